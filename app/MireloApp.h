@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+class MireloDoc;
+class MireloView;
+class QAction;
+class QSplitter;
+class QToolBar;
+namespace mirelo {
+class QTreeView;
+}
+
+// The main window: the path panel on the left, the 3D view on the right, and the commands.
+class MireloApp : public QMainWindow
+{
+    Q_OBJECT
+public:
+    MireloApp();
+    ~MireloApp() override;
+
+    MireloDoc* document() const { return doc; }
+    MireloView* view3d() const { return view; }
+    mirelo::QTreeView* pathTree() const { return tree; }
+    bool isViewerReady() const { return viewerReady; }
+    // The command built at the given position of the command table (0-based).
+    QAction* command(int index) const { return actions[index]; }
+
+public slots:
+    void slotFileNew();
+    void slotFileOpen();
+    void slotFileSave();
+    void slotFileSaveAs();
+    void slotFileQuit();
+    void slotViewToolBar(bool on);
+    void slotViewCasToolBar(bool on);
+    void slotViewAnimToolBar(bool on);
+    void slotViewStatusBar(bool on);
+    void slotHelpAbout();
+
+protected:
+    // The first paint creates the viewer and starts the document; later paints do nothing.
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildCommands();
+    void buildMenus();
+    void buildToolBars();
+    void showStatus(const char* message, int milliseconds = 0);
+
+    QSplitter* splitter = nullptr;
+    mirelo::QTreeView* tree = nullptr;
+    MireloView* view = nullptr;
+    MireloDoc* doc = nullptr;
+    QToolBar* fileToolBar = nullptr;
+    QToolBar* casToolBar = nullptr;
+    QToolBar* animToolBar = nullptr;
+    std::array<QAction*, 55> actions{};
+    bool viewerReady = false;
+};

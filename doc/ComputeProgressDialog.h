@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ComputeProgress.h"
+
+#include <QProgressDialog>
+
+class KorlanPath;
+
+// The progress of a method 1 or 2 run in a non-modal "Operation in progress" dialog whose
+// Cancel stops the run at the next point; pending events are served once per point.
+class ComputeProgressDialog : public ComputeProgress
+{
+public:
+    explicit ComputeProgressDialog(KorlanPath& path);
+
+    void begin(int steps) override;
+    void advance(int step) override;
+    void end() override;
+
+    QProgressDialog& dialog() { return progressDialog; }
+
+private:
+    QProgressDialog progressDialog;
+};

@@ -1,0 +1,119 @@
+// Computing the joints along the picked path, and drawing the path's poses.
+#include "MireloDoc.h"
+
+#include "ComputeProgressDialog.h"
+#include "DiscretisationError.h"
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRep_Builder.hxx>
+
+#include <QMessageBox>
+
+namespace {
+void warn(const QString& text)
+{
+    QMessageBox::warning(nullptr, QStringLiteral("Warning"), text);
+}
+} // namespace
+
+bool MireloDoc::refusedWhileComputing()
+{
+    if (!computing)
+        return false;
+    warn(QStringLiteral("A computation is in progress !\nWait for it or cancel it first."));
+    return true;
+}
+
+bool MireloDoc::discretisePath()
+{
+    path.clearResults();
+    try {
+        path.discretise();
+        return true;
+    } catch (const DiscretisationError& error) {
+        warn(QStringLiteral("The path cannot be discretised:\n%1 !")
+                 .arg(QString::fromStdString(error.what())));
+        return false;
+    }
+}
+
+void MireloDoc::slotCompute()
+{
+    if (refusedWhileComputing() || computed)
+        return;
+    collectPathFromTree();
+    if (path.edges.IsEmpty()) {
+        warn(QStringLiteral("No edge selected !"));
+        return;
+    }
+    slotNeutral();
+    currentFrame = 0;
+    if (!discretisePath())
+        return;
+    frameCount = int(path.points.size());
+
+    ComputeProgressDialog progress(path);
+    if (path.method == 1 || path.method == 2)
+        path.progress = &progress;
+    computing = true;
+    computed = path.compute();
+    computing = false;
+    path.progress = nullptr;
+}
+
+MireloDoc::PathDrawingKey MireloDoc::pathDrawingKey() const
+{
+    return {path.face,        path.edges,      path.discretisation, path.method,
+            path.firstPoint,  path.firstNormal, path.lastPoint,     path.lastNormal};
+}
+
+bool MireloDoc::PathDrawingKey::operator==(const PathDrawingKey& other) const
+{
+    if (!face.IsEqual(other.face) || edges.Length() != other.edges.Length()
+        || discretisation != other.discretisation || method != other.method
+        || !firstPoint.IsEqual(other.firstPoint, 0.0) || !firstNormal.IsEqual(other.firstNormal, 0.0)
+        || !lastPoint.IsEqual(other.lastPoint, 0.0) || !lastNormal.IsEqual(other.lastNormal, 0.0))
+        return false;
+    for (int i = 1; i <= edges.Length(); ++i)
+        if (!edges(i).IsEqual(other.edges(i)))
+            return false;
+    return true;
+}
+
+void MireloDoc::buildPathDrawing()
+{
+    computed = false;
+    BRep_Builder builder;
+    pathDrawing = TopoDS_Compound();
+    builder.MakeCompound(pathDrawing);
+    if (!discretisePath())
+        return;
+    for (std::size_t i = 0; i + 1 < path.points.size(); ++i) {
+        BRepBuilderAPI_MakeEdge segment(path.points[i], path.points[i + 1]);
+        if (segment.IsDone())
+            builder.Add(pathDrawing, segment.Edge());
+    }
+}
+
+void MireloDoc::slotShowCartesianDrawing()
+{
+    if (refusedWhileComputing())
+        return;
+    collectPathFromTree();
+    // The drawing is made again only when what it shows has changed since it was made.
+    if (pathDrawingObject.IsNull() || !(drawnPath == pathDrawingKey())) {
+        slotHideCartesianDrawing();
+        buildPathDrawing();
+        drawnPath = pathDrawingKey();
+        pathDrawingObject = new AIS_Shape(pathDrawing);
+        pathDrawingObject->SetColor(Quantity_NOC_WHITE);
+    }
+    context->Display(pathDrawingObject, true);
+    reachPoint(path.firstPoint, path.firstNormal);
+}
+
+void MireloDoc::slotHideCartesianDrawing()
+{
+    if (!pathDrawingObject.IsNull())
+        context->Erase(pathDrawingObject, true);
+}

@@ -1,0 +1,111 @@
+// Picking in the 3D view, the selection modes and the display commands on highlighted objects.
+#include "MireloDoc.h"
+
+#include "SelectionModes.h"
+
+#include <AIS_Trihedron.hxx>
+#include <StdSelect_BRepOwner.hxx>
+#include <Quantity_Color.hxx>
+#include <TopoDS.hxx>
+
+#include <QColorDialog>
+#include <QDebug>
+
+#include <vector>
+
+namespace {
+// The objects selected at neutral point, collected first so that changing them is safe.
+std::vector<Handle(AIS_InteractiveObject)> selectedObjects(const Handle(AIS_InteractiveContext)& context)
+{
+    std::vector<Handle(AIS_InteractiveObject)> objects;
+    if (context.IsNull())
+        return objects;
+    for (context->InitSelected(); context->MoreSelected(); context->NextSelected())
+        objects.push_back(context->SelectedInteractive());
+    return objects;
+}
+} // namespace
+
+void MireloDoc::slotSelectionChanged()
+{
+    if (context.IsNull())
+        return;
+    context->SelectDetected(AIS_SelectionScheme_Replace);
+    context->UpdateCurrentViewer();
+    bool picked = false;
+    context->InitSelected();
+    if (context->MoreSelected()) {
+        const Handle(AIS_InteractiveObject) object = context->SelectedInteractive();
+        if (object->IsKind(STANDARD_TYPE(AIS_Trihedron)) || !context->HasSelectedShape()) {
+            context->ClearSelected(true);
+        } else {
+            picked = true;
+            // The sub-shape in the object's own coordinates, without its display placement:
+            // the path is defined on the workpiece, and each pick then names the same edge
+            // the same way (the placed shape gets a new location every time it is asked for).
+            const TopoDS_Shape shape =
+                Handle(StdSelect_BRepOwner)::DownCast(context->SelectedOwner())->Shape();
+            if (shape.ShapeType() == TopAbs_FACE) {
+                qDebug() << "TopAbs_FACE";
+                TopoDS_Face face = TopoDS::Face(shape);
+                if (pathMode == 2) {
+                    slotEdgeSelection();
+                    emit clickFace(face, false);
+                } else if (pathMode == 1) {
+                    emit clickFace(face, true);
+                }
+            } else if (shape.ShapeType() == TopAbs_EDGE && pathMode == 2) {
+                qDebug() << "TopAbs_EDGE";
+                TopoDS_Edge edge = TopoDS::Edge(shape);
+                emit clickEdge(edge);
+            }
+        }
+    }
+    emit hasSelected(picked);
+}
+
+void MireloDoc::slotNeutral()
+{
+    activateSelectionMode(context, TopAbs_SHAPE);
+}
+
+void MireloDoc::slotVertexSelection()
+{
+    activateSelectionMode(context, TopAbs_VERTEX);
+}
+
+void MireloDoc::slotEdgeSelection()
+{
+    activateSelectionMode(context, TopAbs_EDGE);
+}
+
+void MireloDoc::slotFaceSelection()
+{
+    activateSelectionMode(context, TopAbs_FACE);
+}
+
+void MireloDoc::slotCasColor()
+{
+    const QColor chosen = QColorDialog::getColor(QColor(0, 0, 0));
+    if (!chosen.isValid())
+        return;
+    // Qt's colours are sRGB; the nearest named colour keeps the old behaviour of the command.
+    const Quantity_Color picked(chosen.red() * 0.00392156862745098,
+                                chosen.green() * 0.00392156862745098,
+                                chosen.blue() * 0.00392156862745098, Quantity_TOC_sRGB);
+    const Quantity_Color named(picked.Name());
+    for (const Handle(AIS_InteractiveObject)& object : selectedObjects(context))
+        context->SetColor(object, named, true);
+}
+
+void MireloDoc::slotCasShading()
+{
+    for (const Handle(AIS_InteractiveObject)& object : selectedObjects(context))
+        context->SetDisplayMode(object, AIS_Shaded, true);
+}
+
+void MireloDoc::slotCasWireframe()
+{
+    for (const Handle(AIS_InteractiveObject)& object : selectedObjects(context))
+        context->SetDisplayMode(object, AIS_WireFrame, true);
+}

@@ -1,0 +1,79 @@
+#include "MireloDoc.h"
+
+#include "MireloView.h"
+
+#include <Prs3d_Drawer.hxx>
+
+#include <QFileDialog>
+#include <QTimer>
+
+MireloDoc::MireloDoc()
+{
+    animTimer = new QTimer(this);
+    animTimer->setObjectName(QStringLiteral("animation handler"));
+    connect(animTimer, &QTimer::timeout, this, &MireloDoc::slotOnTimer);
+}
+
+MireloDoc::~MireloDoc()
+{
+    delete animTimer;
+}
+
+void MireloDoc::attachView(MireloView* view)
+{
+    context = new AIS_InteractiveContext(view->getViewer());
+    // A picked or pre-highlighted face is filled, not just outlined.
+    for (const Prs3d_TypeOfHighlight kind :
+         {Prs3d_TypeOfHighlight_LocalSelected, Prs3d_TypeOfHighlight_LocalDynamic})
+        context->HighlightStyle(kind)->SetDisplayMode(AIS_Shaded);
+    view->setContext(context);
+    connect(view, &MireloView::selectionChanged, this, &MireloDoc::slotSelectionChanged,
+            Qt::UniqueConnection);
+    connect(this, &MireloDoc::documentChanged, view, &MireloView::slotDocumentChanged,
+            Qt::UniqueConnection);
+    connect(this, &MireloDoc::hasSelected, view, &MireloView::slotHasSelected,
+            Qt::UniqueConnection);
+}
+
+void MireloDoc::initPath()
+{
+    path.clear();
+    path.machine = &machine;
+    path.pivotOffset = machine.pivotOffset;
+    path.toolLength = machine.tool ? machine.tool->length : KorlanTool::defaultLength;
+}
+
+void MireloDoc::initSimulation()
+{
+    delay = 20;
+    frameCount = 0;
+    pathMode = 0;
+    computed = false;
+}
+
+bool MireloDoc::newDocument()
+{
+    if (refusedWhileComputing())
+        return false;
+    const QString fileName = QFileDialog::getOpenFileName(
+        nullptr, QString(), QString(), QStringLiteral("File (*.brep *.step *.stp)"));
+    return newDocumentFromFile(fileName);
+}
+
+bool MireloDoc::newDocumentFromFile(const QString& fileName)
+{
+    if (refusedWhileComputing())
+        return false;
+    slotNeutral();
+    importMachineShapes();
+    initPath();
+    initSimulation();
+    geomFileName = fileName;
+    if (geomFileName.isEmpty())
+        return false;
+    machine.showBasePlacements();
+    displayPart(geomFileName);
+    emit documentChanged(false);
+    emit clearTree();
+    return true;
+}

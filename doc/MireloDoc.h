@@ -1,0 +1,145 @@
+#pragma once
+
+#include "KorlanMachine.h"
+#include "KorlanObject.h"
+#include "KorlanPath.h"
+
+#include <AIS_InteractiveContext.hxx>
+#include <AIS_Shape.hxx>
+#include <TopTools_SequenceOfShape.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+
+#include <QObject>
+#include <QString>
+
+class MireloView;
+class QTimer;
+
+// The single document: machine, workpiece, path, interactive context and animation state.
+// Every simulation command is one of its slots.
+class MireloDoc : public QObject
+{
+    Q_OBJECT
+public:
+    MireloDoc();
+    ~MireloDoc() override;
+
+    // Creates the interactive context on the view's viewer and wires the view's signals.
+    void attachView(MireloView* view);
+    // Erases the scene and reads, places and displays the five machine solids and the tool.
+    void importMachineShapes();
+    void initPath();
+    void initSimulation();
+    // Asks for a part file and shows it on the C table; false when the dialog was cancelled.
+    bool newDocument();
+    // The same with the file already chosen; an empty name is a cancelled choice.
+    bool newDocumentFromFile(const QString& fileName);
+    bool openDocument(const QString& fileName);
+    bool saveDocument();
+    bool saveDocumentAs(const QString& fileName);
+
+    // Reads a BRep or STEP part and displays it; false (after a warning) when it cannot be read.
+    bool displayPart(const QString& fileName);
+    // Poses the machine so that the tool tip is on the point with the tool along the axis.
+    void reachPoint(const gp_Pnt& point, const gp_Dir& normal);
+    // Poses every solid for the joint values (X, Y, Z in mm, A, C in degrees).
+    void poseMachine(double X, double Y, double Z, double A, double C);
+    // Copies the face and the ordered edges from the path tree into the path.
+    void collectPathFromTree();
+    // Rebuilds pathDrawing from a new discretisation (which discards the joint table).
+    void buildPathDrawing();
+    // True, after a warning, while a computation runs: commands that would change the data
+    // it works on are refused then.
+    bool refusedWhileComputing();
+    bool isComputing() const { return computing; }
+
+    // The directory holding the five machine BRep files; "./machine/" unless a test moves it.
+    QString machineDirectory = QStringLiteral("./machine/");
+
+    Handle(AIS_InteractiveContext) context;
+    int pathMode = 0;
+    int frameCount = 0;
+    int currentFrame = 0;
+    bool computed = false;
+    KorlanMachine machine;
+    KorlanObject part;
+    KorlanPath path;
+    TopoDS_Compound pathDrawing;
+    Handle(AIS_Shape) pathDrawingObject;
+    QTimer* animTimer = nullptr;
+    int delay = 20;
+    bool playingForward = false;
+    bool playingReverse = false;
+    QString geomFileName;
+
+signals:
+    void documentChanged(bool erase);
+    void hasSelected(bool picked);
+    void clickFace(TopoDS_Face& face, bool wholeWire);
+    void clickEdge(TopoDS_Edge& edge);
+    void clearTree();
+    void getFace(TopoDS_Face& face);
+    void getEdges(TopTools_SequenceOfShape& edges);
+
+public slots:
+    void slotSelectionChanged();
+    void slotCompute();
+    void slotIteration();
+    void slotOptions();
+    void slotDelay();
+    void slotOpenJointCoordinatesFile();
+    void slotSaveJointCoordinatesFile();
+    void slotSaveCartesianPointsFile();
+    void slotPathOuterWire();
+    void slotPathCustomPath();
+    void slotReachFirstPoint();
+    void slotEditFirstPoint();
+    void slotReachLastPoint();
+    void slotEditLastPoint();
+    void slotEditMachine();
+    void slotMeanMachine();
+    void slotEditTool();
+    void slotAnimStop();
+    void slotAnimPlayForward();
+    void slotAnimPlayReverse();
+    void slotAnimStepForward();
+    void slotAnimStepReverse();
+    void slotAnimFirst();
+    void slotAnimLast();
+    void slotOnTimer();
+    void slotShowCartesianDrawing();
+    void slotHideCartesianDrawing();
+    void slotNeutral();
+    void slotVertexSelection();
+    void slotEdgeSelection();
+    void slotFaceSelection();
+    void slotCasColor();
+    void slotCasShading();
+    void slotCasWireframe();
+
+private:
+    // What a path drawing shows: it is made again only when one of these changes.
+    struct PathDrawingKey
+    {
+        TopoDS_Face face;
+        TopTools_SequenceOfShape edges;
+        int discretisation = 0;
+        int method = 0;
+        gp_Pnt firstPoint;
+        gp_Dir firstNormal;
+        gp_Pnt lastPoint;
+        gp_Dir lastNormal;
+        bool operator==(const PathDrawingKey& other) const;
+    };
+
+    void choosePathKind(int kind);
+    // Clears the path's results and discretises it again; false, after a warning, when the
+    // path cannot be discretised (it then holds no poses).
+    bool discretisePath();
+    PathDrawingKey pathDrawingKey() const;
+
+    bool computing = false;
+    PathDrawingKey drawnPath;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gp_Dir.hxx>
+#include <gp_Mat.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_XYZ.hxx>
+
+// Closed-form kinematics of the table-tilting machine: the workpiece on C, C on A, A on X/Y,
+// the tool in the Z head. Lengths in mm, angles in degrees; radians only inside the trigonometry.
+namespace kinematics {
+
+// Joint values in the stored order X, Y, Z (mm), A, C (degrees).
+struct Joints
+{
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    double aDeg = 0.0;
+    double cDeg = 0.0;
+};
+
+// The two lengths the chain depends on.
+struct Geometry
+{
+    double pivotOffset = 0.0; // from the workpiece origin down to the A axis, along C
+    double toolLength = 0.0;  // from the tool tip up to the head's Z reference
+};
+
+// Degrees to radians with the factor the machine has always used (PI / 180 written out).
+double degToRad(double aDeg);
+double radToDeg(double aRad);
+
+// A >= 0 and C (from +Y towards +X) that point the tool along `axis` in workpiece coordinates.
+// A = 0 takes C = hintC. Always succeeds for a unit axis: rounding is clamped away.
+bool rotaryAngles(const gp_Dir& axis, double& aDeg, double& cDeg, double hintC);
+
+// R maps machine directions into workpiece coordinates; its third column is the tool axis.
+gp_Mat rotationMatrix(double aDeg, double cDeg);
+
+// Tool tip p and orientation R in workpiece coordinates for the given joints.
+void forward(const Geometry& geometry, const Joints& joints, gp_XYZ& tip, gp_Mat& orientation);
+
+// Joints that put the tip on `point` with the tool along `axis`; the exact inverse of forward().
+bool inverse(const Geometry& geometry, const gp_Pnt& point, const gp_Dir& axis, Joints& joints);
+
+} // namespace kinematics

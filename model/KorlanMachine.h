@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Kinematics.h"
+#include "KorlanObject.h"
+#include "KorlanTool.h"
+
+#include <QObject>
+
+#include <array>
+#include <memory>
+
+// The five-axis machine: its five solids, its tool, travel limits, criteria weights and kinematics.
+class KorlanMachine : public QObject
+{
+    Q_OBJECT
+public:
+    KorlanMachine();
+    ~KorlanMachine() override;
+
+    // All solids back to their rest placements; creates the default tool on first call.
+    void resetPlacements();
+    // Shows every solid and the tool at its rest placement (current placements kept).
+    void showBasePlacements();
+    void updateOrientationWeight();
+    void updateWeights();
+
+    bool rotaryAngles(const gp_Dir& axis, double& A, double& C, double hintC) const;
+    void rotationMatrix(double A, double C, gp_Mat& R) const;
+    void orientationMatrix(const gp_Dir& axis, gp_Mat& R, double hintC) const;
+    void forwardKinematics(double X, double Y, double Z, double A, double C, gp_XYZ& p,
+                           gp_Mat& R) const;
+    bool inverseKinematics(gp_Pnt P, gp_Dir N, double& X, double& Y, double& Z, double& A,
+                           double& C) const;
+
+    // The live lengths of the chain: pivotOffset and the current tool's length.
+    kinematics::Geometry geometry() const;
+
+    KorlanObject frame;
+    KorlanObject tableXY;
+    KorlanObject tableZ;
+    KorlanObject tableA;
+    KorlanObject tableC;
+    std::unique_ptr<KorlanTool> tool;
+
+    double Amin = -15.0, Amax = 90.0;
+    double Cmin = -99999.999, Cmax = 99999.999;
+    double Xmin = -453.13346, Xmax = 307.71846;
+    double Ymin = -210.30946, Ymax = 219.25788;
+    double Zmin = 63.5, Zmax = 513.969;
+    double pivotOffset = 89.96172;
+    // Weights in the solver's joint order C, A, X, Y, Z.
+    std::array<double, 5> jointWeights{};
+    double orientationFactor = 0.8;
+    double orientationWeight = 1.0;
+    double maxDeviation = 15.0;
+};

@@ -1,0 +1,104 @@
+#include "KorlanObject.h"
+
+#include <Geom_Axis2Placement.hxx>
+#include <Graphic3d_MaterialAspect.hxx>
+#include <TopLoc_Location.hxx>
+#include <gp.hxx>
+
+KorlanObject::KorlanObject() = default;
+
+KorlanObject::~KorlanObject()
+{
+    // Release in the documented order: context, trihedron, display object, shape.
+    context.Nullify();
+    trihedron.Nullify();
+    aisShape.Nullify();
+    shape.Nullify();
+}
+
+void KorlanObject::setShape(TopoDS_Shape newShape)
+{
+    shape = newShape;
+    aisShape = new AIS_Shape(shape);
+    trihedron = new AIS_Trihedron(new Geom_Axis2Placement(gp::XOY()));
+}
+
+void KorlanObject::setColor(Quantity_NameOfColor color)
+{
+    context->SetColor(aisShape, Quantity_Color(color), true);
+}
+
+void KorlanObject::setMaterial(Graphic3d_NameOfMaterial material)
+{
+    context->SetMaterial(aisShape, Graphic3d_MaterialAspect(material), true);
+}
+
+void KorlanObject::display()
+{
+    if (aisShape.IsNull())
+        return;
+    context->Display(aisShape, true);
+    context->Display(trihedron, true);
+}
+
+void KorlanObject::erase()
+{
+    if (aisShape.IsNull())
+        return;
+    context->Erase(aisShape, true);
+    context->Erase(trihedron, true);
+}
+
+void KorlanObject::releaseShape()
+{
+    erase();
+    trihedron.Nullify();
+    aisShape.Nullify();
+    shape.Nullify();
+}
+
+void KorlanObject::setBasePlacement(const gp_Trsf& placement)
+{
+    basePlacement = placement;
+    currentPlacement = placement;
+    locate(aisShape, currentPlacement);
+    locate(trihedron, currentPlacement);
+}
+
+void KorlanObject::move(const gp_Trsf& motion)
+{
+    currentPlacement = motion;
+    currentPlacement.Multiply(basePlacement);
+    locate(aisShape, currentPlacement);
+    locate(trihedron, currentPlacement);
+}
+
+void KorlanObject::move(double a11, double a12, double a13, double a14,
+                        double a21, double a22, double a23, double a24,
+                        double a31, double a32, double a33, double a34)
+{
+    gp_Trsf motion;
+    motion.SetValues(a11, a12, a13, a14, a21, a22, a23, a24, a31, a32, a33, a34);
+    move(motion);
+}
+
+void KorlanObject::resetMotion()
+{
+    move(gp_Trsf());
+}
+
+void KorlanObject::showBasePlacement()
+{
+    locate(aisShape, basePlacement);
+}
+
+void KorlanObject::locate(const Handle(AIS_InteractiveObject)& object, const gp_Trsf& placement)
+{
+    // Before the first display there is nothing to place; only the placements are kept.
+    if (object.IsNull())
+        return;
+    if (context.IsNull())
+        object->SetLocalTransformation(placement);
+    else
+        context->SetLocation(object, TopLoc_Location(placement));
+}

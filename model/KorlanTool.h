@@ -1,0 +1,22 @@
+#pragma once
+
+#include "KorlanObject.h"
+
+// The ball-end mill in the head: a diameter, a length from the tip to the head's Z reference.
+class KorlanTool : public KorlanObject
+{
+public:
+    KorlanTool();
+
+    // Whether a ball of this diameter and a shank up to this length make a solid.
+    static bool isBuildable(double diameter, double length);
+
+    // Builds the solid (tip at the origin, axis +Z) and makes it the shape; needs isBuildable.
+    void buildShape();
+
+    static constexpr double defaultDiameter = 19.05;
+    static constexpr double defaultLength = 161.3662;
+
+    double diameter = defaultDiameter;
+    double length = defaultLength;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+// Whoever shows a long computation's progress. The run calls it once per point, and only
+// then may the user act (for instance cancel through the path's slotCancel()).
+class ComputeProgress
+{
+public:
+    virtual ~ComputeProgress() = default;
+    // Before the first point, with the number of points.
+    virtual void begin(int steps) = 0;
+    // Before point `step` is solved: shows the progress and serves pending user events.
+    virtual void advance(int step) = 0;
+    // After the last point, or when the run stops early.
+    virtual void end() = 0;
+};

@@ -1,0 +1,130 @@
+#include "CriteriaSolver.h"
+
+#include "KorlanMachine.h"
+#include "ResolvedRateJacobian.h"
+
+#include <math_SVD.hxx>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::array<double, 5> minima(const KorlanMachine& m)
+{
+    return {m.Cmin, m.Amin, m.Xmin, m.Ymin, m.Zmin};
+}
+
+std::array<double, 5> maxima(const KorlanMachine& m)
+{
+    return {m.Cmax, m.Amax, m.Xmax, m.Ymax, m.Zmax};
+}
+
+} // namespace
+
+CriteriaTarget middleOfRangesTarget(KorlanMachine& machine)
+{
+    machine.updateWeights();
+    CriteriaTarget target;
+    const auto lo = minima(machine), hi = maxima(machine);
+    for (int j = 0; j < 5; ++j) {
+        target.joints[j] = (lo[j] + hi[j]) / 2;
+        target.weights[j] = machine.jointWeights[j];
+    }
+    return target;
+}
+
+CriteriaTarget meanPoseTarget(KorlanMachine& machine, const std::vector<gp_Pnt>& points,
+                              const std::vector<gp_Dir>& normals)
+{
+    gp_XYZ pointSum, normalSum;
+    for (const gp_Pnt& p : points)
+        pointSum += p.XYZ();
+    for (const gp_Dir& n : normals)
+        normalSum += n.XYZ();
+    if (points.empty() || normalSum.Modulus() <= gp::Resolution())
+        return middleOfRangesTarget(machine);
+    const gp_Pnt meanPoint(pointSum / double(points.size()));
+    double X = 0, Y = 0, Z = 0, A = 0, C = 0;
+    machine.inverseKinematics(meanPoint, gp_Dir(normalSum), X, Y, Z, A, C);
+
+    CriteriaTarget target;
+    target.joints = {C, A, X, Y, Z};
+    const auto lo = minima(machine), hi = maxima(machine);
+    for (int j = 0; j < 5; ++j) {
+        const double v = target.joints[j];
+        const double room = std::max(std::abs(v - lo[j]), std::abs(v - hi[j]));
+        target.weights[j] = room > 0.0 ? (1 - machine.orientationFactor) / (5 * room * room) : 0.0;
+    }
+    return target;
+}
+
+CriteriaSolver::CriteriaSolver(const KorlanMachine& machine, double pivotOffset,
+                               double toolLength, const CriteriaTarget& target,
+                               double orientationWeight)
+    : machine(machine)
+    , pivotOffset(pivotOffset)
+    , toolLength(toolLength)
+    , target(target)
+    , w0(orientationWeight)
+    , J(1, 6, 1, 5, 0.0)
+    , J3(1, 3, 1, 5, 0.0)
+    , J3pinv(1, 5, 1, 3, 0.0)
+    , projector(1, 5, 1, 5, 0.0)
+    , e(1, 3, 0.0)
+    , h(1, 5, 0.0)
+    , dq(1, 5, 0.0)
+{
+}
+
+double CriteriaSolver::iterate(math_Vector& q, const gp_Pnt& P, const gp_Dir& N)
+{
+    using namespace solverjoint;
+    gp_XYZ p;
+    gp_Mat R;
+    machine.forwardKinematics(q(X), q(Y), q(Z), q(A), q(C), p, R);
+    e(1) = P.X() - p.X();
+    e(2) = P.Y() - p.Y();
+    e(3) = P.Z() - p.Z();
+
+    resolvedRateJacobian(q, pivotOffset, toolLength, J);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 5; ++c)
+            J3(r, c) = J(r + 3, c);
+    math_SVD svd(J3);
+    svd.PseudoInverse(J3pinv, 1e-6);
+    projector.Multiply(J3pinv, J3);
+
+    const double aRad = kinematics::degToRad(q(A));
+    const double cRad = kinematics::degToRad(q(C));
+    const double sA = std::sin(aRad), cA = std::cos(aRad);
+    const double sC = std::sin(cRad), cC = std::cos(cRad);
+    // Derivatives per radian of C and A of N . (sC sA, cC sA, cA).
+    const double g[5] = {sA * (N.X() * cC - N.Y() * sC),
+                         (N.X() * sC + N.Y() * cC) * cA - N.Z() * sA, 0.0, 0.0, 0.0};
+    for (int j = 1; j <= 5; ++j)
+        h(j) = target.weights[j - 1] * (q(j) - target.joints[j - 1]) - w0 * g[j - 1];
+
+    // dq = J3+ e - (I - J3+ J3) h, with the same degree/radian mix as method 1.
+    dq.Multiply(J3pinv, e);
+    for (int r = 1; r <= 5; ++r) {
+        double projected = 0.0;
+        for (int c = 1; c <= 5; ++c)
+            projected += projector(r, c) * h(c);
+        dq(r) -= h(r) - projected;
+    }
+    q.Add(dq);
+    return dq.Norm();
+}
+
+unsigned long CriteriaSolver::solve(math_Vector& q, const gp_Pnt& P, const gp_Dir& N,
+                                    double precision, unsigned long maxIter)
+{
+    unsigned long k = 0;
+    double correction = 0.0;
+    do {
+        ++k;
+        correction = iterate(q, P, N);
+    } while (correction > precision && k < maxIter);
+    return k;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gp_Dir.hxx>
+#include <gp_Pnt.hxx>
+#include <math_Matrix.hxx>
+#include <math_Vector.hxx>
+
+#include <array>
+#include <vector>
+
+class KorlanMachine;
+
+// What the criteria solver pulls the joints towards, and how hard (solver order C, A, X, Y, Z).
+struct CriteriaTarget
+{
+    std::array<double, 5> joints{};  // m
+    std::array<double, 5> weights{}; // diagonal of Wm
+};
+
+// Criteria 1: the middle of each axis range, with the machine's joint weights (recomputed).
+CriteriaTarget middleOfRangesTarget(KorlanMachine& machine);
+// Criteria 2: the joints of the path's mean pose, weighted by the room left to each limit.
+// Falls back to Criteria 1 when the normals cancel out (or there are none); a joint with no
+// room at all gets no weight.
+CriteriaTarget meanPoseTarget(KorlanMachine& machine, const std::vector<gp_Pnt>& points,
+                              const std::vector<gp_Dir>& normals);
+
+// Gradient steps that keep the tool tip on the point (pseudo-inverse of the 3 x 5 position
+// Jacobian) and spend the two spare freedoms, in its null space, on turning the tool towards
+// the normal and pulling the joints towards the target. Its matrices are made once.
+class CriteriaSolver
+{
+public:
+    CriteriaSolver(const KorlanMachine& machine, double pivotOffset, double toolLength,
+                   const CriteriaTarget& target, double orientationWeight);
+
+    // One step from q towards (P, N); returns |dq|.
+    double iterate(math_Vector& q, const gp_Pnt& P, const gp_Dir& N);
+    unsigned long solve(math_Vector& q, const gp_Pnt& P, const gp_Dir& N, double precision,
+                        unsigned long maxIter);
+
+private:
+    const KorlanMachine& machine;
+    double pivotOffset;
+    double toolLength;
+    CriteriaTarget target;
+    double w0;
+    math_Matrix J;      // the full Jacobian; its position rows are J3
+    math_Matrix J3;
+    math_Matrix J3pinv;
+    math_Matrix projector; // J3+ J3
+    math_Vector e;
+    math_Vector h;
+    math_Vector dq;
+};

@@ -1,0 +1,160 @@
+// Turning the path's edges into tool poses: chaining, sampling, approach and retract.
+#include "KorlanPath.h"
+
+#include "DiscretisationError.h"
+#include "KorlanMachine.h"
+#include "RelativeRotation.h"
+
+#include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Standard_Failure.hxx>
+#include <TopoDS.hxx>
+#include <gp_Pnt2d.hxx>
+#include <gp_Vec.hxx>
+
+#include <QDebug>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace {
+
+std::string numbered(const char* what, int index)
+{
+    return std::string(what) + " " + std::to_string(index);
+}
+
+} // namespace
+
+void KorlanPath::discretise()
+{
+    if (edges.IsEmpty()) {
+        qDebug() << "empty path";
+        return;
+    }
+    if (discretisation < 1)
+        throw DiscretisationError("The discretisation must be at least 1, not "
+                                  + std::to_string(discretisation));
+    try {
+        const int n = edges.Length();
+        surface.Initialize(face, true);
+        surfaceProperties.emplace(surface, 1, 1e-10);
+        curves.assign(n, BRepAdaptor_Curve());
+        pcurves.assign(n, BRepAdaptor_Curve2d());
+        for (int i = 1; i <= n; ++i) {
+            if (edges(i).ShapeType() != TopAbs_EDGE)
+                throw DiscretisationError(numbered("The path's item", i) + " is not an edge");
+            const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
+            double first = 0.0, last = 0.0;
+            if (BRep_Tool::CurveOnSurface(edge, face, first, last).IsNull())
+                throw DiscretisationError(numbered("Edge", i) + " has no curve on the face");
+            curves[i - 1].Initialize(edge);
+            pcurves[i - 1].Initialize(edge, face);
+        }
+
+        std::vector<int> edgeDirection(n, 1);
+        for (int i = 0; i + 1 < n; ++i) {
+            gp_Pnt S = curves[i].Value(curves[i].FirstParameter());
+            gp_Pnt E = curves[i].Value(curves[i].LastParameter());
+            if (edgeDirection[i] == -1)
+                std::swap(S, E);
+            const gp_Pnt F = curves[i + 1].Value(curves[i + 1].FirstParameter());
+            const gp_Pnt L = curves[i + 1].Value(curves[i + 1].LastParameter());
+            if (L.Distance(E) < precision)
+                edgeDirection[i + 1] = -1;
+            if (F.Distance(S) < precision)
+                edgeDirection[i] = -1;
+            if (L.Distance(S) < precision) {
+                edgeDirection[i] = -1;
+                edgeDirection[i + 1] = -1;
+            }
+        }
+
+        const auto startParameter = [&](int i) {
+            return edgeDirection[i] == 1 ? curves[i].FirstParameter() : curves[i].LastParameter();
+        };
+        if (method != 2) {
+            gp_Pnt P0;
+            gp_Dir N0;
+            pointAndNormalAt(0, startParameter(0), P0, N0);
+            addTransition(firstPoint, firstNormal, P0, N0);
+        }
+        for (int i = 0; i < n; ++i) {
+            const double span = curves[i].LastParameter() - curves[i].FirstParameter();
+            // With one sample per edge only its start is taken, and there is no step.
+            const double step =
+                discretisation > 1 ? span * edgeDirection[i] / (discretisation - 1) : 0.0;
+            double U = startParameter(i);
+            for (int k = 0; k < discretisation; ++k) {
+                gp_Pnt P;
+                gp_Dir N;
+                pointAndNormalAt(i, U, P, N);
+                points.push_back(P);
+                normals.push_back(N);
+                if (method == 1) {
+                    gp_Mat R;
+                    machine->orientationMatrix(N, R, 0.0);
+                    orientations.push_back(R);
+                }
+                U += step;
+            }
+        }
+        if (method == 2) {
+            const gp_Pnt P0 = points.front();
+            const gp_Dir N0 = normals.front();
+            const double heights[5] = {10.0, 8.0, 6.0, 4.0, 2.0};
+            std::vector<gp_Pnt> descent;
+            for (double height : heights)
+                descent.push_back(P0.Translated(gp_Vec(0.0, 0.0, height)));
+            points.insert(points.begin(), descent.begin(), descent.end());
+            normals.insert(normals.begin(), 5, N0);
+        } else {
+            addTransition(gp_Pnt(points.back()), gp_Dir(normals.back()), lastPoint, lastNormal);
+        }
+    } catch (const DiscretisationError&) {
+        clearResults();
+        throw;
+    } catch (const Standard_Failure& failure) {
+        clearResults();
+        throw DiscretisationError(std::string("The geometry kernel failed: ")
+                                  + failure.GetMessageString());
+    }
+}
+
+void KorlanPath::pointAndNormalAt(int i, double U, gp_Pnt& P, gp_Dir& N)
+{
+    P = curves[i].Value(U);
+    const gp_Pnt2d uv = pcurves[i].Value(U);
+    surfaceProperties->SetParameters(uv.X(), uv.Y());
+    if (!surfaceProperties->IsNormalDefined())
+        throw DiscretisationError(numbered("The face normal is undefined on edge", i + 1));
+    N = surfaceProperties->Normal();
+    if (N.Z() < 0.0)
+        N.Reverse();
+}
+
+void KorlanPath::addTransition(const gp_Pnt& Pa, const gp_Dir& Na, const gp_Pnt& Pb,
+                               const gp_Dir& Nb)
+{
+    const int d = discretisation;
+    const gp_Vec step(Pa, Pb);
+    gp_Mat Ra;
+    machine->orientationMatrix(Na, Ra, 0.0);
+    const bool held = Na.Angle(Nb) <= 1e-6;
+    std::optional<RelativeRotation> turn;
+    if (!held) {
+        gp_Mat Rb;
+        machine->orientationMatrix(Nb, Rb, 0.0);
+        turn = relativeRotation(Ra, Rb);
+    }
+    for (int k = 0; k <= d; ++k) {
+        points.push_back(Pa.Translated(step * (double(k) / d)));
+        gp_Mat Rk = Ra;
+        if (turn)
+            Rk = Ra * rotationAbout(turn->axis, k * turn->angleRad / d);
+        normals.push_back(held ? Na : gp_Dir(Rk.Column(3)));
+        if (method == 1)
+            orientations.push_back(Rk);
+    }
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "JointRow.h"
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Curve2d.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepLProp_SLProps.hxx>
+#include <TopTools_SequenceOfShape.hxx>
+#include <TopoDS_Face.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Mat.hxx>
+#include <gp_Pnt.hxx>
+
+#include <QObject>
+
+#include <optional>
+#include <vector>
+
+class ComputeProgress;
+class KorlanMachine;
+
+// The machining path: a face, its chosen edges, the start and end poses, the solver settings,
+// and the results (tool poses and one joint row per pose).
+class KorlanPath : public QObject
+{
+    Q_OBJECT
+public:
+    KorlanPath();
+    ~KorlanPath() override;
+
+    // Back to an empty path with default poses and counters; settings and face are kept.
+    void clear();
+    // Drops the poses and the joint table (the path then has no table at all).
+    void clearResults();
+
+    // Chains and samples the edges into tool poses framed by the approach and the retract.
+    // Throws DiscretisationError, with no poses left behind, when the path cannot be sampled.
+    void discretise();
+    // The point of edge i (0-based) at curve parameter U and the upward face normal there.
+    void pointAndNormalAt(int i, double U, gp_Pnt& P, gp_Dir& N);
+    // Appends discretisation + 1 poses moving straight from (Pa, Na) to (Pb, Nb), the tool
+    // frame turning at a constant rate about one axis.
+    void addTransition(const gp_Pnt& Pa, const gp_Dir& Na, const gp_Pnt& Pb, const gp_Dir& Nb);
+
+    // Runs the solver that `method` selects; false when cancelled or for an unknown method.
+    bool compute();
+    bool computeInverseKinematics();
+    bool computeResolvedMotionRate();
+    bool computeWithCriteria();
+
+    KorlanMachine* machine = nullptr; // not owned
+    std::optional<std::vector<JointRow>> jointCoordinates;
+    std::vector<gp_Pnt> points;
+    std::vector<gp_Dir> normals;
+    std::vector<gp_Mat> orientations;
+    TopTools_SequenceOfShape edges;
+    gp_Pnt firstPoint = defaultPoint();
+    gp_Dir firstNormal = defaultNormal();
+    gp_Pnt lastPoint = defaultPoint();
+    gp_Dir lastNormal = defaultNormal();
+    TopoDS_Face face;
+    BRepAdaptor_Surface surface;
+    std::vector<BRepAdaptor_Curve> curves;
+    std::vector<BRepAdaptor_Curve2d> pcurves;
+    int discretisation = 50;
+    double precision = 0.0001;
+    unsigned long maxIter = 10000;
+    unsigned long minNbIter = initialMinNbIter;
+    unsigned long maxNbIter = 0;
+    double toolLength = 0.0;
+    double pivotOffset = 0.0;
+    int method = 1;
+    int criteria = 0;
+    bool running = false;
+    // Shows the progress of methods 1 and 2; none when the path is computed without a window.
+    ComputeProgress* progress = nullptr;
+
+    static constexpr unsigned long initialMinNbIter = 1000000000UL;
+
+public slots:
+    void slotCancel();
+
+private:
+    // Surface properties of `surface`, set up once per discretisation and reused per sample.
+    std::optional<BRepLProp_SLProps> surfaceProperties;
+
+    static gp_Pnt defaultPoint() { return gp_Pnt(0.0, 0.0, 200.0); }
+    static gp_Dir defaultNormal() { return gp_Dir(0.0, 0.0, 1.0); }
+};

@@ -1,0 +1,13 @@
+// Method 1: resolved motion rate along the discretised path.
+#include "KorlanPath.h"
+
+#include "ResolvedRateSolver.h"
+#include "RunFrame.h"
+
+bool KorlanPath::computeResolvedMotionRate()
+{
+    ResolvedRateSolver solver(*machine, pivotOffset, toolLength);
+    return runIterativeFrame(*this, [&](int i, math_Vector& q) {
+        return solver.solve(q, points[i], orientations[i], precision, maxIter);
+    });
+}

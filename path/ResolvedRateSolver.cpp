@@ -1,0 +1,59 @@
+#include "ResolvedRateSolver.h"
+
+#include "KorlanMachine.h"
+#include "RelativeRotation.h"
+#include "ResolvedRateJacobian.h"
+
+#include <math_SVD.hxx>
+
+ResolvedRateSolver::ResolvedRateSolver(const KorlanMachine& machine, double pivotOffset,
+                                       double toolLength)
+    : machine(machine)
+    , pivotOffset(pivotOffset)
+    , toolLength(toolLength)
+    , J(1, 6, 1, 5, 0.0)
+    , Jpinv(1, 5, 1, 6, 0.0)
+    , err(1, 6, 0.0)
+    , dq(1, 5, 0.0)
+{
+}
+
+double ResolvedRateSolver::iterate(math_Vector& q, const gp_Pnt& P, const gp_Mat& Rt)
+{
+    using namespace solverjoint;
+    gp_XYZ p;
+    gp_Mat R;
+    machine.forwardKinematics(q(X), q(Y), q(Z), q(A), q(C), p, R);
+    const gp_XYZ ep = P.XYZ() - p;
+    // The error rotation as axis times angle; near convergence this is the skew part of
+    // R^T Rt, and unlike it, it does not vanish when the target frame is half a turn away.
+    const RelativeRotation turn = relativeRotation(R, Rt);
+    const gp_XYZ omega = R * (turn.axis * turn.angleRad);
+    err(1) = omega.X();
+    err(2) = omega.Y();
+    err(3) = omega.Z();
+    err(4) = ep.X();
+    err(5) = ep.Y();
+    err(6) = ep.Z();
+
+    resolvedRateJacobian(q, pivotOffset, toolLength, J);
+    math_SVD svd(J);
+    svd.PseudoInverse(Jpinv, 1e-12);
+    dq.Multiply(Jpinv, err);
+    // The angular corrections are per radian and are added to degrees as they are: each step
+    // removes only about pi/180 of the remaining angular error.
+    q.Add(dq);
+    return dq.Norm();
+}
+
+unsigned long ResolvedRateSolver::solve(math_Vector& q, const gp_Pnt& P, const gp_Mat& Rt,
+                                        double precision, unsigned long maxIter)
+{
+    unsigned long k = 0;
+    double correction = 0.0;
+    do {
+        ++k;
+        correction = iterate(q, P, Rt);
+    } while (correction > precision && k < maxIter);
+    return k;
+}

@@ -1,0 +1,21 @@
+// Method 2: resolved motion rate with criteria along the discretised path.
+#include "KorlanPath.h"
+
+#include "CriteriaSolver.h"
+#include "KorlanMachine.h"
+#include "RunFrame.h"
+
+#include <iostream>
+
+bool KorlanPath::computeWithCriteria()
+{
+    machine->updateOrientationWeight();
+    const double w0 = machine->orientationWeight;
+    std::cerr << "w0=" << w0 << std::endl;
+    const CriteriaTarget target =
+        criteria == 0 ? middleOfRangesTarget(*machine) : meanPoseTarget(*machine, points, normals);
+    CriteriaSolver solver(*machine, pivotOffset, toolLength, target, w0);
+    return runIterativeFrame(*this, [&](int i, math_Vector& q) {
+        return solver.solve(q, points[i], normals[i], precision, maxIter);
+    });
+}

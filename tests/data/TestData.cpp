@@ -1,0 +1,96 @@
+#include "TestData.h"
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <limits>
+
+namespace testdata {
+
+const std::vector<MachinePiece>& machinePieces()
+{
+  static const std::vector<MachinePiece> pieces = {
+      {"frame.brep", gp_Vec(0, 0, -596.96)},
+      {"table_XY.brep", gp_Vec(0, 0, -596.96)},
+      {"table_A.brep", gp_Vec(0, 0, -136.96)},
+      {"table_C.brep", gp_Vec(0, 0, -36.96)},
+      {"table_Z.brep", gp_Vec(0, 150, kToolLength + 50)},
+  };
+  return pieces;
+}
+
+std::string dataFile(const std::string& relative)
+{
+  return std::string(MIRELO_DATA_DIR) + "/" + relative;
+}
+
+TopoDS_Shape readBrep(const std::string& path)
+{
+  TopoDS_Shape shape;
+  BRep_Builder builder;
+  if (!BRepTools::Read(shape, path.c_str(), builder))
+    return {};
+  return shape;
+}
+
+TopoDS_Shape placedPiece(const MachinePiece& piece)
+{
+  gp_Trsf t;
+  t.SetTranslation(piece.base);
+  return transformed(readBrep(dataFile("machine/" + std::string(piece.file))), t);
+}
+
+TopoDS_Shape transformed(const TopoDS_Shape& shape, const gp_Trsf& trsf)
+{
+  return BRepBuilderAPI_Transform(shape, trsf, true).Shape();
+}
+
+std::vector<double> bounds(const TopoDS_Shape& shape)
+{
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(shape, box, false, false);
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  return {x0, y0, z0, x1, y1, z1};
+}
+
+int faceCount(const TopoDS_Shape& shape)
+{
+  int n = 0;
+  for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next())
+    ++n;
+  return n;
+}
+
+std::vector<CylinderFace> cylindricalFaces(const TopoDS_Shape& shape)
+{
+  std::vector<CylinderFace> faces;
+  for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next()) {
+    const TopoDS_Face face = TopoDS::Face(it.Current());
+    BRepAdaptor_Surface surface(face);
+    if (surface.GetType() == GeomAbs_Cylinder)
+      faces.push_back({face, surface.Cylinder()});
+  }
+  return faces;
+}
+
+double commonVolume(const TopoDS_Shape& a, const TopoDS_Shape& b)
+{
+  BRepAlgoAPI_Common common(a, b);
+  if (!common.IsDone() || common.HasErrors())
+    return std::numeric_limits<double>::infinity();
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(common.Shape(), props);
+  return props.Mass();
+}
+
+} // namespace testdata

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
+#include <gp_Cylinder.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
+
+#include <string>
+#include <vector>
+
+// Access to the repository's data folder and shape queries shared by the data tests.
+namespace testdata {
+
+// The default tool length: the spindle nose is this far above the tool tip.
+constexpr double kToolLength = 161.3662;
+
+// The A axis at rest: the line parallel to X through y = 0, z = kAAxisZ.
+constexpr double kAAxisZ = -89.96172;
+
+// One machine file and its base placement (a translation), as the program places it.
+struct MachinePiece {
+  const char* file;
+  gp_Vec base;
+};
+
+// The five machine files with their base placements.
+const std::vector<MachinePiece>& machinePieces();
+
+// The absolute path of a file under data/.
+std::string dataFile(const std::string& relative);
+
+// Reads a BRep file; a null shape when it cannot be read.
+TopoDS_Shape readBrep(const std::string& path);
+
+// Reads a machine file and moves it to its base placement.
+TopoDS_Shape placedPiece(const MachinePiece& piece);
+
+// A copy of the shape under the transformation.
+TopoDS_Shape transformed(const TopoDS_Shape& shape, const gp_Trsf& trsf);
+
+// The tight axis-aligned bounds of a shape: {xmin, ymin, zmin, xmax, ymax, zmax}.
+std::vector<double> bounds(const TopoDS_Shape& shape);
+
+// The number of faces of a shape.
+int faceCount(const TopoDS_Shape& shape);
+
+// A face with its cylinder.
+struct CylinderFace {
+  TopoDS_Face face;
+  gp_Cylinder cylinder;
+};
+
+// The shape's cylindrical faces.
+std::vector<CylinderFace> cylindricalFaces(const TopoDS_Shape& shape);
+
+// The volume the two solids share; infinite when the Boolean fails.
+double commonVolume(const TopoDS_Shape& a, const TopoDS_Shape& b);
+
+} // namespace testdata

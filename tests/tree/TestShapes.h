@@ -1,0 +1,22 @@
+#pragma once
+
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+
+#include <vector>
+
+// Faces built with the kernel for the path tree's tests, and the edges they are made of.
+namespace testshapes {
+
+// The first face of a fresh 10 × 20 × 30 box: a rectangle of four edges.
+TopoDS_Face boxFace();
+// The lateral face of a cylinder: its one wire visits the seam edge twice.
+TopoDS_Face cylinderLateralFace();
+// A square of side 40 with a circular hole; holeEdge receives the circle, the inner wire's edge.
+TopoDS_Face squareWithHole(TopoDS_Edge& holeEdge);
+// A regular planar polygon of the given number of sides.
+TopoDS_Face polygonFace(int sides);
+// The edges of the face's outer wire, in the order an explorer visits them.
+std::vector<TopoDS_Edge> outerEdges(const TopoDS_Face& face);
+
+}

@@ -1,0 +1,176 @@
+// Clicks in the 3D view reach the document's pick handling and, for faces, the path panel.
+#include "MessageBoxCatcher.h"
+#include "MireloApp.h"
+#include "MireloDoc.h"
+#include "MireloView.h"
+#include "PathTreeView.h"
+#include "SceneProbe.h"
+
+#include <AIS_Trihedron.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <TopAbs.hxx>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+// The running window with a 160 x 100 x 20 box on the C table, seen from the front.
+struct PickFixture : ::testing::Test
+{
+    PickFixture()
+    {
+        window.document()->machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine/");
+        window.resize(1200, 900);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isViewerReady(); }));
+        partFile = dir.filePath(QStringLiteral("box.brep"));
+        EXPECT_TRUE(sceneprobe::writePart(BRepPrimAPI_MakeBox(gp_Pnt(-80, -50, 0), 160, 100, 20).Solid(),
+                                          partFile));
+        QObject::connect(&doc(), &MireloDoc::clickFace, [this](TopoDS_Face& face, bool whole) {
+            faces.push_back(face);
+            wholeWire = whole;
+        });
+        QObject::connect(&doc(), &MireloDoc::hasSelected, [this](bool picked) { selected.push_back(picked); });
+    }
+
+    MireloDoc& doc() { return *window.document(); }
+    MireloView& view() { return *window.view3d(); }
+
+    // Points of the part's top face, spread over it.
+    static std::vector<gp_Pnt> topFacePoints()
+    {
+        std::vector<gp_Pnt> points;
+        for (double x = -70; x <= 70; x += 10)
+            for (double y = -45; y <= 45; y += 15)
+                points.emplace_back(x, y, 20);
+        return points;
+    }
+
+    QTemporaryDir dir;
+    QString partFile;
+    MireloApp window;
+    std::vector<TopoDS_Face> faces;
+    bool wholeWire = false;
+    std::vector<bool> selected;
+};
+
+QStringList topLevelTexts(QTreeWidget& tree)
+{
+    QStringList texts;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        texts << tree.topLevelItem(i)->text(0);
+    return texts;
+}
+
+} // namespace
+
+TEST_F(PickFixture, FacePickInOuterWireModeReachesTheTree)
+{
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(doc().newDocumentFromFile(partFile));
+    std::cout << "New with a part: " << clock.elapsed() << " ms" << std::endl;
+    doc().slotPathOuterWire();
+    view().slotCasTop();
+    view().slotCasZoomAll();
+
+    const Handle(AIS_Shape) partShape = doc().part.aisShape;
+    const auto at = sceneprobe::findPixel(view(), doc().context, topFacePoints(),
+                                          [&](const Handle(AIS_InteractiveObject)& o) { return o == partShape; });
+    ASSERT_TRUE(at.has_value()) << "no visible point of the part's top face";
+    sceneprobe::click(view(), *at);
+
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_EQ(faces[0].ShapeType(), TopAbs_FACE);
+    EXPECT_TRUE(wholeWire);
+    ASSERT_FALSE(selected.empty());
+    EXPECT_TRUE(selected.back());
+    EXPECT_TRUE(view().hasSelected());
+    mirelo::QTreeView& tree = *window.pathTree();
+    EXPECT_EQ(topLevelTexts(tree), (QStringList{"1-Start", "2-Face", "3-End"}));
+    TopTools_SequenceOfShape edges;
+    emit doc().getEdges(edges);
+    EXPECT_EQ(edges.Length(), 4);
+}
+
+TEST_F(PickFixture, FacePickInCustomModeSwitchesToEdges)
+{
+    ASSERT_TRUE(doc().newDocumentFromFile(partFile));
+    doc().slotPathCustomPath();
+    view().slotCasTop();
+    view().slotCasZoomAll();
+    const Handle(AIS_Shape) partShape = doc().part.aisShape;
+    const auto at = sceneprobe::findPixel(view(), doc().context, topFacePoints(),
+                                          [&](const Handle(AIS_InteractiveObject)& o) { return o == partShape; });
+    ASSERT_TRUE(at.has_value());
+    sceneprobe::click(view(), *at);
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_FALSE(wholeWire);
+    TopTools_SequenceOfShape edges;
+    emit doc().getEdges(edges);
+    EXPECT_EQ(edges.Length(), 0);
+
+    // The face's edges are now what a click picks: one on the front edge joins the path.
+    std::vector<gp_Pnt> frontEdge;
+    for (double x = -70; x <= 70; x += 5)
+        frontEdge.emplace_back(x, -50, 20);
+    const auto edgeAt = sceneprobe::findPixel(view(), doc().context, frontEdge,
+                                              [&](const Handle(AIS_InteractiveObject)& o) { return o == partShape; });
+    ASSERT_TRUE(edgeAt.has_value());
+    sceneprobe::click(view(), *edgeAt);
+    emit doc().getEdges(edges);
+    EXPECT_EQ(edges.Length(), 1);
+}
+
+TEST_F(PickFixture, TrihedronPickNeverReachesTheTree)
+{
+    ASSERT_TRUE(doc().newDocumentFromFile(partFile));
+    doc().slotPathOuterWire();
+    view().slotCasFront();
+    view().slotCasZoomAll();
+    // Along the part's Z axis marker, between the part's top and the raised tool.
+    std::vector<gp_Pnt> axisPoints;
+    for (double z = 25; z <= 99; z += 2)
+        axisPoints.emplace_back(0, 0, z);
+    const auto at = sceneprobe::findPixel(view(), doc().context, axisPoints,
+                                          [](const Handle(AIS_InteractiveObject)& o) {
+                                              return o->IsKind(STANDARD_TYPE(AIS_Trihedron));
+                                          });
+    ASSERT_TRUE(at.has_value()) << "no visible point of an axis marker";
+    sceneprobe::click(view(), *at);
+    EXPECT_TRUE(faces.empty());
+    ASSERT_FALSE(selected.empty());
+    EXPECT_FALSE(selected.back());
+    EXPECT_EQ(topLevelTexts(*window.pathTree()), (QStringList{"1-Start", "3-End"}));
+}
+
+TEST_F(PickFixture, ClickOnEmptySpaceSelectsNothing)
+{
+    sceneprobe::click(view(), QPoint(3, 3));
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_FALSE(selected[0]);
+}
+
+TEST_F(PickFixture, UnreadablePartIsRefusedByName)
+{
+    const QString broken = dir.filePath(QStringLiteral("broken.brep"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is no part\n");
+    file.close();
+
+    MessageBoxCatcher catcher;
+    doc().newDocumentFromFile(broken);
+    ASSERT_EQ(catcher.boxes().size(), 1u);
+    EXPECT_EQ(catcher.boxes()[0].caption, QStringLiteral("Warning"));
+    EXPECT_TRUE(catcher.boxes()[0].text.contains(broken));
+    EXPECT_TRUE(doc().part.aisShape.IsNull());
+    EXPECT_TRUE(doc().part.shape.IsNull());
+}

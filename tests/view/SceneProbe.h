@@ -1,0 +1,69 @@
+#pragma once
+
+#include "MireloView.h"
+
+#include <AIS_InteractiveContext.hxx>
+#include <BRepTools.hxx>
+#include <TopoDS_Shape.hxx>
+#include <gp_Pnt.hxx>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Mouse work on the 3D view as a user does it: move over a model point, then click.
+namespace sceneprobe {
+
+inline QPoint pixelOf(MireloView& view, const gp_Pnt& p)
+{
+    Standard_Integer x = 0, y = 0;
+    view.getView()->Convert(p.X(), p.Y(), p.Z(), x, y);
+    return QPoint(x, y) / view.devicePixelRatioF();
+}
+
+inline void send(MireloView& view, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                 Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(view.mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&view, &event);
+}
+
+inline void hover(MireloView& view, QPoint at)
+{
+    send(view, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+}
+
+inline void click(MireloView& view, QPoint at)
+{
+    send(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// Hovers the candidates in turn and returns the first pixel where `wanted` holds for the
+// object under the cursor.
+inline std::optional<QPoint> findPixel(
+    MireloView& view, const Handle(AIS_InteractiveContext)& context,
+    const std::vector<gp_Pnt>& candidates,
+    const std::function<bool(const Handle(AIS_InteractiveObject)&)>& wanted)
+{
+    for (const gp_Pnt& candidate : candidates) {
+        const QPoint at = pixelOf(view, candidate);
+        hover(view, at);
+        if (context->HasDetected() && wanted(context->DetectedInteractive()))
+            return at;
+    }
+    return std::nullopt;
+}
+
+// Writes a shape to a BRep file, the way a user's part arrives.
+inline bool writePart(const TopoDS_Shape& shape, const QString& fileName)
+{
+    return BRepTools::Write(shape, fileName.toLocal8Bit().constData());
+}
+
+} // namespace sceneprobe

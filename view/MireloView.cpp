@@ -1,0 +1,229 @@
+#include "MireloView.h"
+
+#include "NativeViewer.h"
+
+#include <Quantity_Color.hxx>
+#include <Standard_Failure.hxx>
+
+#include <QMouseEvent>
+
+MireloView::MireloView(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_NativeWindow);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+MireloView::~MireloView()
+{
+    if (!v3dView.IsNull())
+        v3dView->Remove();
+    v3dView.Nullify();
+    viewer.Nullify();
+    window.Nullify();
+}
+
+void MireloView::initViewer()
+{
+    viewer = nativeviewer::createViewer();
+    window = nativeviewer::createWindow(this);
+    v3dView = viewer->CreateView();
+    v3dView->SetWindow(window);
+    v3dView->SetBackgroundColor(Quantity_Color(Quantity_NOC_BLACK));
+    // Without this, every camera call would redraw at once; we redraw once per step.
+    v3dView->SetImmediateUpdate(false);
+    v3dView->SetComputedMode(!hlrOff);
+    if (!window->IsMapped())
+        window->Map();
+    setMouseTracking(true);
+}
+
+void MireloView::setContext(const Handle(AIS_InteractiveContext)& documentContext)
+{
+    context = documentContext;
+}
+
+void MireloView::slotDocumentChanged(bool erase)
+{
+    if (erase && !context.IsNull())
+        context->EraseAll(true);
+    redraw();
+}
+
+void MireloView::slotHasSelected(bool b)
+{
+    hasSelection = b;
+}
+
+void MireloView::slotCasZoomAll()
+{
+    if (v3dView.IsNull())
+        return;
+    v3dView->FitAll(0.01, false);
+    v3dView->ZFitAll(1.0);
+    redraw();
+}
+
+void MireloView::slotCasDynZoom()
+{
+    currentMode = ModeDynZoom;
+}
+
+void MireloView::slotCasPan()
+{
+    currentMode = ModePan;
+}
+
+void MireloView::slotCasRotate()
+{
+    currentMode = ModeRotation;
+}
+
+void MireloView::slotCasFront()
+{
+    setProjection(V3d_Xpos);
+}
+
+void MireloView::slotCasTop()
+{
+    setProjection(V3d_Zpos);
+}
+
+void MireloView::slotCasLeft()
+{
+    setProjection(V3d_Ypos);
+}
+
+void MireloView::slotCasBack()
+{
+    setProjection(V3d_Xneg);
+}
+
+void MireloView::slotCasRight()
+{
+    setProjection(V3d_Yneg);
+}
+
+void MireloView::slotCasBottom()
+{
+    setProjection(V3d_Zneg);
+}
+
+void MireloView::slotCasReset()
+{
+    if (v3dView.IsNull())
+        return;
+    v3dView->Reset(false);
+    setProjection(V3d_XposYnegZpos);
+}
+
+void MireloView::slotCasHlrOff()
+{
+    if (v3dView.IsNull())
+        return;
+    v3dView->SetComputedMode(false);
+    hlrOff = true;
+    redraw();
+}
+
+void MireloView::slotCasHlrOn()
+{
+    if (v3dView.IsNull())
+        return;
+    v3dView->SetComputedMode(true);
+    hlrOff = false;
+    redraw();
+}
+
+void MireloView::setProjection(V3d_TypeOfOrientation orientation)
+{
+    if (v3dView.IsNull())
+        return;
+    v3dView->SetProj(orientation);
+    redraw();
+}
+
+void MireloView::degenerateStep()
+{
+    if (!hlrOff)
+        v3dView->SetComputedMode(false);
+}
+
+void MireloView::redraw()
+{
+    if (!v3dView.IsNull())
+        v3dView->Redraw();
+}
+
+void MireloView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint position = event->position().toPoint() * devicePixelRatioF();
+    xPrev = position.x();
+    yPrev = position.y();
+    if (currentMode == ModeRotation) {
+        if (v3dView.IsNull())
+            return;
+        degenerateStep();
+        v3dView->StartRotation(position.x(), position.y(), 0.0);
+    } else if (currentMode < ModeNone || currentMode > ModeRotation) {
+        throw Standard_Failure(" incompatible Current Mode ");
+    }
+}
+
+void MireloView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (v3dView.IsNull())
+        return;
+    const QPoint position = event->position().toPoint() * devicePixelRatioF();
+    const int x = position.x();
+    const int y = position.y();
+    const Qt::MouseButtons buttons = event->buttons();
+    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    const bool left = buttons.testFlag(Qt::LeftButton);
+
+    if ((buttons.testFlag(Qt::RightButton) && ctrl) || (left && currentMode == ModeRotation)) {
+        degenerateStep();
+        if (currentMode != ModeRotation) {
+            v3dView->StartRotation(x, y, 0.0);
+            currentMode = ModeRotation;
+        }
+        v3dView->Rotation(x, y);
+        redraw();
+    } else if ((buttons.testFlag(Qt::MiddleButton) && ctrl) || (left && currentMode == ModePan)) {
+        degenerateStep();
+        v3dView->Pan(x - xPrev, yPrev - y, 1.0);
+        xPrev = x;
+        yPrev = y;
+        redraw();
+    } else if (left && (ctrl || currentMode == ModeDynZoom)) {
+        degenerateStep();
+        v3dView->Zoom(xPrev, yPrev, x, y);
+        xPrev = x;
+        yPrev = y;
+        redraw();
+    } else if (!context.IsNull()) {
+        // Redraws by itself, and only when what lies under the cursor changes.
+        context->MoveTo(x, y, v3dView, true);
+    }
+}
+
+void MireloView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool leftHeld =
+        event->button() == Qt::LeftButton || event->buttons().testFlag(Qt::LeftButton);
+    if (currentMode == ModeNone && leftHeld)
+        emit selectionChanged();
+    currentMode = ModeNone;
+}
+
+void MireloView::paintEvent(QPaintEvent*)
+{
+    redraw();
+}
+
+void MireloView::resizeEvent(QResizeEvent*)
+{
+    if (!v3dView.IsNull())
+        v3dView->MustBeResized();
+}

@@ -22,6 +22,8 @@ MireloDoc::~MireloDoc()
 void MireloDoc::attachView(MireloView* view)
 {
     context = new AIS_InteractiveContext(view->getViewer());
+    // Solids show shaded; the Wireframe command still turns any of them to lines.
+    context->SetDisplayMode(AIS_Shaded, false);
     // A picked or pre-highlighted face is filled, not just outlined.
     for (const Prs3d_TypeOfHighlight kind :
          {Prs3d_TypeOfHighlight_LocalSelected, Prs3d_TypeOfHighlight_LocalDynamic})

@@ -6,6 +6,7 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
+#include <Precision.hxx>
 
 #include <QMessageBox>
 
@@ -89,6 +90,10 @@ void MireloDoc::buildPathDrawing()
     if (!discretisePath())
         return;
     for (std::size_t i = 0; i + 1 < path.points.size(); ++i) {
+        // Where two pieces of the path meet the point comes twice, at times off by rounding
+        // only: such a segment has no length worth drawing.
+        if (path.points[i].Distance(path.points[i + 1]) < Precision::Confusion())
+            continue;
         BRepBuilderAPI_MakeEdge segment(path.points[i], path.points[i + 1]);
         if (segment.IsDone())
             builder.Add(pathDrawing, segment.Edge());

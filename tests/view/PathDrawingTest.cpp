@@ -1,0 +1,80 @@
+// "Show path" draws the polyline of the poses and "Hide path" erases it; the drawing is made
+// again only when what it shows has changed.
+#include "MireloApp.h"
+#include "MireloDoc.h"
+#include "SceneProbe.h"
+
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int edgeCount(const TopoDS_Shape& shape)
+{
+    int count = 0;
+    for (TopExp_Explorer edges(shape, TopAbs_EDGE); edges.More(); edges.Next())
+        ++count;
+    return count;
+}
+
+TopoDS_Face faceAt(const TopoDS_Shape& shape, int index)
+{
+    TopExp_Explorer faces(shape, TopAbs_FACE);
+    for (int i = 0; i < index; ++i)
+        faces.Next();
+    return TopoDS::Face(faces.Current());
+}
+
+} // namespace
+
+TEST(PathDrawing, ShowHideAndRebuildOnlyOnChange)
+{
+    MireloApp window;
+    MireloDoc& doc = *window.document();
+    doc.machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine/");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.isViewerReady());
+    QTemporaryDir dir;
+    const QString partFile = dir.filePath(QStringLiteral("box.brep"));
+    ASSERT_TRUE(sceneprobe::writePart(BRepPrimAPI_MakeBox(gp_Pnt(-40, -30, 0), 80, 60, 20).Solid(), partFile));
+    ASSERT_TRUE(doc.newDocumentFromFile(partFile));
+    doc.slotPathOuterWire();
+    TopoDS_Face face = faceAt(doc.part.shape, 0);
+    emit doc.clickFace(face, true);
+    doc.path.discretisation = 10;
+    doc.path.method = 0;
+    doc.slotCompute();
+    ASSERT_TRUE(doc.computed);
+
+    doc.slotShowCartesianDrawing();
+    const Handle(AIS_Shape) drawing = doc.pathDrawingObject;
+    ASSERT_FALSE(drawing.IsNull());
+    EXPECT_TRUE(doc.context->IsDisplayed(drawing));
+    // Four edges of 10 samples and two transitions of 11 poses: 62 poses, of which the
+    // meeting points come twice and make no segment.
+    EXPECT_EQ(doc.path.points.size(), 62u);
+    EXPECT_EQ(edgeCount(doc.pathDrawing), 61 - 5);
+    EXPECT_FALSE(doc.computed) << "the drawing discards the joint table";
+
+    doc.slotHideCartesianDrawing();
+    EXPECT_FALSE(doc.context->IsDisplayed(drawing));
+    doc.slotShowCartesianDrawing();
+    EXPECT_EQ(doc.pathDrawingObject, drawing);
+    EXPECT_TRUE(doc.context->IsDisplayed(drawing));
+
+    // Another face: the drawing follows the path.
+    emit doc.clickFace(face, true);
+    TopoDS_Face other = faceAt(doc.part.shape, 1);
+    emit doc.clickFace(other, true);
+    doc.slotShowCartesianDrawing();
+    EXPECT_NE(doc.pathDrawingObject, drawing);
+    EXPECT_FALSE(doc.context->IsDisplayed(drawing));
+    EXPECT_TRUE(doc.context->IsDisplayed(doc.pathDrawingObject));
+}

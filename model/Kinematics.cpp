@@ -7,6 +7,16 @@
 
 namespace kinematics {
 
+RotaryTrig::RotaryTrig(double aDeg, double cDeg)
+{
+    const double aRad = degToRad(aDeg);
+    const double cRad = degToRad(cDeg);
+    sA = std::sin(aRad);
+    cA = std::cos(aRad);
+    sC = std::sin(cRad);
+    cC = std::cos(cRad);
+}
+
 double degToRad(double aDeg)
 {
     return aDeg * M_PI * 0.005555555555555556;
@@ -36,26 +46,29 @@ bool rotaryAngles(const gp_Dir& axis, double& aDeg, double& cDeg, double hintC)
 
 gp_Mat rotationMatrix(double aDeg, double cDeg)
 {
-    const double aRad = degToRad(aDeg);
-    const double cRad = degToRad(cDeg);
-    const double sA = std::sin(aRad), cA = std::cos(aRad);
-    const double sC = std::sin(cRad), cC = std::cos(cRad);
-    return gp_Mat(cC, cA * sC, sA * sC,
-                  -sC, cA * cC, sA * cC,
-                  0.0, -sA, cA);
+    return rotationMatrix(RotaryTrig(aDeg, cDeg));
+}
+
+gp_Mat rotationMatrix(const RotaryTrig& t)
+{
+    return gp_Mat(t.cC, t.cA * t.sC, t.sA * t.sC,
+                  -t.sC, t.cA * t.cC, t.sA * t.cC,
+                  0.0, -t.sA, t.cA);
+}
+
+gp_XYZ tipPosition(const Geometry& geometry, const Joints& joints, const RotaryTrig& t)
+{
+    const double h = joints.z + geometry.pivotOffset - geometry.toolLength;
+    return gp_XYZ(t.sA * t.sC * h - (t.cA * t.sC * joints.y + t.cC * joints.x),
+                  t.sA * t.cC * h + (t.sC * joints.x - t.cA * t.cC * joints.y),
+                  t.cA * h + t.sA * joints.y - geometry.pivotOffset);
 }
 
 void forward(const Geometry& geometry, const Joints& joints, gp_XYZ& tip, gp_Mat& orientation)
 {
-    const double aRad = degToRad(joints.aDeg);
-    const double cRad = degToRad(joints.cDeg);
-    const double sA = std::sin(aRad), cA = std::cos(aRad);
-    const double sC = std::sin(cRad), cC = std::cos(cRad);
-    const double h = joints.z + geometry.pivotOffset - geometry.toolLength;
-    tip.SetX(sA * sC * h - (cA * sC * joints.y + cC * joints.x));
-    tip.SetY(sA * cC * h + (sC * joints.x - cA * cC * joints.y));
-    tip.SetZ(cA * h + sA * joints.y - geometry.pivotOffset);
-    orientation = rotationMatrix(joints.aDeg, joints.cDeg);
+    const RotaryTrig trig(joints.aDeg, joints.cDeg);
+    tip = tipPosition(geometry, joints, trig);
+    orientation = rotationMatrix(trig);
 }
 
 bool inverse(const Geometry& geometry, const gp_Pnt& point, const gp_Dir& axis, Joints& joints)

@@ -26,6 +26,13 @@ struct Geometry
     double toolLength = 0.0;  // from the tool tip up to the head's Z reference
 };
 
+// Sines and cosines of A and C, computed once and shared by everything evaluated at one pose.
+struct RotaryTrig
+{
+    RotaryTrig(double aDeg, double cDeg);
+    double sA, cA, sC, cC;
+};
+
 // Degrees to radians with the factor the machine has always used (PI / 180 written out).
 double degToRad(double aDeg);
 double radToDeg(double aRad);
@@ -37,8 +44,12 @@ bool rotaryAngles(const gp_Dir& axis, double& aDeg, double& cDeg, double hintC);
 // R maps machine directions into workpiece coordinates; its third column is the tool axis.
 gp_Mat rotationMatrix(double aDeg, double cDeg);
 
+gp_Mat rotationMatrix(const RotaryTrig& trig);
+
 // Tool tip p and orientation R in workpiece coordinates for the given joints.
 void forward(const Geometry& geometry, const Joints& joints, gp_XYZ& tip, gp_Mat& orientation);
+// The tool tip alone, for joints whose rotary sines and cosines are known.
+gp_XYZ tipPosition(const Geometry& geometry, const Joints& joints, const RotaryTrig& trig);
 
 // Joints that put the tip on `point` with the tool along `axis`; the exact inverse of forward().
 bool inverse(const Geometry& geometry, const gp_Pnt& point, const gp_Dir& axis, Joints& joints);

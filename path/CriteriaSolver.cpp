@@ -67,11 +67,10 @@ CriteriaSolver::CriteriaSolver(const KorlanMachine& machine, double pivotOffset,
     , toolLength(toolLength)
     , target(target)
     , w0(orientationWeight)
-    , J(1, 6, 1, 5, 0.0)
     , J3(1, 3, 1, 5, 0.0)
     , J3pinv(1, 5, 1, 3, 0.0)
-    , projector(1, 5, 1, 5, 0.0)
     , e(1, 3, 0.0)
+    , Jh(1, 3, 0.0)
     , h(1, 5, 0.0)
     , dq(1, 5, 0.0)
 {
@@ -80,39 +79,30 @@ CriteriaSolver::CriteriaSolver(const KorlanMachine& machine, double pivotOffset,
 double CriteriaSolver::iterate(math_Vector& q, const gp_Pnt& P, const gp_Dir& N)
 {
     using namespace solverjoint;
-    gp_XYZ p;
-    gp_Mat R;
-    machine.forwardKinematics(q(X), q(Y), q(Z), q(A), q(C), p, R);
+    // One evaluation of the rotary sines and cosines serves the tip, the Jacobian and g.
+    const kinematics::RotaryTrig trig(q(A), q(C));
+    const gp_XYZ p = kinematics::tipPosition(machine.geometry(), jointsOf(q), trig);
     e(1) = P.X() - p.X();
     e(2) = P.Y() - p.Y();
     e(3) = P.Z() - p.Z();
 
-    resolvedRateJacobian(q, pivotOffset, toolLength, J);
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 5; ++c)
-            J3(r, c) = J(r + 3, c);
+    positionJacobian(q, trig, pivotOffset, toolLength, J3);
     math_SVD svd(J3);
     svd.PseudoInverse(J3pinv, 1e-6);
-    projector.Multiply(J3pinv, J3);
 
-    const double aRad = kinematics::degToRad(q(A));
-    const double cRad = kinematics::degToRad(q(C));
-    const double sA = std::sin(aRad), cA = std::cos(aRad);
-    const double sC = std::sin(cRad), cC = std::cos(cRad);
+    const double sA = trig.sA, cA = trig.cA, sC = trig.sC, cC = trig.cC;
     // Derivatives per radian of C and A of N . (sC sA, cC sA, cA).
     const double g[5] = {sA * (N.X() * cC - N.Y() * sC),
                          (N.X() * sC + N.Y() * cC) * cA - N.Z() * sA, 0.0, 0.0, 0.0};
     for (int j = 1; j <= 5; ++j)
         h(j) = target.weights[j - 1] * (q(j) - target.joints[j - 1]) - w0 * g[j - 1];
 
-    // dq = J3+ e - (I - J3+ J3) h, with the same degree/radian mix as method 1.
+    // dq = J3+ e - (I - J3+ J3) h = J3+ (e + J3 h) - h, with the same degree/radian mix as
+    // method 1; written so, it needs no 5 x 5 projector.
+    Jh.Multiply(J3, h);
+    e.Add(Jh);
     dq.Multiply(J3pinv, e);
-    for (int r = 1; r <= 5; ++r) {
-        double projected = 0.0;
-        for (int c = 1; c <= 5; ++c)
-            projected += projector(r, c) * h(c);
-        dq(r) -= h(r) - projected;
-    }
+    dq.Subtract(h);
     q.Add(dq);
     return dq.Norm();
 }

@@ -45,11 +45,10 @@ private:
     double toolLength;
     CriteriaTarget target;
     double w0;
-    math_Matrix J;      // the full Jacobian; its position rows are J3
     math_Matrix J3;
     math_Matrix J3pinv;
-    math_Matrix projector; // J3+ J3
     math_Vector e;
+    math_Vector Jh; // J3 h
     math_Vector h;
     math_Vector dq;
 };

@@ -21,9 +21,10 @@ ResolvedRateSolver::ResolvedRateSolver(const KorlanMachine& machine, double pivo
 double ResolvedRateSolver::iterate(math_Vector& q, const gp_Pnt& P, const gp_Mat& Rt)
 {
     using namespace solverjoint;
-    gp_XYZ p;
-    gp_Mat R;
-    machine.forwardKinematics(q(X), q(Y), q(Z), q(A), q(C), p, R);
+    // One evaluation of the rotary sines and cosines serves the kinematics and the Jacobian.
+    const kinematics::RotaryTrig trig(q(A), q(C));
+    const gp_XYZ p = kinematics::tipPosition(machine.geometry(), jointsOf(q), trig);
+    const gp_Mat R = kinematics::rotationMatrix(trig);
     const gp_XYZ ep = P.XYZ() - p;
     // The error rotation as axis times angle; near convergence this is the skew part of
     // R^T Rt, and unlike it, it does not vanish when the target frame is half a turn away.
@@ -36,7 +37,7 @@ double ResolvedRateSolver::iterate(math_Vector& q, const gp_Pnt& P, const gp_Mat
     err(5) = ep.Y();
     err(6) = ep.Z();
 
-    resolvedRateJacobian(q, pivotOffset, toolLength, J);
+    resolvedRateJacobian(q, trig, pivotOffset, toolLength, J);
     math_SVD svd(J);
     svd.PseudoInverse(Jpinv, 1e-12);
     dq.Multiply(Jpinv, err);

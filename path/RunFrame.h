@@ -30,8 +30,7 @@ bool runIterativeFrame(KorlanPath& path, SolvePoint&& solvePoint)
             return false;
         }
         const unsigned long k = solvePoint(i, q);
-        using namespace solverjoint;
-        path.jointCoordinates->push_back({q(X), q(Y), q(Z), q(A), q(C)});
+        path.jointCoordinates->push_back(jointsOf(q));
         path.minNbIter = std::min(path.minNbIter, k);
         path.maxNbIter = std::max(path.maxNbIter, k);
     }

@@ -1,0 +1,171 @@
+// How long the user waits: kinematics per pose, one iteration of each iterative solver next
+// to the bare pseudo-inverse it rests on, whole default runs, and sampling a curved face.
+#include "CriteriaSolver.h"
+#include "KorlanMachine.h"
+#include "KorlanPath.h"
+#include "ResolvedRateJacobian.h"
+#include "ResolvedRateSolver.h"
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <math_SVD.hxx>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+struct Machine
+{
+    Machine() { machine.resetPlacements(); }
+    KorlanMachine machine;
+};
+
+math_Vector somePose()
+{
+    math_Vector q(1, 5);
+    q(1) = 35.0, q(2) = 20.0, q(3) = -12.0, q(4) = 30.0, q(5) = 240.0;
+    return q;
+}
+
+// A path on the sample face of the given surface type, with the default settings.
+struct SamplePath : Machine
+{
+    SamplePath(const char* part, GeomAbs_SurfaceType type)
+    {
+        TopoDS_Shape shape;
+        BRep_Builder builder;
+        BRepTools::Read(shape, (std::string(MIRELO_DATA_DIR "/parts/") + part).c_str(), builder);
+        for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More() && path.face.IsNull(); faces.Next())
+            if (BRepAdaptor_Surface(TopoDS::Face(faces.Current())).GetType() == type)
+                path.face = TopoDS::Face(faces.Current());
+        for (TopExp_Explorer edges(BRepTools::OuterWire(path.face), TopAbs_EDGE); edges.More(); edges.Next())
+            path.edges.Append(edges.Current());
+        path.machine = &machine;
+        path.pivotOffset = machine.pivotOffset;
+        path.toolLength = machine.tool->length;
+    }
+    KorlanPath path;
+};
+
+void BM_InverseKinematicsPerPose(benchmark::State& state)
+{
+    Machine m;
+    const gp_Pnt P(20, -30, 40);
+    const gp_Dir N(0.3, -0.2, 0.9);
+    double X, Y, Z, A, C;
+    for (auto _ : state) {
+        m.machine.inverseKinematics(P, N, X, Y, Z, A, C);
+        benchmark::DoNotOptimize(Z);
+    }
+}
+BENCHMARK(BM_InverseKinematicsPerPose);
+
+void BM_PseudoInverse6x5(benchmark::State& state)
+{
+    Machine m;
+    math_Matrix J(1, 6, 1, 5, 0.0), Jpinv(1, 5, 1, 6, 0.0);
+    resolvedRateJacobian(somePose(), m.machine.pivotOffset, m.machine.tool->length, J);
+    for (auto _ : state) {
+        math_SVD svd(J);
+        svd.PseudoInverse(Jpinv, 1e-12);
+        benchmark::DoNotOptimize(Jpinv(1, 1));
+    }
+}
+BENCHMARK(BM_PseudoInverse6x5);
+
+void BM_ResolvedRateIteration(benchmark::State& state)
+{
+    Machine m;
+    ResolvedRateSolver solver(m.machine, m.machine.pivotOffset, m.machine.tool->length);
+    gp_Mat target;
+    m.machine.orientationMatrix(gp_Dir(0.3, -0.2, 0.9), target, 0.0);
+    math_Vector q = somePose();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(solver.iterate(q, gp_Pnt(20, -30, 40), target));
+}
+BENCHMARK(BM_ResolvedRateIteration);
+
+void BM_PseudoInverse3x5(benchmark::State& state)
+{
+    Machine m;
+    math_Matrix J(1, 6, 1, 5, 0.0), J3(1, 3, 1, 5, 0.0), J3pinv(1, 5, 1, 3, 0.0);
+    resolvedRateJacobian(somePose(), m.machine.pivotOffset, m.machine.tool->length, J);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 5; ++c)
+            J3(r, c) = J(r + 3, c);
+    for (auto _ : state) {
+        math_SVD svd(J3);
+        svd.PseudoInverse(J3pinv, 1e-6);
+        benchmark::DoNotOptimize(J3pinv(1, 1));
+    }
+}
+BENCHMARK(BM_PseudoInverse3x5);
+
+void BM_CriteriaIteration(benchmark::State& state)
+{
+    Machine m;
+    CriteriaSolver solver(m.machine, m.machine.pivotOffset, m.machine.tool->length,
+                          middleOfRangesTarget(m.machine), 0.77);
+    math_Vector q = somePose();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(solver.iterate(q, gp_Pnt(20, -30, 40), gp_Dir(0.3, -0.2, 0.9)));
+}
+BENCHMARK(BM_CriteriaIteration);
+
+// A whole default run over the outer wire of the sample plate's top face.
+void wholeRun(benchmark::State& state, int method)
+{
+    SamplePath sample("plate.brep", GeomAbs_Plane);
+    sample.path.method = method;
+    double poses = 0, iterations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sample.path.clear();
+        for (TopExp_Explorer edges(BRepTools::OuterWire(sample.path.face), TopAbs_EDGE); edges.More(); edges.Next())
+            sample.path.edges.Append(edges.Current());
+        sample.path.discretise();
+        state.ResumeTiming();
+        sample.path.compute();
+        poses += sample.path.points.size();
+    }
+    state.counters["poses"] = double(sample.path.points.size());
+    state.counters["time per pose"] = benchmark::Counter(poses, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["max iterations per pose"] = double(sample.path.maxNbIter);
+    (void)iterations;
+}
+
+void BM_WholeRunMethod1(benchmark::State& state)
+{
+    wholeRun(state, 1);
+}
+BENCHMARK(BM_WholeRunMethod1)->Unit(benchmark::kMillisecond);
+
+void BM_WholeRunMethod2(benchmark::State& state)
+{
+    wholeRun(state, 2);
+}
+BENCHMARK(BM_WholeRunMethod2)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_DiscretisationPerSample(benchmark::State& state)
+{
+    SamplePath sample("cylinder-cap.brep", GeomAbs_Cylinder);
+    sample.path.method = 1;
+    double samples = 0;
+    for (auto _ : state) {
+        sample.path.clearResults();
+        sample.path.discretise();
+        samples += sample.path.points.size();
+    }
+    state.counters["time per pose"] =
+        benchmark::Counter(samples, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DiscretisationPerSample)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

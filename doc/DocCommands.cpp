@@ -21,10 +21,6 @@ void MireloDoc::slotIteration()
                           path.minNbIter, path.maxNbIter));
 }
 
-void MireloDoc::slotOptions()
-{
-}
-
 void MireloDoc::slotPathOuterWire()
 {
     choosePathKind(1);
@@ -59,18 +55,6 @@ void MireloDoc::slotReachLastPoint()
     reachPoint(path.lastPoint, path.lastNormal);
 }
 
-void MireloDoc::slotEditFirstPoint()
-{
-}
-
-void MireloDoc::slotEditLastPoint()
-{
-}
-
-void MireloDoc::slotEditMachine()
-{
-}
-
 void MireloDoc::slotMeanMachine()
 {
     QMessageBox::information(
@@ -81,6 +65,3 @@ void MireloDoc::slotMeanMachine()
                           (machine.Zmin + machine.Zmax) * 0.5));
 }
 
-void MireloDoc::slotEditTool()
-{
-}

@@ -135,6 +135,9 @@ private:
     };
 
     void choosePathKind(int kind);
+    // Runs the point dialog on one end pose of the path; the pose changes only when accepted
+    // with an orientation that can be a normal.
+    void editPose(gp_Pnt& point, gp_Dir& normal);
     // Clears the path's results and discretises it again; false, after a warning, when the
     // path cannot be discretised (it then holds no poses).
     bool discretisePath();

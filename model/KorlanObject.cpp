@@ -23,19 +23,23 @@ void KorlanObject::setShape(TopoDS_Shape newShape)
     trihedron = new AIS_Trihedron(new Geom_Axis2Placement(gp::XOY()));
 }
 
+// Without a context (no 3D view yet) a solid has nothing to show: the display calls below
+// then change nothing.
 void KorlanObject::setColor(Quantity_NameOfColor color)
 {
-    context->SetColor(aisShape, Quantity_Color(color), true);
+    if (!context.IsNull())
+        context->SetColor(aisShape, Quantity_Color(color), true);
 }
 
 void KorlanObject::setMaterial(Graphic3d_NameOfMaterial material)
 {
-    context->SetMaterial(aisShape, Graphic3d_MaterialAspect(material), true);
+    if (!context.IsNull())
+        context->SetMaterial(aisShape, Graphic3d_MaterialAspect(material), true);
 }
 
 void KorlanObject::display()
 {
-    if (aisShape.IsNull())
+    if (aisShape.IsNull() || context.IsNull())
         return;
     context->Display(aisShape, true);
     context->Display(trihedron, true);
@@ -43,7 +47,7 @@ void KorlanObject::display()
 
 void KorlanObject::erase()
 {
-    if (aisShape.IsNull())
+    if (aisShape.IsNull() || context.IsNull())
         return;
     context->Erase(aisShape, true);
     context->Erase(trihedron, true);

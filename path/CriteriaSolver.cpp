@@ -1,6 +1,7 @@
 #include "CriteriaSolver.h"
 
 #include "KorlanMachine.h"
+#include "Convergence.h"
 #include "ResolvedRateJacobian.h"
 
 #include <math_SVD.hxx>
@@ -110,11 +111,5 @@ double CriteriaSolver::iterate(math_Vector& q, const gp_Pnt& P, const gp_Dir& N)
 unsigned long CriteriaSolver::solve(math_Vector& q, const gp_Pnt& P, const gp_Dir& N,
                                     double precision, unsigned long maxIter)
 {
-    unsigned long k = 0;
-    double correction = 0.0;
-    do {
-        ++k;
-        correction = iterate(q, P, N);
-    } while (correction > precision && k < maxIter);
-    return k;
+    return iterateUntilConverged([&] { return iterate(q, P, N); }, precision, maxIter);
 }

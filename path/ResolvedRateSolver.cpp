@@ -2,6 +2,7 @@
 
 #include "KorlanMachine.h"
 #include "RelativeRotation.h"
+#include "Convergence.h"
 #include "ResolvedRateJacobian.h"
 
 #include <math_SVD.hxx>
@@ -50,11 +51,5 @@ double ResolvedRateSolver::iterate(math_Vector& q, const gp_Pnt& P, const gp_Mat
 unsigned long ResolvedRateSolver::solve(math_Vector& q, const gp_Pnt& P, const gp_Mat& Rt,
                                         double precision, unsigned long maxIter)
 {
-    unsigned long k = 0;
-    double correction = 0.0;
-    do {
-        ++k;
-        correction = iterate(q, P, Rt);
-    } while (correction > precision && k < maxIter);
-    return k;
+    return iterateUntilConverged([&] { return iterate(q, P, Rt); }, precision, maxIter);
 }

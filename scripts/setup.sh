@@ -6,11 +6,13 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 
+# fonts-liberation2 gives the program's "helvetica" a font of Helvetica's widths, which the
+# dialogs' fixed layouts are drawn for.
 packages=(
   cmake g++ make
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libocct-visualization-dev libocct-data-exchange-dev libtbb-dev libfontconfig-dev
-  libgl1-mesa-dri fonts-dejavu-core
+  libgl1-mesa-dri fonts-dejavu-core fonts-liberation2
   libgtest-dev libbenchmark-dev xvfb xauth
 )
 

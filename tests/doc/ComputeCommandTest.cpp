@@ -160,10 +160,12 @@ TEST_F(DocumentFixture, CommandsThatWouldSpoilARunAreRefusedDuringIt)
         doc.slotCompute();
         doc.slotPathOuterWire();
         doc.slotShowCartesianDrawing();
+        doc.slotOptions();
+        doc.slotEditTool();
         doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep"));
     });
     doc.slotCompute();
-    EXPECT_EQ(catcher.boxes().size(), 4u);
+    EXPECT_EQ(catcher.boxes().size(), 6u);
     for (const MessageBoxCatcher::Box& box : catcher.boxes())
         EXPECT_TRUE(box.text.startsWith(QStringLiteral("A computation is in progress !")));
     EXPECT_TRUE(doc.computed);

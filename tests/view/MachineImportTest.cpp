@@ -2,6 +2,7 @@
 #include "MessageBoxCatcher.h"
 #include "MireloApp.h"
 #include "MireloDoc.h"
+#include "SceneProbe.h"
 
 #include <AIS_ListOfInteractive.hxx>
 
@@ -16,10 +17,7 @@ TEST(MachineImport, AnyMissingFileGivesTheBoxAndNoPartialMachine)
 {
     MireloApp window;
     MireloDoc& doc = *window.document();
-    doc.machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine/");
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(window.isViewerReady());
+    ASSERT_TRUE(sceneprobe::startWindow(window));
 
     const QStringList files{"frame.brep", "table_XY.brep", "table_Z.brep", "table_A.brep",
                             "table_C.brep"};

@@ -37,10 +37,7 @@ TEST(PathDrawing, ShowHideAndRebuildOnlyOnChange)
 {
     MireloApp window;
     MireloDoc& doc = *window.document();
-    doc.machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine/");
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(window.isViewerReady());
+    ASSERT_TRUE(sceneprobe::startWindow(window));
     QTemporaryDir dir;
     const QString partFile = dir.filePath(QStringLiteral("box.brep"));
     ASSERT_TRUE(sceneprobe::writePart(BRepPrimAPI_MakeBox(gp_Pnt(-40, -30, 0), 80, 60, 20).Solid(), partFile));

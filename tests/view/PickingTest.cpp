@@ -25,11 +25,8 @@ struct PickFixture : ::testing::Test
 {
     PickFixture()
     {
-        window.document()->machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine/");
         window.resize(1200, 900);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isViewerReady(); }));
+        EXPECT_TRUE(sceneprobe::startWindow(window));
         partFile = dir.filePath(QStringLiteral("box.brep"));
         EXPECT_TRUE(sceneprobe::writePart(BRepPrimAPI_MakeBox(gp_Pnt(-80, -50, 0), 160, 100, 20).Solid(),
                                           partFile));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MireloApp.h"
+#include "MireloDoc.h"
 #include "MireloView.h"
 
 #include <AIS_InteractiveContext.hxx>
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QString>
+#include <QTest>
 
 #include <functional>
 #include <optional>
@@ -58,6 +61,16 @@ inline std::optional<QPoint> findPixel(
             return at;
     }
     return std::nullopt;
+}
+
+// Shows the window with the repository's machine and waits until its viewer is running, as
+// after the program's start-up; false when it never got there.
+inline bool startWindow(MireloApp& window)
+{
+    window.document()->machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine/");
+    window.show();
+    return QTest::qWaitForWindowExposed(&window)
+        && QTest::qWaitFor([&] { return window.isViewerReady(); });
 }
 
 // Writes a shape to a BRep file, the way a user's part arrives.

@@ -1,0 +1,117 @@
+#include "machineDlg.h"
+
+#include "DialogNumbers.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+// The schema picture, painted by tools/schema-painter.
+#include "machineSchema.xpm"
+
+namespace {
+
+// One joint's row of the limits box: minimum edit, axis label, maximum edit.
+struct JointRow
+{
+    const char* minName;
+    const char* labelName;
+    const char* labelText;
+    const char* maxName;
+    int y;
+};
+
+constexpr JointRow jointRows[] = {
+    {"cminEdit", "cLabel", QT_TR_NOOP("<= C <= [deg]"), "cmaxEdit", 40},
+    {"aminEdit", "aLabel", QT_TR_NOOP("<= A <= [deg]"), "amaxEdit", 70},
+    {"xminEdit", "xLabel", QT_TR_NOOP("<= X <= [mm]"), "xmaxEdit", 100},
+    {"yminEdit", "yLabel", QT_TR_NOOP("<= Y <= [mm]"), "ymaxEdit", 130},
+    {"zminEdit", "zLabel", QT_TR_NOOP("<= Z <= [mm]"), "zmaxEdit", 160},
+};
+
+// An edit of one limit, 60 pixels wide as every limit edit.
+QLineEdit* addEdit(QWidget* parent, const char* name, int x, int y)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(x, y, 60, 22);
+    return edit;
+}
+
+} // namespace
+
+machineDlg::machineDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+{
+    setObjectName(QString::fromLatin1(name ? name : "machineDlg"));
+    setModal(modal);
+    resize(587, 371);
+    setWindowTitle(tr("Machine edit"));
+
+    auto* schemaBox = new QGroupBox(tr("Schema"), this);
+    schemaBox->setObjectName("GroupBox1");
+    schemaBox->setGeometry(10, 10, 330, 350);
+
+    auto* schema = new QLabel(schemaBox);
+    schema->setObjectName("PixmapLabel1");
+    schema->setGeometry(10, 20, 310, 320);
+    schema->setPixmap(QPixmap(machineSchemaXpm));
+    schema->setScaledContents(true);
+
+    auto* limitsBox = new QGroupBox(tr("Extreme joint coordinates"), this);
+    limitsBox->setObjectName("GroupBox2");
+    limitsBox->setGeometry(345, 10, 240, 235);
+
+    int next = 0;
+    for (const JointRow& row : jointRows) {
+        edits[next++] = addEdit(limitsBox, row.minName, 10, row.y);
+        auto* label = new QLabel(tr(row.labelText), limitsBox);
+        label->setObjectName(row.labelName);
+        label->setGeometry(80, row.y + 5, 76, 15);
+        edits[next++] = addEdit(limitsBox, row.maxName, 165, row.y);
+    }
+
+    // The rotary-centre offset is fixed by the machine's build: shown, not edited.
+    auto* dLabel = new QLabel(tr("Distance d=89.96172 [mm]"), limitsBox);
+    dLabel->setObjectName("dLabel");
+    // Wide enough for its whole text: the value of d is what the label is for.
+    dLabel->setGeometry(65, 205, 170, 15);
+
+    auto* okButton = new QPushButton(tr("OK"), this);
+    okButton->setObjectName("okButton");
+    okButton->setGeometry(425, 285, 80, 28);
+
+    // Minimum then maximum of each joint, then OK.
+    for (int i = 1; i < limitCount; ++i)
+        QWidget::setTabOrder(edits[i - 1], edits[i]);
+    QWidget::setTabOrder(edits.back(), okButton);
+
+    connect(okButton, &QPushButton::clicked, this, &machineDlg::slotGetValues);
+}
+
+void machineDlg::setValues(double cmin, double cmax, double amin, double amax, double xmin,
+                           double xmax, double ymin, double ymax, double zmin, double zmax)
+{
+    limits = {cmin, cmax, amin, amax, xmin, xmax, ymin, ymax, zmin, zmax};
+    for (int i = 0; i < limitCount; ++i)
+        edits[i]->setText(dialognumbers::shown(limits[i]));
+}
+
+void machineDlg::getValues(double& cmin, double& cmax, double& amin, double& amax, double& xmin,
+                           double& xmax, double& ymin, double& ymax, double& zmin,
+                           double& zmax) const
+{
+    double* const out[limitCount] = {&cmin, &cmax, &amin, &amax, &xmin,
+                                     &xmax, &ymin, &ymax, &zmin, &zmax};
+    for (int i = 0; i < limitCount; ++i)
+        *out[i] = limits[i];
+}
+
+void machineDlg::slotGetValues()
+{
+    for (int i = 0; i < limitCount; ++i)
+        limits[i] = dialognumbers::finite(edits[i]->text());
+    done(QDialog::Accepted);
+}

@@ -1,0 +1,143 @@
+// Window and widget properties of the four dialogs, and the translation context of their texts.
+#include "machineDlg.h"
+#include "optionDlg.h"
+#include "pointDlg.h"
+#include "toolDlg.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Factory = std::function<std::unique_ptr<QDialog>(const char* name)>;
+
+// Makes a modal dialog of that class with the given object name (none for the default).
+template <class Dialog>
+Factory factory()
+{
+    return [](const char* name) { return std::make_unique<Dialog>(nullptr, name, true); };
+}
+
+struct WindowCase
+{
+    Factory make;
+    const char* defaultName;
+    QSize size;
+    const char* caption;
+};
+
+TEST(DialogLayout, WindowsHaveTheirNamesSizesAndCaptions)
+{
+    const WindowCase cases[] = {
+        {factory<machineDlg>(), "machineDlg", {587, 371}, "Machine edit"},
+        {factory<optionDlg>(), "Form1", {511, 307}, "Form1"},
+        {factory<pointDlg>(), "pointDlg", {255, 154}, "Point edit"},
+        {factory<toolDlg>(), "toolDlg", {178, 111}, "Tool edit"},
+    };
+    for (const WindowCase& c : cases) {
+        const auto dialog = c.make(nullptr);
+        EXPECT_EQ(dialog->objectName(), QString::fromLatin1(c.defaultName));
+        EXPECT_EQ(dialog->size(), c.size) << c.defaultName;
+        EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(c.caption)) << c.defaultName;
+        EXPECT_TRUE(dialog->isModal()) << c.defaultName;
+        EXPECT_EQ(c.make("chosen")->objectName(), QStringLiteral("chosen"));
+    }
+}
+
+struct WidgetCase
+{
+    Factory make;
+    const char* name;
+    const char* className;
+    const char* parentName;
+    const char* text;  // "text" property, or "title" for a group box
+    QRect geometry;
+};
+
+TEST(DialogLayout, RepresentativeWidgetsSitWhereTheyShould)
+{
+    const WidgetCase cases[] = {
+        {factory<machineDlg>(), "GroupBox2", "QGroupBox", "machineDlg", "Extreme joint coordinates",
+         {345, 10, 240, 235}},
+        {factory<machineDlg>(), "xminEdit", "QLineEdit", "GroupBox2", "", {10, 100, 60, 22}},
+        {factory<machineDlg>(), "zLabel", "QLabel", "GroupBox2", "<= Z <= [mm]", {80, 165, 76, 15}},
+        {factory<machineDlg>(), "dLabel", "QLabel", "GroupBox2", "Distance d=89.96172 [mm]",
+         {65, 205, 170, 15}},
+        {factory<machineDlg>(), "okButton", "QPushButton", "machineDlg", "OK", {425, 285, 80, 28}},
+        {factory<optionDlg>(), "rmr2Radio", "QRadioButton", "methodGroup",
+         "Resolve motion rate with criteria", {10, 80, 200, 20}},
+        {factory<optionDlg>(), "maxiterEdit", "QLineEdit", "rmrGroup", "", {120, 60, 90, 22}},
+        {factory<optionDlg>(), "help2Button", "QPushButton", "criteriaGroup", "Help",
+         {100, 60, 50, 20}},
+        {factory<optionDlg>(), "commentLabel", "QLabel", "criteriaGroup",
+         "Weight factors for optimisation process:\ntool orientation vs joint displacements",
+         {10, 140, 217, 30}},
+        {factory<optionDlg>(), "okButton", "QPushButton", "Form1", "OK", {210, 270, 70, 28}},
+        {factory<pointDlg>(), "ozLabel", "QLabel", "pointDlg", "oZ", {140, 70, 16, 21}},
+        {factory<pointDlg>(), "pyEdit", "QLineEdit", "pointDlg", "", {30, 40, 70, 22}},
+        {factory<pointDlg>(), "okButton", "QPushButton", "pointDlg", "OK", {90, 110, 80, 30}},
+        {factory<toolDlg>(), "lLabel", "QLabel", "toolDlg", "Length [mm]", {20, 40, 66, 15}},
+        {factory<toolDlg>(), "dEdit", "QLineEdit", "toolDlg", "", {95, 10, 70, 22}},
+    };
+    for (const WidgetCase& c : cases) {
+        const auto dialog = c.make(nullptr);
+        const auto* widget = dialog->findChild<QWidget*>(c.name);
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_STREQ(widget->metaObject()->className(), c.className) << c.name;
+        EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(c.parentName)) << c.name;
+        const char* property = widget->inherits("QGroupBox") ? "title" : "text";
+        EXPECT_EQ(widget->property(property).toString(), QString::fromUtf8(c.text)) << c.name;
+        EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+    }
+}
+
+TEST(DialogLayout, ReadOnlyWeightOfTheJoints)
+{
+    optionDlg dialog;
+    EXPECT_TRUE(dialog.findChild<QWidget*>("wfjointEdit")->property("readOnly").toBool());
+    EXPECT_FALSE(dialog.findChild<QWidget*>("wftoolEdit")->property("readOnly").toBool());
+}
+
+// Answers every lookup with the context and the source text, so a test sees which context a
+// text was translated in.
+class ContextMarker : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QStringLiteral("[%1] %2").arg(QLatin1String(context), QString::fromUtf8(source));
+    }
+};
+
+TEST(DialogLayout, TextsAreTranslatedInTheDialogsOwnContext)
+{
+    ContextMarker marker;
+    QCoreApplication::installTranslator(&marker);
+    const struct
+    {
+        Factory make;
+        const char* widget;
+        const char* caption;
+        const char* text;
+    } cases[] = {
+        {factory<machineDlg>(), "cLabel", "[machineDlg] Machine edit", "[machineDlg] <= C <= [deg]"},
+        {factory<optionDlg>(), "invkinRadio", "[optionDlg] Form1", "[optionDlg] Inverse kinematics"},
+        {factory<pointDlg>(), "pxLabel", "[pointDlg] Point edit", "[pointDlg] pX"},
+        {factory<toolDlg>(), "okButton", "[toolDlg] Tool edit", "[toolDlg] OK"},
+    };
+    for (const auto& c : cases) {
+        const auto dialog = c.make(nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(dialog->findChild<QWidget*>(c.widget)->property("text").toString(),
+                  QString::fromUtf8(c.text));
+    }
+    QCoreApplication::removeTranslator(&marker);
+}
+
+} // namespace

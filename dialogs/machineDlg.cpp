@@ -1,6 +1,7 @@
 #include "machineDlg.h"
 
 #include "DialogNumbers.h"
+#include "DialogWidgets.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,8 +15,7 @@
 namespace {
 
 // One joint's row of the limits box: minimum edit, axis label, maximum edit.
-struct JointRow
-{
+struct JointRow {
     const char* minName;
     const char* labelName;
     const char* labelText;
@@ -34,10 +34,7 @@ constexpr JointRow jointRows[] = {
 // An edit of one limit, 60 pixels wide as every limit edit.
 QLineEdit* addEdit(QWidget* parent, const char* name, int x, int y)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(x, y, 60, 22);
-    return edit;
+    return placeChild<QLineEdit>(parent, name, {x, y, 60, 22});
 }
 
 } // namespace
@@ -50,38 +47,27 @@ machineDlg::machineDlg(QWidget* parent, const char* name, bool modal, Qt::Window
     resize(587, 371);
     setWindowTitle(tr("Machine edit"));
 
-    auto* schemaBox = new QGroupBox(tr("Schema"), this);
-    schemaBox->setObjectName("GroupBox1");
-    schemaBox->setGeometry(10, 10, 330, 350);
+    auto* schemaBox = placeChild<QGroupBox>(this, "GroupBox1", {10, 10, 330, 350}, tr("Schema"));
 
-    auto* schema = new QLabel(schemaBox);
-    schema->setObjectName("PixmapLabel1");
-    schema->setGeometry(10, 20, 310, 320);
+    auto* schema = placeChild<QLabel>(schemaBox, "PixmapLabel1", {10, 20, 310, 320});
     schema->setPixmap(QPixmap(machineSchemaXpm));
     schema->setScaledContents(true);
 
-    auto* limitsBox = new QGroupBox(tr("Extreme joint coordinates"), this);
-    limitsBox->setObjectName("GroupBox2");
-    limitsBox->setGeometry(345, 10, 240, 235);
+    auto* limitsBox = placeChild<QGroupBox>(
+        this, "GroupBox2", {345, 10, 240, 235}, tr("Extreme joint coordinates"));
 
     int next = 0;
     for (const JointRow& row : jointRows) {
         edits[next++] = addEdit(limitsBox, row.minName, 10, row.y);
-        auto* label = new QLabel(tr(row.labelText), limitsBox);
-        label->setObjectName(row.labelName);
-        label->setGeometry(80, row.y + 5, 76, 15);
+        placeChild<QLabel>(limitsBox, row.labelName, {80, row.y + 5, 76, 15}, tr(row.labelText));
         edits[next++] = addEdit(limitsBox, row.maxName, 165, row.y);
     }
 
-    // The rotary-centre offset is fixed by the machine's build: shown, not edited.
-    auto* dLabel = new QLabel(tr("Distance d=89.96172 [mm]"), limitsBox);
-    dLabel->setObjectName("dLabel");
-    // Wide enough for its whole text: the value of d is what the label is for.
-    dLabel->setGeometry(65, 205, 170, 15);
+    // The rotary-centre offset is fixed by the machine's build: shown, not edited. The label
+    // is wide enough for its whole text, since the value of d is what it is for.
+    placeChild<QLabel>(limitsBox, "dLabel", {65, 205, 170, 15}, tr("Distance d=89.96172 [mm]"));
 
-    auto* okButton = new QPushButton(tr("OK"), this);
-    okButton->setObjectName("okButton");
-    okButton->setGeometry(425, 285, 80, 28);
+    auto* okButton = placeChild<QPushButton>(this, "okButton", {425, 285, 80, 28}, tr("OK"));
 
     // Minimum then maximum of each joint, then OK.
     for (int i = 1; i < limitCount; ++i)
@@ -92,7 +78,7 @@ machineDlg::machineDlg(QWidget* parent, const char* name, bool modal, Qt::Window
 }
 
 void machineDlg::setValues(double cmin, double cmax, double amin, double amax, double xmin,
-                           double xmax, double ymin, double ymax, double zmin, double zmax)
+    double xmax, double ymin, double ymax, double zmin, double zmax)
 {
     limits = {cmin, cmax, amin, amax, xmin, xmax, ymin, ymax, zmin, zmax};
     for (int i = 0; i < limitCount; ++i)
@@ -100,11 +86,10 @@ void machineDlg::setValues(double cmin, double cmax, double amin, double amax, d
 }
 
 void machineDlg::getValues(double& cmin, double& cmax, double& amin, double& amax, double& xmin,
-                           double& xmax, double& ymin, double& ymax, double& zmin,
-                           double& zmax) const
+    double& xmax, double& ymin, double& ymax, double& zmin, double& zmax) const
 {
-    double* const out[limitCount] = {&cmin, &cmax, &amin, &amax, &xmin,
-                                     &xmax, &ymin, &ymax, &zmin, &zmax};
+    double* const out[limitCount]
+        = {&cmin, &cmax, &amin, &amax, &xmin, &xmax, &ymin, &ymax, &zmin, &zmax};
     for (int i = 0; i < limitCount; ++i)
         *out[i] = limits[i];
 }

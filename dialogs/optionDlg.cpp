@@ -1,6 +1,7 @@
 #include "optionDlg.h"
 
 #include "DialogNumbers.h"
+#include "DialogWidgets.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -8,46 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-
-// Widget makers: each creates one named child at its place in the fixed layout.
-QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
-                 int h)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(x, y, w, h);
-    return label;
-}
-
-QLineEdit* addEdit(QWidget* parent, const char* name, int x, int y, int w)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(x, y, w, 22);
-    return edit;
-}
-
-QRadioButton* addRadio(QWidget* parent, const char* name, const QString& text, int x, int y,
-                       int w, int h)
-{
-    auto* radio = new QRadioButton(text, parent);
-    radio->setObjectName(name);
-    radio->setGeometry(x, y, w, h);
-    return radio;
-}
-
-QPushButton* addButton(QWidget* parent, const char* name, const QString& text, int x, int y,
-                       int w, int h)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(x, y, w, h);
-    return button;
-}
-
-} // namespace
 
 optionDlg::optionDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
@@ -59,44 +20,49 @@ optionDlg::optionDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFl
 
     // Radio buttons that share a group box are mutually exclusive (Qt's autoExclusive): the
     // three methods in methodGroup, the two criteria in criteriaGroup.
-    auto* methodGroup = new QGroupBox(tr("Method"), this);
-    methodGroup->setObjectName("methodGroup");
-    methodGroup->setGeometry(10, 10, 230, 140);
-    invkinRadio = addRadio(methodGroup, "invkinRadio", tr("Inverse kinematics"), 10, 20, 150, 20);
-    rmrRadio = addRadio(methodGroup, "rmrRadio", tr("Resolve motion rate"), 10, 50, 140, 20);
-    rmr2Radio = addRadio(methodGroup, "rmr2Radio", tr("Resolve motion rate with criteria"), 10,
-                         80, 200, 20);
-    addLabel(methodGroup, "discretLabel", tr("Discretisation"), 30, 110, 80, 20);
-    discretEdit = addEdit(methodGroup, "discretEdit", 120, 110, 70);
+    auto* methodGroup
+        = placeChild<QGroupBox>(this, "methodGroup", {10, 10, 230, 140}, tr("Method"));
+    invkinRadio = placeChild<QRadioButton>(
+        methodGroup, "invkinRadio", {10, 20, 150, 20}, tr("Inverse kinematics"));
+    rmrRadio = placeChild<QRadioButton>(
+        methodGroup, "rmrRadio", {10, 50, 140, 20}, tr("Resolve motion rate"));
+    rmr2Radio = placeChild<QRadioButton>(
+        methodGroup, "rmr2Radio", {10, 80, 200, 20}, tr("Resolve motion rate with criteria"));
+    placeChild<QLabel>(methodGroup, "discretLabel", {30, 110, 80, 20}, tr("Discretisation"));
+    discretEdit = placeChild<QLineEdit>(methodGroup, "discretEdit", {120, 110, 70, 22});
 
-    auto* rmrGroup = new QGroupBox(tr("Resolve motion rate specifications"), this);
-    rmrGroup->setObjectName("rmrGroup");
-    rmrGroup->setGeometry(10, 160, 230, 100);
-    precisionEdit = addEdit(rmrGroup, "precisionEdit", 70, 30, 80);
-    addLabel(rmrGroup, "precisionLabel", tr("Precision"), 10, 30, 61, 20);
-    addLabel(rmrGroup, "maxiterLabel", tr("Maximum iterations"), 10, 60, 110, 20);
-    maxiterEdit = addEdit(rmrGroup, "maxiterEdit", 120, 60, 90);
+    auto* rmrGroup = placeChild<QGroupBox>(
+        this, "rmrGroup", {10, 160, 230, 100}, tr("Resolve motion rate specifications"));
+    precisionEdit = placeChild<QLineEdit>(rmrGroup, "precisionEdit", {70, 30, 80, 22});
+    placeChild<QLabel>(rmrGroup, "precisionLabel", {10, 30, 61, 20}, tr("Precision"));
+    placeChild<QLabel>(rmrGroup, "maxiterLabel", {10, 60, 110, 20}, tr("Maximum iterations"));
+    maxiterEdit = placeChild<QLineEdit>(rmrGroup, "maxiterEdit", {120, 60, 90, 22});
 
-    auto* criteriaGroup = new QGroupBox(tr("Criteria specifications"), this);
-    criteriaGroup->setObjectName("criteriaGroup");
-    criteriaGroup->setGeometry(250, 10, 250, 250);
-    criteria1Radio = addRadio(criteriaGroup, "criteria1Radio", tr("Criteria 1"), 20, 30, 71, 19);
-    auto* help1Button = addButton(criteriaGroup, "help1Button", tr("Help"), 100, 30, 50, 20);
-    criteria2Radio = addRadio(criteriaGroup, "criteria2Radio", tr("Criteria 2"), 20, 60, 71, 19);
-    auto* help2Button = addButton(criteriaGroup, "help2Button", tr("Help"), 100, 60, 50, 20);
-    addLabel(criteriaGroup, "maxdevLabel", tr("Maximum angular deviation [deg]"), 30, 90, 184, 15);
-    maxdevEdit = addEdit(criteriaGroup, "maxdevEdit", 90, 110, 60);
-    addLabel(criteriaGroup, "commentLabel",
-             tr("Weight factors for optimisation process:\n"
-                "tool orientation vs joint displacements"),
-             10, 140, 217, 30);
-    addLabel(criteriaGroup, "wftoolLabel", tr("WF tool orientation [%]"), 30, 180, 126, 15);
-    wftoolEdit = addEdit(criteriaGroup, "wftoolEdit", 170, 180, 60);
-    addLabel(criteriaGroup, "wfjointLabel", tr("WF joint displacements [%]"), 10, 210, 150, 15);
-    wfjointEdit = addEdit(criteriaGroup, "wfjointEdit", 170, 210, 60);
+    auto* criteriaGroup = placeChild<QGroupBox>(
+        this, "criteriaGroup", {250, 10, 250, 250}, tr("Criteria specifications"));
+    criteria1Radio = placeChild<QRadioButton>(
+        criteriaGroup, "criteria1Radio", {20, 30, 71, 19}, tr("Criteria 1"));
+    auto* help1Button
+        = placeChild<QPushButton>(criteriaGroup, "help1Button", {100, 30, 50, 20}, tr("Help"));
+    criteria2Radio = placeChild<QRadioButton>(
+        criteriaGroup, "criteria2Radio", {20, 60, 71, 19}, tr("Criteria 2"));
+    auto* help2Button
+        = placeChild<QPushButton>(criteriaGroup, "help2Button", {100, 60, 50, 20}, tr("Help"));
+    placeChild<QLabel>(
+        criteriaGroup, "maxdevLabel", {30, 90, 184, 15}, tr("Maximum angular deviation [deg]"));
+    maxdevEdit = placeChild<QLineEdit>(criteriaGroup, "maxdevEdit", {90, 110, 60, 22});
+    placeChild<QLabel>(criteriaGroup, "commentLabel", {10, 140, 217, 30},
+        tr("Weight factors for optimisation process:\n"
+           "tool orientation vs joint displacements"));
+    placeChild<QLabel>(
+        criteriaGroup, "wftoolLabel", {30, 180, 126, 15}, tr("WF tool orientation [%]"));
+    wftoolEdit = placeChild<QLineEdit>(criteriaGroup, "wftoolEdit", {170, 180, 60, 22});
+    placeChild<QLabel>(
+        criteriaGroup, "wfjointLabel", {10, 210, 150, 15}, tr("WF joint displacements [%]"));
+    wfjointEdit = placeChild<QLineEdit>(criteriaGroup, "wfjointEdit", {170, 210, 60, 22});
     wfjointEdit->setReadOnly(true);
 
-    auto* okButton = addButton(this, "okButton", tr("OK"), 210, 270, 70, 28);
+    auto* okButton = placeChild<QPushButton>(this, "okButton", {210, 270, 70, 28}, tr("OK"));
 
     connect(invkinRadio, &QRadioButton::clicked, this, &optionDlg::slotInvKinRadio);
     connect(rmrRadio, &QRadioButton::clicked, this, &optionDlg::slotRmrRadio);
@@ -110,8 +76,8 @@ optionDlg::optionDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFl
 }
 
 void optionDlg::setValues(int newMethod, int newCriteria, double newPrecision,
-                          int newDiscretisation, std::uint32_t newMaxIter, double newMaxDeviation,
-                          double newOrientationFactor)
+    int newDiscretisation, std::uint32_t newMaxIter, double newMaxDeviation,
+    double newOrientationFactor)
 {
     method = newMethod;
     criteria = newCriteria;
@@ -171,8 +137,8 @@ void optionDlg::slotCriteria1Radio()
 void optionDlg::slotHelp1()
 {
     QMessageBox::information(nullptr, QStringLiteral("Criteria 1 help"),
-                             QStringLiteral("This criteria tries to reach the mean articular "
-                                            "positions of the machine (i.e. in the global axis)"));
+        QStringLiteral("This criteria tries to reach the mean articular "
+                       "positions of the machine (i.e. in the global axis)"));
 }
 
 void optionDlg::slotCriteria2Radio()
@@ -182,8 +148,7 @@ void optionDlg::slotCriteria2Radio()
 
 void optionDlg::slotHelp2()
 {
-    QMessageBox::information(
-        nullptr, QStringLiteral("Criteria 2 help"),
+    QMessageBox::information(nullptr, QStringLiteral("Criteria 2 help"),
         QStringLiteral("This criteria tries to reach the mean articular positions of the machine "
                        "in the context of the millingof this part (i.e. in the part axis)"));
 }

@@ -1,6 +1,7 @@
 #include "pointDlg.h"
 
 #include "DialogNumbers.h"
+#include "DialogWidgets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,16 +10,11 @@
 namespace {
 
 // One row of the dialog: a label with its text and, right of it, the edit of the coordinate.
-QLineEdit* addCoordinate(QDialog* dialog, const char* labelName, const QString& text,
-                         const char* editName, int x, int y)
+QLineEdit* addCoordinate(
+    QDialog* dialog, const char* labelName, const QString& text, const char* editName, int x, int y)
 {
-    auto* label = new QLabel(text, dialog);
-    label->setObjectName(labelName);
-    label->setGeometry(x, y, 16, 21);
-    auto* edit = new QLineEdit(dialog);
-    edit->setObjectName(editName);
-    edit->setGeometry(x + 20, y, 70, 22);
-    return edit;
+    placeChild<QLabel>(dialog, labelName, {x, y, 16, 21}, text);
+    return placeChild<QLineEdit>(dialog, editName, {x + 20, y, 70, 22});
 }
 
 } // namespace
@@ -39,15 +35,13 @@ pointDlg::pointDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFlag
     oyEdit = addCoordinate(this, "oyLabel", tr("oY"), "oyEdit", 140, 40);
     ozEdit = addCoordinate(this, "ozLabel", tr("oZ"), "ozEdit", 140, 70);
 
-    auto* okButton = new QPushButton(tr("OK"), this);
-    okButton->setObjectName("okButton");
-    okButton->setGeometry(90, 110, 80, 30);
+    auto* okButton = placeChild<QPushButton>(this, "okButton", {90, 110, 80, 30}, tr("OK"));
 
     connect(okButton, &QPushButton::clicked, this, &pointDlg::slotGetValues);
 }
 
-void pointDlg::setValues(double newPx, double newPy, double newPz, double newOx, double newOy,
-                         double newOz)
+void pointDlg::setValues(
+    double newPx, double newPy, double newPz, double newOx, double newOy, double newOz)
 {
     px = newPx;
     py = newPy;

@@ -1,6 +1,7 @@
 #include "toolDlg.h"
 
 #include "DialogNumbers.h"
+#include "DialogWidgets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,25 +15,11 @@ toolDlg::toolDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFlags 
     resize(178, 111);
     setWindowTitle(tr("Tool edit"));
 
-    auto* dLabel = new QLabel(tr("Diameter [mm]"), this);
-    dLabel->setObjectName("dLabel");
-    dLabel->setGeometry(10, 15, 77, 15);
-
-    dEdit = new QLineEdit(this);
-    dEdit->setObjectName("dEdit");
-    dEdit->setGeometry(95, 10, 70, 22);
-
-    auto* lLabel = new QLabel(tr("Length [mm]"), this);
-    lLabel->setObjectName("lLabel");
-    lLabel->setGeometry(20, 40, 66, 15);
-
-    lEdit = new QLineEdit(this);
-    lEdit->setObjectName("lEdit");
-    lEdit->setGeometry(95, 40, 70, 22);
-
-    auto* okButton = new QPushButton(tr("OK"), this);
-    okButton->setObjectName("okButton");
-    okButton->setGeometry(55, 75, 70, 28);
+    placeChild<QLabel>(this, "dLabel", {10, 15, 77, 15}, tr("Diameter [mm]"));
+    dEdit = placeChild<QLineEdit>(this, "dEdit", {95, 10, 70, 22});
+    placeChild<QLabel>(this, "lLabel", {20, 40, 66, 15}, tr("Length [mm]"));
+    lEdit = placeChild<QLineEdit>(this, "lEdit", {95, 40, 70, 22});
+    auto* okButton = placeChild<QPushButton>(this, "okButton", {55, 75, 70, 28}, tr("OK"));
 
     connect(okButton, &QPushButton::clicked, this, &toolDlg::slotGetValues);
 }

@@ -6,6 +6,7 @@
 
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <TopLoc_Location.hxx>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -106,6 +107,9 @@ void MireloDoc::poseMachine(double X, double Y, double Z, double A, double C)
                                        sa * sc, sa * cc, ca, K * ca - K};
     moveBy(part, table);
     moveBy(machine.tableC, table);
+    // The path's drawing is in the part's coordinates: it rides with the part.
+    if (!pathDrawingObject.IsNull() && !context.IsNull())
+        context->SetLocation(pathDrawingObject, TopLoc_Location(part.currentPlacement));
     machine.tableA.move(1, 0, 0, X, 0, ca, -sa, Y - K * sa, 0, sa, ca, K * ca - K);
     machine.tableXY.move(1, 0, 0, X, 0, 1, 0, Y, 0, 0, 1, 0);
     if (!context.IsNull())

@@ -60,6 +60,13 @@ TEST(PathDrawing, ShowHideAndRebuildOnlyOnChange)
     EXPECT_EQ(edgeCount(doc.pathDrawing), 61 - 5);
     EXPECT_FALSE(doc.computed) << "the drawing discards the joint table";
 
+    // Posed, the drawing rides with the part it was drawn on.
+    doc.poseMachine(10, 20, 250, 30, 45);
+    const gp_Pnt probe(1, 2, 3);
+    EXPECT_LT(probe.Transformed(drawing->LocalTransformation())
+                  .Distance(probe.Transformed(doc.part.currentPlacement)),
+              1e-9);
+
     doc.slotHideCartesianDrawing();
     EXPECT_FALSE(doc.context->IsDisplayed(drawing));
     doc.slotShowCartesianDrawing();

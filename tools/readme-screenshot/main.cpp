@@ -1,5 +1,5 @@
-// Takes the README's picture: the simulator with a sample part on the C table and its top
-// face's outer wire picked as the path. Run it on an X display from the program's working
+// Takes the README's picture: the simulator with a sample part on the C table, its top face's
+// outer wire picked as the path and drawn, and the machine posed partway along it. Run it on an X display from the program's working
 // directory: mirelo-readme-screenshot PART.brep OUTPUT.png
 #include "MireloApp.h"
 #include "MireloDoc.h"
@@ -30,6 +30,7 @@ void settle(int milliseconds)
     }
 }
 
+// The face that reaches highest: the top of a sample part.
 TopoDS_Face highestFace(const TopoDS_Shape& shape)
 {
     TopoDS_Face best;
@@ -37,10 +38,8 @@ TopoDS_Face highestFace(const TopoDS_Shape& shape)
     for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
         Bnd_Box box;
         BRepBndLib::Add(faces.Current(), box);
-        double x0, y0, z0, x1, y1, z1;
-        box.Get(x0, y0, z0, x1, y1, z1);
-        if (z0 > bestZ) {
-            bestZ = z0;
+        if (box.CornerMax().Z() > bestZ) {
+            bestZ = box.CornerMax().Z();
             best = TopoDS::Face(faces.Current());
         }
     }
@@ -66,7 +65,15 @@ int main(int argc, char* argv[])
     doc.slotPathOuterWire();
     TopoDS_Face top = highestFace(doc.part.shape);
     emit doc.clickFace(top, true);
+    doc.slotShowCartesianDrawing();
+    doc.path.method = 0;
+    doc.slotCompute();
+    // The machine at a third of the path, where a curved face has the tool tilted.
+    const JointRow row = doc.path.jointCoordinates->at(doc.path.jointCoordinates->size() / 3);
+    doc.poseMachine(row.x, row.y, row.z, row.aDeg, row.cDeg);
     window.view3d()->slotCasZoomAll();
+    window.view3d()->getView()->SetZoom(2.2);
+    window.view3d()->getView()->Redraw();
     settle(1500);
     const QPixmap picture = window.screen()->grabWindow(0, window.x(), window.y(), window.width(),
                                                         window.height());

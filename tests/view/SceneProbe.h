@@ -29,10 +29,9 @@ inline QPoint pixelOf(MireloView& view, const gp_Pnt& p)
 }
 
 inline void send(MireloView& view, QEvent::Type type, QPoint at, Qt::MouseButton button,
-                 Qt::MouseButtons held)
+                 Qt::MouseButtons held, Qt::KeyboardModifiers keys = Qt::NoModifier)
 {
-    QMouseEvent event(type, QPointF(at), QPointF(view.mapToGlobal(at)), button, held,
-                      Qt::NoModifier);
+    QMouseEvent event(type, QPointF(at), QPointF(view.mapToGlobal(at)), button, held, keys);
     QApplication::sendEvent(&view, &event);
 }
 
@@ -45,6 +44,16 @@ inline void click(MireloView& view, QPoint at)
 {
     send(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     send(view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// Presses `button`, drags by `offset` in a few moves and releases, holding `keys`.
+inline void drag(MireloView& view, QPoint from, QPoint offset, Qt::MouseButton button,
+                 Qt::KeyboardModifiers keys = Qt::NoModifier)
+{
+    send(view, QEvent::MouseButtonPress, from, button, button, keys);
+    for (int step = 1; step <= 4; ++step)
+        send(view, QEvent::MouseMove, from + offset * step / 4, Qt::NoButton, button, keys);
+    send(view, QEvent::MouseButtonRelease, from + offset, button, Qt::NoButton, keys);
 }
 
 // Hovers the candidates in turn and returns the first pixel where `wanted` holds for the

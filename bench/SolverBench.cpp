@@ -122,7 +122,7 @@ void wholeRun(benchmark::State& state, int method)
 {
     SamplePath sample("plate.brep", GeomAbs_Plane);
     sample.path.method = method;
-    double poses = 0, iterations = 0;
+    double poses = 0;
     for (auto _ : state) {
         state.PauseTiming();
         sample.path.clear();
@@ -136,7 +136,6 @@ void wholeRun(benchmark::State& state, int method)
     state.counters["poses"] = double(sample.path.points.size());
     state.counters["time per pose"] = benchmark::Counter(poses, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["max iterations per pose"] = double(sample.path.maxNbIter);
-    (void)iterations;
 }
 
 void BM_WholeRunMethod1(benchmark::State& state)

@@ -17,8 +17,6 @@ public:
     void advance(int step) override;
     void end() override;
 
-    QProgressDialog& dialog() { return progressDialog; }
-
 private:
     QProgressDialog progressDialog;
 };

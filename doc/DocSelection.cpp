@@ -30,38 +30,46 @@ void MireloDoc::slotSelectionChanged()
 {
     if (context.IsNull())
         return;
+    const TopoDS_Shape shape = selectDetectedShape();
+    if (!shape.IsNull())
+        sendPickToTree(shape);
+    emit hasSelected(!shape.IsNull());
+}
+
+TopoDS_Shape MireloDoc::selectDetectedShape()
+{
     context->SelectDetected(AIS_SelectionScheme_Replace);
     context->UpdateCurrentViewer();
-    bool picked = false;
     context->InitSelected();
-    if (context->MoreSelected()) {
-        const Handle(AIS_InteractiveObject) object = context->SelectedInteractive();
-        if (object->IsKind(STANDARD_TYPE(AIS_Trihedron)) || !context->HasSelectedShape()) {
-            context->ClearSelected(true);
-        } else {
-            picked = true;
-            // The sub-shape in the object's own coordinates, without its display placement:
-            // the path is defined on the workpiece, and each pick then names the same edge
-            // the same way (the placed shape gets a new location every time it is asked for).
-            const TopoDS_Shape shape =
-                Handle(StdSelect_BRepOwner)::DownCast(context->SelectedOwner())->Shape();
-            if (shape.ShapeType() == TopAbs_FACE) {
-                qDebug() << "TopAbs_FACE";
-                TopoDS_Face face = TopoDS::Face(shape);
-                if (pathMode == 2) {
-                    slotEdgeSelection();
-                    emit clickFace(face, false);
-                } else if (pathMode == 1) {
-                    emit clickFace(face, true);
-                }
-            } else if (shape.ShapeType() == TopAbs_EDGE && pathMode == 2) {
-                qDebug() << "TopAbs_EDGE";
-                TopoDS_Edge edge = TopoDS::Edge(shape);
-                emit clickEdge(edge);
-            }
-        }
+    if (!context->MoreSelected())
+        return {};
+    const Handle(AIS_InteractiveObject) object = context->SelectedInteractive();
+    if (object->IsKind(STANDARD_TYPE(AIS_Trihedron)) || !context->HasSelectedShape()) {
+        context->ClearSelected(true);
+        return {};
     }
-    emit hasSelected(picked);
+    // The sub-shape in the object's own coordinates, without its display placement: the path
+    // is defined on the workpiece, and each pick then names the same edge the same way (the
+    // placed shape gets a new location every time it is asked for).
+    return Handle(StdSelect_BRepOwner)::DownCast(context->SelectedOwner())->Shape();
+}
+
+void MireloDoc::sendPickToTree(const TopoDS_Shape& shape)
+{
+    if (shape.ShapeType() == TopAbs_FACE) {
+        qDebug() << "TopAbs_FACE";
+        TopoDS_Face face = TopoDS::Face(shape);
+        if (pathMode == 2) {
+            slotEdgeSelection();
+            emit clickFace(face, false);
+        } else if (pathMode == 1) {
+            emit clickFace(face, true);
+        }
+    } else if (shape.ShapeType() == TopAbs_EDGE && pathMode == 2) {
+        qDebug() << "TopAbs_EDGE";
+        TopoDS_Edge edge = TopoDS::Edge(shape);
+        emit clickEdge(edge);
+    }
 }
 
 void MireloDoc::slotNeutral()

@@ -135,6 +135,11 @@ private:
     };
 
     void choosePathKind(int kind);
+    // Selects what lies under the cursor; the picked face, edge or vertex, or a null shape
+    // when nothing of a shape was picked (empty space, an axis marker).
+    TopoDS_Shape selectDetectedShape();
+    // Hands a picked face or edge to the path panel as the chosen path kind asks.
+    void sendPickToTree(const TopoDS_Shape& shape);
     // Runs the point dialog on one end pose of the path; the pose changes only when accepted
     // with an orientation that can be a normal.
     void editPose(gp_Pnt& point, gp_Dir& normal);

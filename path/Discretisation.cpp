@@ -37,81 +37,20 @@ void KorlanPath::discretise()
         throw DiscretisationError("The discretisation must be at least 1, not "
                                   + std::to_string(discretisation));
     try {
-        const int n = edges.Length();
-        surface.Initialize(face, true);
-        surfaceProperties.emplace(surface, 1, 1e-10);
-        curves.assign(n, BRepAdaptor_Curve());
-        pcurves.assign(n, BRepAdaptor_Curve2d());
-        for (int i = 1; i <= n; ++i) {
-            if (edges(i).ShapeType() != TopAbs_EDGE)
-                throw DiscretisationError(numbered("The path's item", i) + " is not an edge");
-            const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
-            double first = 0.0, last = 0.0;
-            if (BRep_Tool::CurveOnSurface(edge, face, first, last).IsNull())
-                throw DiscretisationError(numbered("Edge", i) + " has no curve on the face");
-            curves[i - 1].Initialize(edge);
-            pcurves[i - 1].Initialize(edge, face);
-        }
-
-        std::vector<int> edgeDirection(n, 1);
-        for (int i = 0; i + 1 < n; ++i) {
-            gp_Pnt S = curves[i].Value(curves[i].FirstParameter());
-            gp_Pnt E = curves[i].Value(curves[i].LastParameter());
-            if (edgeDirection[i] == -1)
-                std::swap(S, E);
-            const gp_Pnt F = curves[i + 1].Value(curves[i + 1].FirstParameter());
-            const gp_Pnt L = curves[i + 1].Value(curves[i + 1].LastParameter());
-            if (L.Distance(E) < precision)
-                edgeDirection[i + 1] = -1;
-            if (F.Distance(S) < precision)
-                edgeDirection[i] = -1;
-            if (L.Distance(S) < precision) {
-                edgeDirection[i] = -1;
-                edgeDirection[i + 1] = -1;
-            }
-        }
-
-        const auto startParameter = [&](int i) {
-            return edgeDirection[i] == 1 ? curves[i].FirstParameter() : curves[i].LastParameter();
-        };
+        setUpAdaptors();
+        const std::vector<int> edgeDirection = chainEdges();
         if (method != 2) {
             gp_Pnt P0;
             gp_Dir N0;
-            pointAndNormalAt(0, startParameter(0), P0, N0);
+            pointAndNormalAt(0, startParameter(0, edgeDirection[0]), P0, N0);
             addTransition(firstPoint, firstNormal, P0, N0);
         }
-        for (int i = 0; i < n; ++i) {
-            const double span = curves[i].LastParameter() - curves[i].FirstParameter();
-            // With one sample per edge only its start is taken, and there is no step.
-            const double step =
-                discretisation > 1 ? span * edgeDirection[i] / (discretisation - 1) : 0.0;
-            double U = startParameter(i);
-            for (int k = 0; k < discretisation; ++k) {
-                gp_Pnt P;
-                gp_Dir N;
-                pointAndNormalAt(i, U, P, N);
-                points.push_back(P);
-                normals.push_back(N);
-                if (method == 1) {
-                    gp_Mat R;
-                    machine->orientationMatrix(N, R, 0.0);
-                    orientations.push_back(R);
-                }
-                U += step;
-            }
-        }
-        if (method == 2) {
-            const gp_Pnt P0 = points.front();
-            const gp_Dir N0 = normals.front();
-            const double heights[5] = {10.0, 8.0, 6.0, 4.0, 2.0};
-            std::vector<gp_Pnt> descent;
-            for (double height : heights)
-                descent.push_back(P0.Translated(gp_Vec(0.0, 0.0, height)));
-            points.insert(points.begin(), descent.begin(), descent.end());
-            normals.insert(normals.begin(), 5, N0);
-        } else {
+        for (int i = 0; i < edges.Length(); ++i)
+            sampleEdge(i, edgeDirection[i]);
+        if (method == 2)
+            addDescent();
+        else
             addTransition(gp_Pnt(points.back()), gp_Dir(normals.back()), lastPoint, lastNormal);
-        }
     } catch (const DiscretisationError&) {
         clearResults();
         throw;
@@ -120,6 +59,87 @@ void KorlanPath::discretise()
         throw DiscretisationError(std::string("The geometry kernel failed: ")
                                   + failure.GetMessageString());
     }
+}
+
+void KorlanPath::setUpAdaptors()
+{
+    const int n = edges.Length();
+    surface.Initialize(face, true);
+    surfaceProperties.emplace(surface, 1, 1e-10);
+    curves.assign(n, BRepAdaptor_Curve());
+    pcurves.assign(n, BRepAdaptor_Curve2d());
+    for (int i = 1; i <= n; ++i) {
+        if (edges(i).ShapeType() != TopAbs_EDGE)
+            throw DiscretisationError(numbered("The path's item", i) + " is not an edge");
+        const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
+        double first = 0.0, last = 0.0;
+        if (BRep_Tool::CurveOnSurface(edge, face, first, last).IsNull())
+            throw DiscretisationError(numbered("Edge", i) + " has no curve on the face");
+        curves[i - 1].Initialize(edge);
+        pcurves[i - 1].Initialize(edge, face);
+    }
+}
+
+std::vector<int> KorlanPath::chainEdges() const
+{
+    const int n = int(curves.size());
+    std::vector<int> edgeDirection(n, 1);
+    for (int i = 0; i + 1 < n; ++i) {
+        gp_Pnt S = curves[i].Value(curves[i].FirstParameter());
+        gp_Pnt E = curves[i].Value(curves[i].LastParameter());
+        if (edgeDirection[i] == -1)
+            std::swap(S, E);
+        const gp_Pnt F = curves[i + 1].Value(curves[i + 1].FirstParameter());
+        const gp_Pnt L = curves[i + 1].Value(curves[i + 1].LastParameter());
+        // Strict tests, all against this edge's S and E; none turns an edge back to +1.
+        if (L.Distance(E) < precision)
+            edgeDirection[i + 1] = -1;
+        if (F.Distance(S) < precision)
+            edgeDirection[i] = -1;
+        if (L.Distance(S) < precision) {
+            edgeDirection[i] = -1;
+            edgeDirection[i + 1] = -1;
+        }
+    }
+    return edgeDirection;
+}
+
+double KorlanPath::startParameter(int i, int direction) const
+{
+    return direction == 1 ? curves[i].FirstParameter() : curves[i].LastParameter();
+}
+
+void KorlanPath::sampleEdge(int i, int direction)
+{
+    const double span = curves[i].LastParameter() - curves[i].FirstParameter();
+    // With one sample per edge only its start is taken, and there is no step.
+    const double step = discretisation > 1 ? span * direction / (discretisation - 1) : 0.0;
+    double U = startParameter(i, direction);
+    for (int k = 0; k < discretisation; ++k) {
+        gp_Pnt P;
+        gp_Dir N;
+        pointAndNormalAt(i, U, P, N);
+        points.push_back(P);
+        normals.push_back(N);
+        if (method == 1) {
+            gp_Mat R;
+            machine->orientationMatrix(N, R, 0.0);
+            orientations.push_back(R);
+        }
+        U += step;
+    }
+}
+
+void KorlanPath::addDescent()
+{
+    const gp_Pnt P0 = points.front();
+    const gp_Dir N0 = normals.front();
+    const double heights[5] = {10.0, 8.0, 6.0, 4.0, 2.0};
+    std::vector<gp_Pnt> descent;
+    for (double height : heights)
+        descent.push_back(P0.Translated(gp_Vec(0.0, 0.0, height)));
+    points.insert(points.begin(), descent.begin(), descent.end());
+    normals.insert(normals.begin(), 5, N0);
 }
 
 void KorlanPath::pointAndNormalAt(int i, double U, gp_Pnt& P, gp_Dir& N)

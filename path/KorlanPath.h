@@ -82,6 +82,16 @@ public slots:
     void slotCancel();
 
 private:
+    // The adaptors of the face and of every edge, set up once per discretisation.
+    void setUpAdaptors();
+    // The direction of travel of each edge: +1 from its first parameter to its last, -1 back.
+    std::vector<int> chainEdges() const;
+    double startParameter(int i, int direction) const;
+    // Appends the discretisation samples of edge i, travelled in the given direction.
+    void sampleEdge(int i, int direction);
+    // Puts five poses 10, 8, 6, 4 and 2 mm above the first one in front of the run.
+    void addDescent();
+
     // Surface properties of `surface`, set up once per discretisation and reused per sample.
     std::optional<BRepLProp_SLProps> surfaceProperties;
 

@@ -54,6 +54,12 @@ void MireloApp::paintEvent(QPaintEvent* event)
     view->slotCasZoomAll();
 }
 
+void MireloApp::closeEvent(QCloseEvent* event)
+{
+    doc->path.slotCancel();
+    QMainWindow::closeEvent(event);
+}
+
 void MireloApp::showStatus(const char* message, int milliseconds)
 {
     statusBar()->showMessage(tr(message), milliseconds);
@@ -110,6 +116,8 @@ void MireloApp::slotFileSaveAs()
 void MireloApp::slotFileQuit()
 {
     showStatus("Exiting application...");
+    // The event loop ends only once a computation in progress returns: stop it now.
+    doc->path.slotCancel();
     QApplication::quit();
     showStatus("Ready.");
 }

@@ -43,6 +43,8 @@ public slots:
 protected:
     // The first paint creates the viewer and starts the document; later paints do nothing.
     void paintEvent(QPaintEvent* event) override;
+    // Closing the window ends the program: a computation in progress stops at its next point.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildCommands();

@@ -23,9 +23,12 @@ TEST(MachineImport, AnyMissingFileGivesTheBoxAndNoPartialMachine)
                             "table_C.brep"};
     for (const QString& missing : files) {
         QTemporaryDir dir;
-        for (const QString& name : files)
-            if (name != missing)
-                ASSERT_TRUE(QFile::copy(QDir(MIRELO_DATA_DIR "/machine").filePath(name), dir.filePath(name)));
+        for (const QString& name : files) {
+            if (name != missing) {
+                ASSERT_TRUE(QFile::copy(QDir(MIRELO_DATA_DIR "/machine").filePath(name),
+                                        dir.filePath(name)));
+            }
+        }
         doc.machineDirectory = dir.path();
 
         MessageBoxCatcher catcher;

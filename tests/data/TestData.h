@@ -20,8 +20,8 @@ constexpr double kAAxisZ = -89.96172;
 
 // One machine file and its base placement (a translation), as the program places it.
 struct MachinePiece {
-  const char* file;
-  gp_Vec base;
+    const char* file;
+    gp_Vec base;
 };
 
 // The five machine files with their base placements.
@@ -47,8 +47,8 @@ int faceCount(const TopoDS_Shape& shape);
 
 // A face with its cylinder.
 struct CylinderFace {
-  TopoDS_Face face;
-  gp_Cylinder cylinder;
+    TopoDS_Face face;
+    gp_Cylinder cylinder;
 };
 
 // The shape's cylindrical faces.

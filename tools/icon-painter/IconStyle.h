@@ -10,10 +10,10 @@ namespace iconstyle {
 
 constexpr int kSize = 24;
 
-QColor ink();        // outlines
-QColor accent();     // the main fill (blue)
-QColor highlight();  // what an image points at (orange)
-QColor faint();      // hidden or secondary lines
+QColor ink(); // outlines
+QColor accent(); // the main fill (blue)
+QColor highlight(); // what an image points at (orange)
+QColor faint(); // hidden or secondary lines
 
 // A round-capped pen of the given colour and width.
 QPen pen(const QColor& color, double width = 1.5);
@@ -27,5 +27,7 @@ QPointF cubeCorner(int i);
 
 // The quadrilateral of four cube corners.
 QPolygonF cubeFace(int a, int b, int c, int d);
+// Draws the cube's visible edges in ink, over whatever was painted of its sides.
+void visibleEdges(QPainter& p);
 
 } // namespace iconstyle

@@ -120,4 +120,6 @@ void MireloDoc::slotEditTool()
     tool.setColor(machinelayout::toolColor);
     tool.setMaterial(machinelayout::material);
     tool.display();
+    if (!context.IsNull())
+        context->UpdateCurrentViewer();
 }

@@ -37,6 +37,8 @@ bool MireloDoc::displayPart(const QString& fileName)
     part.releaseShape();
     const TopoDS_Shape shape = readPartFile(fileName);
     if (shape.IsNull()) {
+        if (!context.IsNull())
+            context->UpdateCurrentViewer();
         QMessageBox::warning(nullptr, QStringLiteral("Warning"),
                              QStringLiteral("Cannot read the part file\n%1 !").arg(fileName));
         return false;
@@ -46,6 +48,8 @@ bool MireloDoc::displayPart(const QString& fileName)
     part.setColor(machinelayout::partColor);
     part.setMaterial(machinelayout::material);
     part.display();
+    if (!context.IsNull())
+        context->UpdateCurrentViewer();
     return true;
 }
 
@@ -80,6 +84,7 @@ void MireloDoc::importMachineShapes()
     tool.setColor(machinelayout::toolColor);
     tool.setMaterial(machinelayout::material);
     tool.display();
+    context->UpdateCurrentViewer();
 }
 
 void MireloDoc::reachPoint(const gp_Pnt& point, const gp_Dir& normal)

@@ -24,33 +24,34 @@ void KorlanObject::setShape(TopoDS_Shape newShape)
 }
 
 // Without a context (no 3D view yet) a solid has nothing to show: the display calls below
-// then change nothing.
+// then change nothing. None of them redraws: the owner redraws once a whole scene change is
+// made, so that the user never waits for pictures nobody sees.
 void KorlanObject::setColor(Quantity_NameOfColor color)
 {
     if (!context.IsNull())
-        context->SetColor(aisShape, Quantity_Color(color), true);
+        context->SetColor(aisShape, Quantity_Color(color), false);
 }
 
 void KorlanObject::setMaterial(Graphic3d_NameOfMaterial material)
 {
     if (!context.IsNull())
-        context->SetMaterial(aisShape, Graphic3d_MaterialAspect(material), true);
+        context->SetMaterial(aisShape, Graphic3d_MaterialAspect(material), false);
 }
 
 void KorlanObject::display()
 {
     if (aisShape.IsNull() || context.IsNull())
         return;
-    context->Display(aisShape, true);
-    context->Display(trihedron, true);
+    context->Display(aisShape, false);
+    context->Display(trihedron, false);
 }
 
 void KorlanObject::erase()
 {
     if (aisShape.IsNull() || context.IsNull())
         return;
-    context->Erase(aisShape, true);
-    context->Erase(trihedron, true);
+    context->Erase(aisShape, false);
+    context->Erase(trihedron, false);
 }
 
 void KorlanObject::releaseShape()

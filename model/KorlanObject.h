@@ -11,6 +11,7 @@
 #include <QObject>
 
 // One displayed solid: its shape, display object, axis marker, rest placement and current motion.
+// Its display calls do not redraw the viewer; the owner does, once per change of the scene.
 class KorlanObject : public QObject
 {
     Q_OBJECT

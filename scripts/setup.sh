@@ -22,11 +22,15 @@ for package in "${packages[@]}"; do
     || missing+=("$package")
 done
 if ((${#missing[@]})); then
+  # Only the install needs root: as another user it goes through sudo.
   sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Missing packages: ${missing[*]}; run this as root or install sudo." >&2; exit 1; }
+    sudo=sudo
+  fi
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
 if [ ! -f "$build/CMakeCache.txt" ]; then

@@ -20,7 +20,8 @@ int integer(const QString& text)
 std::uint32_t count(const QString& text)
 {
     const unsigned long value = text.toULong(nullptr, 10);
-    return value <= std::numeric_limits<std::uint32_t>::max() ? static_cast<std::uint32_t>(value) : 0;
+    return value <= std::numeric_limits<std::uint32_t>::max() ? static_cast<std::uint32_t>(value)
+                                                              : 0;
 }
 
 QString shown(double value)

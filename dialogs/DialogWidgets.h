@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDialog>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -15,4 +17,15 @@ T* placeChild(QWidget* parent, const char* name, const QRect& geometry, Args&&..
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(geometry);
     return widget;
+}
+
+// The dialogs' common start: the object name the creator gives (or the dialog's own), the
+// modal flag, the window's size and its (already translated) caption.
+inline void setUpDialog(QDialog& dialog, const char* name, const char* defaultName, bool modal,
+    const QSize& size, const QString& caption)
+{
+    dialog.setObjectName(QString::fromLatin1(name ? name : defaultName));
+    dialog.setModal(modal);
+    dialog.resize(size);
+    dialog.setWindowTitle(caption);
 }

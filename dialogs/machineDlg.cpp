@@ -42,10 +42,7 @@ QLineEdit* addEdit(QWidget* parent, const char* name, int x, int y)
 machineDlg::machineDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
-    setObjectName(QString::fromLatin1(name ? name : "machineDlg"));
-    setModal(modal);
-    resize(587, 371);
-    setWindowTitle(tr("Machine edit"));
+    setUpDialog(*this, name, "machineDlg", modal, {587, 371}, tr("Machine edit"));
 
     auto* schemaBox = placeChild<QGroupBox>(this, "GroupBox1", {10, 10, 330, 350}, tr("Schema"));
 

@@ -13,10 +13,7 @@
 optionDlg::optionDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
-    setObjectName(QString::fromLatin1(name ? name : "Form1"));
-    setModal(modal);
-    resize(511, 307);
-    setWindowTitle(tr("Form1"));
+    setUpDialog(*this, name, "Form1", modal, {511, 307}, tr("Form1"));
 
     // Radio buttons that share a group box are mutually exclusive (Qt's autoExclusive): the
     // three methods in methodGroup, the two criteria in criteriaGroup.
@@ -32,14 +29,14 @@ optionDlg::optionDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFl
     discretEdit = placeChild<QLineEdit>(methodGroup, "discretEdit", {120, 110, 70, 22});
 
     auto* rmrGroup = placeChild<QGroupBox>(
-        this, "rmrGroup", {10, 160, 230, 100}, tr("Resolve motion rate specifications"));
+        this, "rmrGroup", {10, 160, 230, 100}, tr("Resolve motion rate settings"));
     precisionEdit = placeChild<QLineEdit>(rmrGroup, "precisionEdit", {70, 30, 80, 22});
     placeChild<QLabel>(rmrGroup, "precisionLabel", {10, 30, 61, 20}, tr("Precision"));
     placeChild<QLabel>(rmrGroup, "maxiterLabel", {10, 60, 110, 20}, tr("Maximum iterations"));
     maxiterEdit = placeChild<QLineEdit>(rmrGroup, "maxiterEdit", {120, 60, 90, 22});
 
     auto* criteriaGroup = placeChild<QGroupBox>(
-        this, "criteriaGroup", {250, 10, 250, 250}, tr("Criteria specifications"));
+        this, "criteriaGroup", {250, 10, 250, 250}, tr("Criteria settings"));
     criteria1Radio = placeChild<QRadioButton>(
         criteriaGroup, "criteria1Radio", {20, 30, 71, 19}, tr("Criteria 1"));
     auto* help1Button

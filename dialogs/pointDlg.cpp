@@ -22,10 +22,7 @@ QLineEdit* addCoordinate(
 pointDlg::pointDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
-    setObjectName(QString::fromLatin1(name ? name : "pointDlg"));
-    setModal(modal);
-    resize(255, 154);
-    setWindowTitle(tr("Point edit"));
+    setUpDialog(*this, name, "pointDlg", modal, {255, 154}, tr("Point edit"));
 
     // The point fills the left column, the orientation the right one; tabbing runs down each.
     pxEdit = addCoordinate(this, "pxLabel", tr("pX"), "pxEdit", 10, 10);

@@ -10,10 +10,7 @@
 toolDlg::toolDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
-    setObjectName(QString::fromLatin1(name ? name : "toolDlg"));
-    setModal(modal);
-    resize(178, 111);
-    setWindowTitle(tr("Tool edit"));
+    setUpDialog(*this, name, "toolDlg", modal, {178, 111}, tr("Tool edit"));
 
     placeChild<QLabel>(this, "dLabel", {10, 15, 77, 15}, tr("Diameter [mm]"));
     dEdit = placeChild<QLineEdit>(this, "dEdit", {95, 10, 70, 22});

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "PathModes.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class ComputeProgress;
+class KorlanPath;
+
+// The ten travel limits of the machine dialog: C and A in degrees, X, Y, Z in mm.
+struct MachineLimits
+{
+    double Cmin, Cmax, Amin, Amax, Xmin, Xmax, Ymin, Ymax, Zmin, Zmax;
+};
+
+// The values of the options dialog.
+struct SolverOptions
+{
+    SolverMethod method;
+    CriteriaKind criteria;
+    double precision;
+    int discretisation;
+    unsigned int maxIter;
+    double maxDeviation;      // degrees
+    double orientationFactor; // 0..1
+};
+
+// A point (mm) and an orientation vector as typed: the orientation need not be unit nor valid.
+struct PoseValues
+{
+    double px, py, pz;
+    double ox, oy, oz;
+};
+
+// The tool's diameter and length (mm) as typed.
+struct ToolSize
+{
+    double diameter, length;
+};
+
+// A colour chosen by the user, sRGB components 0..255.
+struct RgbColour
+{
+    int red, green, blue;
+};
+
+// Everything the document asks of the person at the screen. The window answers with the
+// program's dialogs and message boxes; tests answer with a script and check what was asked.
+// Each ask returns no value (or an empty name, or false) when the user cancelled.
+class UserPrompts
+{
+public:
+    virtual ~UserPrompts() = default;
+
+    // A modal warning captioned "Warning".
+    virtual void warn(const QString& text) = 0;
+    // A modal information box with its own caption.
+    virtual void inform(const QString& caption, const QString& text) = 0;
+    // An Ok / Cancel question; true only for Ok.
+    virtual bool confirm(const QString& caption, const QString& text) = 0;
+    // A file to read or to write, with the file dialog's filter ("File (*.sim)").
+    virtual QString askOpenFileName(const QString& filter) = 0;
+    virtual QString askSaveFileName(const QString& filter) = 0;
+    // A whole number within [minimum, maximum], starting at value.
+    virtual std::optional<int> askNumber(const QString& caption, const QString& label, int value,
+                                         int minimum, int maximum) = 0;
+    // A colour, the dialog starting at black.
+    virtual std::optional<RgbColour> askColour() = 0;
+
+    // The four edit dialogs: each starts at the given values and, when accepted, returns
+    // true with the values the user left in it.
+    virtual bool editMachine(MachineLimits& limits) = 0;
+    virtual bool editOptions(SolverOptions& options) = 0;
+    virtual bool editPoint(PoseValues& pose) = 0;
+    virtual bool editTool(ToolSize& tool) = 0;
+
+    // Shows a long run's progress; its Cancel calls the path's slotCancel().
+    virtual std::unique_ptr<ComputeProgress> showProgress(KorlanPath& path) = 0;
+};

@@ -8,14 +8,6 @@
 #include <BRep_Builder.hxx>
 #include <Precision.hxx>
 
-#include <QMessageBox>
-
-namespace {
-void warn(const QString& text)
-{
-    QMessageBox::warning(nullptr, QStringLiteral("Warning"), text);
-}
-} // namespace
 
 bool MireloDoc::refusedWhileComputing()
 {

@@ -9,17 +9,9 @@
 
 #include <gp_Vec.hxx>
 
-#include <QMessageBox>
 
 #include <cfloat>
 #include <cmath>
-
-namespace {
-void warn(const QString& text)
-{
-    QMessageBox::warning(nullptr, QStringLiteral("Warning"), text);
-}
-} // namespace
 
 void MireloDoc::slotOptions()
 {

@@ -39,8 +39,7 @@ bool MireloDoc::displayPart(const QString& fileName)
     if (shape.IsNull()) {
         if (!context.IsNull())
             context->UpdateCurrentViewer();
-        QMessageBox::warning(nullptr, QStringLiteral("Warning"),
-                             QStringLiteral("Cannot read the part file\n%1 !").arg(fileName));
+        warn(QStringLiteral("Cannot read the part file\n%1 !").arg(fileName));
         return false;
     }
     part.context = context;

@@ -16,6 +16,7 @@
 
 class MireloView;
 class QTimer;
+class UserPrompts;
 
 // The single document: machine, workpiece, path, interactive context and animation state.
 // Every simulation command is one of its slots.
@@ -54,6 +55,11 @@ public:
     // it works on are refused then.
     bool refusedWhileComputing();
     bool isComputing() const { return computing; }
+    // A warning to the user, captioned "Warning", through the prompts when they are set.
+    void warn(const QString& text);
+
+    // Who answers the document's questions; set by the window (or a test), not owned.
+    UserPrompts* prompts = nullptr;
 
     // The directory holding the five machine BRep files; "./machine/" unless a test moves it.
     QString machineDirectory = QStringLiteral("./machine/");

@@ -26,6 +26,7 @@ struct SolverOptions
     unsigned int maxIter;
     double maxDeviation;      // degrees
     double orientationFactor; // 0..1
+    bool exactAngleSteps;     // methods 1 and 2 add their angular steps in degrees
 };
 
 // A point (mm) and an orientation vector as typed: the orientation need not be unit nor valid.

@@ -11,6 +11,8 @@ MireloDoc::MireloDoc()
 {
     animTimer = new QTimer(this);
     animTimer->setObjectName(QStringLiteral("animation handler"));
+    // 20 ms frames: a coarse timer would let the ticks drift by up to 5 %.
+    animTimer->setTimerType(Qt::PreciseTimer);
     connect(animTimer, &QTimer::timeout, this, &MireloDoc::slotOnTimer);
 }
 

@@ -153,6 +153,12 @@ private:
     // path cannot be discretised (it then holds no poses).
     bool discretisePath();
     PathDrawingKey pathDrawingKey() const;
+    // The rows the animation may show: none unless computed and idle, and never more than
+    // the joint table holds.
+    int playableFrameCount() const;
+    // Wraps currentFrame into the rows and poses the machine on that row; false, after
+    // stopping the timer and warning, when there is nothing to show.
+    bool showFrame();
 
     bool computing = false;
     PathDrawingKey drawnPath;

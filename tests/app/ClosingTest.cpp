@@ -29,7 +29,8 @@ TEST(Closing, StopsAComputationInProgress)
             emit doc.clickFace(face, true);
         }
     }
-    doc.path.method = SolverMethod::ResolvedMotionRateCriteria; // thousands of iterations a point: seconds for the whole path
+    // Thousands of iterations a point: seconds for the whole path.
+    doc.path.method = SolverMethod::ResolvedMotionRateCriteria;
 
     QTimer::singleShot(0, &window, [&] { window.close(); });
     doc.slotCompute();

@@ -77,8 +77,8 @@ TEST(CommandTable, EveryCommandIsBuiltAndConnected)
     EXPECT_EQ(window.command(SaveFile)->whatsThis(), QStringLiteral("Save File.\n\nSaves the actual document"));
 
     // Built-in images for the file commands, files under ./icons/ for the view and animation.
-    for (CommandId id : {NewFile, OpenFile, SaveFile, ZoomAll, ResetView, SelectNeutral, StopAnimation,
-                         LastStep})
+    for (CommandId id :
+         {NewFile, OpenFile, SaveFile, ZoomAll, ResetView, SelectNeutral, StopAnimation, LastStep})
         EXPECT_FALSE(window.command(id)->icon().isNull()) << indexOf(id);
     for (CommandId id : {SaveFileAs, Exit, Compute, EditTool})
         EXPECT_TRUE(window.command(id)->icon().isNull()) << indexOf(id);
@@ -113,7 +113,8 @@ TEST(CommandTable, MenusAndToolbarsInTheirOrder)
 TEST(CommandTable, BarTogglesStartOnAndHideTheirBarOnly)
 {
     MireloApp window; // never shown: that would make the 3D viewer
-    for (CommandId id : {ToggleToolBar, ToggleCascadeToolBar, ToggleAnimationToolBar, ToggleStatusBar})
+    for (CommandId id :
+         {ToggleToolBar, ToggleCascadeToolBar, ToggleAnimationToolBar, ToggleStatusBar})
         EXPECT_TRUE(window.command(id)->isChecked()) << indexOf(id);
     EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("Ready."));
 

@@ -44,9 +44,11 @@ TEST(Discretisation, PoseCountsPerMethod)
             fixture.path.edges.Remove(fixture.path.edges.Length());
         fixture.path.discretise();
         EXPECT_EQ(fixture.path.points.size(), c.expectedPoses)
-            << "method " << toInt(c.method) << ", " << c.edgeCount << " edges, d = " << c.discretisation;
+            << "method " << toInt(c.method) << ", " << c.edgeCount << " edges, d = "
+            << c.discretisation;
         EXPECT_EQ(fixture.path.normals.size(), fixture.path.points.size());
-        EXPECT_EQ(fixture.path.orientations.size(), c.method == ResolvedMotionRate ? c.expectedPoses : 0u);
+        EXPECT_EQ(fixture.path.orientations.size(),
+                  c.method == ResolvedMotionRate ? c.expectedPoses : 0u);
     }
 }
 

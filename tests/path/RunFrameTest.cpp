@@ -44,7 +44,8 @@ PlanePath& discretised(PlanePath& fixture, SolverMethod method)
 
 TEST(RunFrame, CancelAtPointLeavesExactlyThePointsBefore)
 {
-    for (SolverMethod method : {SolverMethod::ResolvedMotionRate, SolverMethod::ResolvedMotionRateCriteria}) {
+    for (SolverMethod method :
+         {SolverMethod::ResolvedMotionRate, SolverMethod::ResolvedMotionRateCriteria}) {
         for (int point : {0, 1, 6}) {
             PlanePath fixture;
             discretised(fixture, method);
@@ -61,7 +62,8 @@ TEST(RunFrame, CancelAtPointLeavesExactlyThePointsBefore)
 
 TEST(RunFrame, OneIterationPerPointWhenTheLimitIsOne)
 {
-    for (SolverMethod method : {SolverMethod::ResolvedMotionRate, SolverMethod::ResolvedMotionRateCriteria}) {
+    for (SolverMethod method :
+         {SolverMethod::ResolvedMotionRate, SolverMethod::ResolvedMotionRateCriteria}) {
         PlanePath fixture;
         discretised(fixture, method);
         fixture.path.maxIter = 1;
@@ -126,12 +128,14 @@ TEST(RunFrame, EmptyPathGivesAnEmptyTable)
 TEST(RunFrame, PosesSampledForAnotherMethodAreRefused)
 {
     using enum SolverMethod;
-    const SolverMethod methods[] = {InverseKinematics, ResolvedMotionRate, ResolvedMotionRateCriteria};
+    const SolverMethod methods[] = {InverseKinematics, ResolvedMotionRate,
+                                    ResolvedMotionRateCriteria};
     for (SolverMethod sampled : methods) {
         for (SolverMethod asked : methods) {
             if (asked == sampled)
                 continue;
-            const std::string pair = std::to_string(toInt(sampled)) + " -> " + std::to_string(toInt(asked));
+            const std::string pair =
+                std::to_string(toInt(sampled)) + " -> " + std::to_string(toInt(asked));
             PlanePath fixture;
             fixture.path.maxIter = 50;
             discretised(fixture, sampled);

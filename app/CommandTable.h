@@ -1,6 +1,69 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
+#include <span>
+
+// The program's commands, named after what they do, in the order the table lists them.
+enum class CommandId {
+    NewFile,
+    OpenFile,
+    SaveFile,
+    SaveFileAs,
+    Exit,
+    ToggleToolBar,
+    ToggleCascadeToolBar,
+    ToggleAnimationToolBar,
+    ToggleStatusBar,
+    About,
+    ZoomAll,
+    DynamicZoom,
+    Pan,
+    FrontView,
+    TopView,
+    LeftView,
+    BackView,
+    RightView,
+    BottomView,
+    RotateView,
+    ResetView,
+    Color,
+    Shading,
+    Wireframe,
+    HlrOff,
+    HlrOn,
+    SelectVertices,
+    SelectEdges,
+    SelectFaces,
+    SelectNeutral,
+    Compute,
+    NumberOfIterations,
+    Options,
+    Delay,
+    OpenJointCoordinatesFile,
+    SaveJointCoordinatesFile,
+    PathFromOuterWire,
+    CustomPath,
+    SaveCartesianPointsFile,
+    ShowPath,
+    HidePath,
+    ReachFirstPoint,
+    EditFirstPoint,
+    ReachLastPoint,
+    EditLastPoint,
+    EditMachine,
+    MeanJointCoordinates,
+    EditTool,
+    StopAnimation,
+    PlayForward,
+    PlayReverse,
+    StepForward,
+    StepReverse,
+    FirstStep,
+    LastStep,
+};
+
+// The command's place in the table.
+constexpr std::size_t indexOf(CommandId id) { return static_cast<std::size_t>(id); }
 
 // Which object a command is connected to.
 enum class CommandReceiver { Window, View, Document };
@@ -8,6 +71,7 @@ enum class CommandReceiver { Window, View, Document };
 // One user command: its texts, accelerator, image, kind and the slot it runs.
 struct CommandSpec
 {
+    CommandId id;
     const char* text;
     const char* menuText;   // nullptr: menus show the text
     const char* accelerator;
@@ -19,7 +83,5 @@ struct CommandSpec
     const char* slot;       // normalised signature, e.g. "slotFileNew()"
 };
 
-constexpr int commandCount = 55;
-
-// The program's commands in the order they are built; numbered from 1 in the comments.
-const std::array<CommandSpec, commandCount>& commandTable();
+// The program's commands in the order they are built, the one of `id` at indexOf(id).
+std::span<const CommandSpec> commandTable();

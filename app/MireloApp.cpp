@@ -27,9 +27,10 @@ MireloApp::MireloApp()
     buildMenus();
     buildToolBars();
     showStatus("Ready.", 2000);
-    // Toolbar, Statusbar, Cascade Toolbar, Animation Toolbar: every bar starts shown.
-    for (int index : {5, 8, 6, 7})
-        actions[index]->setChecked(true);
+    // Every bar starts shown.
+    for (CommandId bar : {CommandId::ToggleToolBar, CommandId::ToggleStatusBar,
+                          CommandId::ToggleCascadeToolBar, CommandId::ToggleAnimationToolBar})
+        command(bar)->setChecked(true);
 }
 
 MireloApp::~MireloApp()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "CommandTable.h"
+
 #include <QMainWindow>
 
-#include <array>
+#include <vector>
 
 class MireloDoc;
 class MireloView;
@@ -25,8 +27,8 @@ public:
     MireloView* view3d() const { return view; }
     mirelo::QTreeView* pathTree() const { return tree; }
     bool isViewerReady() const { return viewerReady; }
-    // The command built at the given position of the command table (0-based).
-    QAction* command(int index) const { return actions[index]; }
+    // The command built for the given entry of the command table.
+    QAction* command(CommandId id) const { return actions[indexOf(id)]; }
 
 public slots:
     void slotFileNew();
@@ -59,6 +61,6 @@ private:
     QToolBar* fileToolBar = nullptr;
     QToolBar* casToolBar = nullptr;
     QToolBar* animToolBar = nullptr;
-    std::array<QAction*, 55> actions{};
+    std::vector<QAction*> actions; // one per entry of the command table, in its order
     bool viewerReady = false;
 };

@@ -13,6 +13,7 @@
 #include <QToolBar>
 
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -33,9 +34,7 @@ QPixmap commandImage(const char* image)
 
 void MireloApp::buildCommands()
 {
-    const auto& table = commandTable();
-    for (int i = 0; i < commandCount; ++i) {
-        const CommandSpec& command = table[i];
+    for (const CommandSpec& command : commandTable()) {
         auto* action = new QAction(this);
         action->setText(tr(command.menuText ? command.menuText : command.text));
         action->setToolTip(tr(command.text));
@@ -57,43 +56,53 @@ void MireloApp::buildCommands()
             connect(action, SIGNAL(toggled(bool)), receiver, slot.constData());
         else
             connect(action, SIGNAL(triggered()), receiver, slot.constData());
-        actions[i] = action;
+        actions.push_back(action);
     }
 }
 
 void MireloApp::buildMenus()
 {
-    // Entries by command number, 0 for a separator.
-    const auto fill = [this](const char* title, std::initializer_list<int> entries) {
+    // Entries by command, none for a separator.
+    const auto fill = [this](const char* title,
+                             std::initializer_list<std::optional<CommandId>> entries) {
         QMenu* menu = menuBar()->addMenu(tr(title));
-        for (int number : entries) {
-            if (number == 0)
-                menu->addSeparator();
+        for (const std::optional<CommandId>& entry : entries) {
+            if (entry)
+                menu->addAction(command(*entry));
             else
-                menu->addAction(actions[number - 1]);
+                menu->addSeparator();
         }
     };
-    fill("&File", {1, 2, 0, 3, 4, 0, 5});
-    fill("&View", {6, 7, 8, 9});
-    fill("&Simulation", {31, 32, 0, 33, 34, 0, 35, 36});
-    fill("&Path", {37, 38, 0, 39, 0, 40, 41, 0, 42, 43, 44, 45});
-    fill("&Machine", {46, 47});
-    fill("&Tool", {48});
+    using enum CommandId;
+    constexpr std::nullopt_t separator = std::nullopt;
+    fill("&File", {NewFile, OpenFile, separator, SaveFile, SaveFileAs, separator, Exit});
+    fill("&View", {ToggleToolBar, ToggleCascadeToolBar, ToggleAnimationToolBar, ToggleStatusBar});
+    fill("&Simulation", {Compute, NumberOfIterations, separator, Options, Delay, separator,
+                         OpenJointCoordinatesFile, SaveJointCoordinatesFile});
+    fill("&Path", {PathFromOuterWire, CustomPath, separator, SaveCartesianPointsFile, separator,
+                   ShowPath, HidePath, separator, ReachFirstPoint, EditFirstPoint, ReachLastPoint,
+                   EditLastPoint});
+    fill("&Machine", {EditMachine, MeanJointCoordinates});
+    fill("&Tool", {EditTool});
     menuBar()->addSeparator();
-    fill("&Help", {10});
+    fill("&Help", {About});
 }
 
 void MireloApp::buildToolBars()
 {
-    const auto bar = [this](const char* name, std::initializer_list<int> buttons) {
+    const auto bar = [this](const char* name, std::initializer_list<CommandId> buttons) {
         QToolBar* toolBar = addToolBar(tr(name));
         toolBar->setObjectName(QString::fromLatin1(name));
-        for (int number : buttons)
-            toolBar->addAction(actions[number - 1]);
+        for (CommandId button : buttons)
+            toolBar->addAction(command(button));
         return toolBar;
     };
-    fileToolBar = bar("file operations", {1, 2, 3});
+    using enum CommandId;
+    fileToolBar = bar("file operations", {NewFile, OpenFile, SaveFile});
     casToolBar = bar("Cas view operations",
-                     {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 30, 27, 28, 29});
-    animToolBar = bar("Animation", {54, 53, 51, 50, 52, 55, 49});
+                     {ZoomAll, DynamicZoom, Pan, FrontView, TopView, LeftView, BackView, RightView,
+                      BottomView, RotateView, ResetView, Color, Shading, Wireframe, HlrOff, HlrOn,
+                      SelectNeutral, SelectVertices, SelectEdges, SelectFaces});
+    animToolBar = bar("Animation", {FirstStep, StepReverse, PlayReverse, PlayForward, StepForward,
+                                    LastStep, StopAnimation});
 }

@@ -118,7 +118,7 @@ void BM_CriteriaIteration(benchmark::State& state)
 BENCHMARK(BM_CriteriaIteration);
 
 // A whole default run over the outer wire of the sample plate's top face.
-void wholeRun(benchmark::State& state, int method)
+void wholeRun(benchmark::State& state, SolverMethod method)
 {
     SamplePath sample("plate.brep", GeomAbs_Plane);
     sample.path.method = method;
@@ -140,20 +140,20 @@ void wholeRun(benchmark::State& state, int method)
 
 void BM_WholeRunMethod1(benchmark::State& state)
 {
-    wholeRun(state, 1);
+    wholeRun(state, SolverMethod::ResolvedMotionRate);
 }
 BENCHMARK(BM_WholeRunMethod1)->Unit(benchmark::kMillisecond);
 
 void BM_WholeRunMethod2(benchmark::State& state)
 {
-    wholeRun(state, 2);
+    wholeRun(state, SolverMethod::ResolvedMotionRateCriteria);
 }
 BENCHMARK(BM_WholeRunMethod2)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_DiscretisationPerSample(benchmark::State& state)
 {
     SamplePath sample("cylinder-cap.brep", GeomAbs_Cylinder);
-    sample.path.method = 1;
+    sample.path.method = SolverMethod::ResolvedMotionRate;
     double samples = 0;
     for (auto _ : state) {
         sample.path.clearResults();

@@ -23,15 +23,15 @@ void MireloDoc::slotIteration()
 
 void MireloDoc::slotPathOuterWire()
 {
-    choosePathKind(1);
+    choosePathKind(PathKind::OuterWire);
 }
 
 void MireloDoc::slotPathCustomPath()
 {
-    choosePathKind(2);
+    choosePathKind(PathKind::CustomPath);
 }
 
-void MireloDoc::choosePathKind(int kind)
+void MireloDoc::choosePathKind(PathKind kind)
 {
     if (refusedWhileComputing())
         return;

@@ -46,7 +46,7 @@ void MireloDoc::slotCompute()
     frameCount = int(path.points.size());
 
     ComputeProgressDialog progress(path);
-    if (path.method == 1 || path.method == 2)
+    if (path.method != SolverMethod::InverseKinematics)
         path.progress = &progress;
     computing = true;
     computed = path.compute();

@@ -18,13 +18,13 @@ void MireloDoc::slotOptions()
     if (refusedWhileComputing())
         return;
     optionDlg dialog(nullptr, nullptr, true);
-    dialog.setValues(path.method, path.criteria, path.precision, path.discretisation,
+    dialog.setValues(toInt(path.method), toInt(path.criteria), path.precision, path.discretisation,
                      static_cast<unsigned int>(path.maxIter), machine.maxDeviation,
                      machine.orientationFactor);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    path.method = dialog.method;
-    path.criteria = dialog.criteria;
+    path.method = solverMethodFromInt(dialog.method).value_or(path.method);
+    path.criteria = criteriaKindFromInt(dialog.criteria).value_or(path.criteria);
     path.precision = dialog.precision;
     path.discretisation = dialog.discretisation;
     path.maxIter = dialog.maxIter;

@@ -59,13 +59,13 @@ void MireloDoc::sendPickToTree(const TopoDS_Shape& shape)
     if (shape.ShapeType() == TopAbs_FACE) {
         qDebug() << "TopAbs_FACE";
         TopoDS_Face face = TopoDS::Face(shape);
-        if (pathMode == 2) {
+        if (pathMode == PathKind::CustomPath) {
             slotEdgeSelection();
             emit clickFace(face, false);
-        } else if (pathMode == 1) {
+        } else if (pathMode == PathKind::OuterWire) {
             emit clickFace(face, true);
         }
-    } else if (shape.ShapeType() == TopAbs_EDGE && pathMode == 2) {
+    } else if (shape.ShapeType() == TopAbs_EDGE && pathMode == PathKind::CustomPath) {
         qDebug() << "TopAbs_EDGE";
         TopoDS_Edge edge = TopoDS::Edge(shape);
         emit clickEdge(edge);

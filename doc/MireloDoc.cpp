@@ -51,7 +51,7 @@ void MireloDoc::initSimulation()
 {
     delay = 20;
     frameCount = 0;
-    pathMode = 0;
+    pathMode = PathKind::None;
     computed = false;
 }
 

@@ -65,7 +65,7 @@ public:
     QString machineDirectory = QStringLiteral("./machine/");
 
     Handle(AIS_InteractiveContext) context;
-    int pathMode = 0;
+    PathKind pathMode = PathKind::None;
     int frameCount = 0;
     int currentFrame = 0;
     bool computed = false;
@@ -132,7 +132,7 @@ private:
         TopoDS_Face face;
         TopTools_SequenceOfShape edges;
         int discretisation = 0;
-        int method = 0;
+        SolverMethod method = SolverMethod::InverseKinematics;
         gp_Pnt firstPoint;
         gp_Dir firstNormal;
         gp_Pnt lastPoint;
@@ -140,7 +140,7 @@ private:
         bool operator==(const PathDrawingKey& other) const;
     };
 
-    void choosePathKind(int kind);
+    void choosePathKind(PathKind kind);
     // Selects what lies under the cursor; the picked face, edge or vertex, or a null shape
     // when nothing of a shape was picked (empty space, an axis marker).
     TopoDS_Shape selectDetectedShape();

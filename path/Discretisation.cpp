@@ -36,10 +36,12 @@ void KorlanPath::discretise()
     if (discretisation < 1)
         throw DiscretisationError("The discretisation must be at least 1, not "
                                   + std::to_string(discretisation));
+    const bool fresh = points.empty();
     try {
         setUpAdaptors();
         const std::vector<int> edgeDirection = chainEdges();
-        if (method != 2) {
+        const bool descends = method == SolverMethod::ResolvedMotionRateCriteria;
+        if (!descends) {
             gp_Pnt P0;
             gp_Dir N0;
             pointAndNormalAt(0, startParameter(0, edgeDirection[0]), P0, N0);
@@ -47,10 +49,12 @@ void KorlanPath::discretise()
         }
         for (int i = 0; i < edges.Length(); ++i)
             sampleEdge(i, edgeDirection[i]);
-        if (method == 2)
+        if (descends)
             addDescent();
         else
             addTransition(gp_Pnt(points.back()), gp_Dir(normals.back()), lastPoint, lastNormal);
+        // Poses appended to those of another method's sampling fit neither method.
+        sampledFor = fresh || sampledFor == method ? std::optional(method) : std::nullopt;
     } catch (const DiscretisationError&) {
         clearResults();
         throw;
@@ -121,7 +125,7 @@ void KorlanPath::sampleEdge(int i, int direction)
         pointAndNormalAt(i, U, P, N);
         points.push_back(P);
         normals.push_back(N);
-        if (method == 1) {
+        if (method == SolverMethod::ResolvedMotionRate) {
             gp_Mat R;
             machine->orientationMatrix(N, R, 0.0);
             orientations.push_back(R);
@@ -174,7 +178,7 @@ void KorlanPath::addTransition(const gp_Pnt& Pa, const gp_Dir& Na, const gp_Pnt&
         if (turn)
             Rk = Ra * rotationAbout(turn->axis, k * turn->angleRad / d);
         normals.push_back(held ? Na : gp_Dir(Rk.Column(3)));
-        if (method == 1)
+        if (method == SolverMethod::ResolvedMotionRate)
             orientations.push_back(Rk);
     }
 }

@@ -1,5 +1,17 @@
 #include "KorlanPath.h"
 
+namespace {
+
+// The method's name as the options dialog shows it.
+std::string methodName(SolverMethod method)
+{
+    constexpr const char* names[] = {"Inverse kinematics", "Resolve motion rate",
+                                     "Resolve motion rate with criteria"};
+    return names[toInt(method)];
+}
+
+} // namespace
+
 KorlanPath::KorlanPath() = default;
 KorlanPath::~KorlanPath() = default;
 
@@ -22,21 +34,28 @@ void KorlanPath::clearResults()
     points.clear();
     normals.clear();
     orientations.clear();
+    sampledFor.reset();
     jointCoordinates.reset();
 }
 
 bool KorlanPath::compute()
 {
-    switch (method) {
-    case 0:
-        return computeInverseKinematics();
-    case 1:
-        return computeResolvedMotionRate();
-    case 2:
-        return computeWithCriteria();
-    default:
+    refusal.clear();
+    // Each method reads the tables and the framing its own sampling makes (method 1 the
+    // orientations, method 2 the descent): poses sampled for another method are refused
+    // rather than read past their end.
+    if (!points.empty() && sampledFor != method) {
+        const std::string sampling =
+            sampledFor ? "for \"" + methodName(*sampledFor) + "\"" : std::string("by no method");
+        refusal = "The poses were sampled " + sampling + ", not for \"" + methodName(method)
+                + "\": discretise the path again";
         return false;
     }
+    if (method == SolverMethod::InverseKinematics)
+        return computeInverseKinematics();
+    if (method == SolverMethod::ResolvedMotionRate)
+        return computeResolvedMotionRate();
+    return computeWithCriteria();
 }
 
 void KorlanPath::slotCancel()

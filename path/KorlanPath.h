@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JointRow.h"
+#include "PathModes.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Curve2d.hxx>
@@ -15,6 +16,7 @@
 #include <QObject>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class ComputeProgress;
@@ -43,7 +45,8 @@ public:
     // frame turning at a constant rate about one axis.
     void addTransition(const gp_Pnt& Pa, const gp_Dir& Na, const gp_Pnt& Pb, const gp_Dir& Nb);
 
-    // Runs the solver that `method` selects; false when cancelled or for an unknown method.
+    // Runs the solver that `method` selects; false when cancelled, or when the poses were
+    // sampled for another method: nothing is computed then and `refusal` says why.
     bool compute();
     bool computeInverseKinematics();
     bool computeResolvedMotionRate();
@@ -70,8 +73,13 @@ public:
     unsigned long maxNbIter = 0;
     double toolLength = 0.0;
     double pivotOffset = 0.0;
-    int method = 1;
-    int criteria = 0;
+    SolverMethod method = SolverMethod::ResolvedMotionRate;
+    CriteriaKind criteria = CriteriaKind::MiddleOfRanges;
+    // The method the poses were sampled for (each method wants its own tables and framing);
+    // none when there are no poses, or when they were not sampled for one method alone.
+    std::optional<SolverMethod> sampledFor;
+    // Why the last compute() ran no solver; empty when it ran one.
+    std::string refusal;
     bool running = false;
     // Shows the progress of methods 1 and 2; none when the path is computed without a window.
     ComputeProgress* progress = nullptr;

@@ -12,8 +12,9 @@ bool KorlanPath::computeWithCriteria()
     machine->updateOrientationWeight();
     const double w0 = machine->orientationWeight;
     std::cerr << "w0=" << w0 << std::endl;
-    const CriteriaTarget target =
-        criteria == 0 ? middleOfRangesTarget(*machine) : meanPoseTarget(*machine, points, normals);
+    const CriteriaTarget target = criteria == CriteriaKind::MiddleOfRanges
+                                    ? middleOfRangesTarget(*machine)
+                                    : meanPoseTarget(*machine, points, normals);
     CriteriaSolver solver(*machine, pivotOffset, toolLength, target, w0);
     return runIterativeFrame(*this, [&](int i, math_Vector& q) {
         return solver.solve(q, points[i], normals[i], precision, maxIter);

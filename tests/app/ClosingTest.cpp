@@ -25,11 +25,12 @@ TEST(Closing, StopsAComputationInProgress)
     for (TopExp_Explorer faces(cap, TopAbs_FACE); faces.More(); faces.Next()) {
         TopoDS_Face face = TopoDS::Face(faces.Current());
         if (BRepAdaptor_Surface(face).GetType() == GeomAbs_Cylinder) {
-            doc.pathMode = 1;
+            doc.pathMode = PathKind::OuterWire;
             emit doc.clickFace(face, true);
         }
     }
-    doc.path.method = 2; // thousands of iterations a point: seconds for the whole path
+    // Thousands of iterations a point: seconds for the whole path.
+    doc.path.method = SolverMethod::ResolvedMotionRateCriteria;
 
     QTimer::singleShot(0, &window, [&] { window.close(); });
     doc.slotCompute();

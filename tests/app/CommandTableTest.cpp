@@ -1,4 +1,4 @@
-// The 55 commands as the user meets them: texts, keys, images, menus, toolbars, connections.
+// The commands as the user meets them: texts, keys, images, menus, toolbars, connections.
 #include "MessageBoxCatcher.h"
 #include "MireloApp.h"
 
@@ -9,6 +9,8 @@
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+using enum CommandId;
 
 namespace {
 
@@ -47,38 +49,39 @@ TEST(CommandTable, EveryCommandIsBuiltAndConnected)
 
     const struct
     {
-        int index;
+        CommandId id;
         const char* text;
         const char* toolTip;
         const char* shortcut;
         const char* statusTip;
     } rows[] = {
-        {0, "&New", "New File", "Ctrl+N", "Creates a new document"},
-        {1, "&Open...", "Open File", "", "Opens an existing document"},
-        {2, "&Save", "Save File", "Ctrl+S", "Saves the actual document"},
-        {3, "Save &as...", "Save File As", "", "Saves the actual document under a new filename"},
-        {4, "E&xit", "Exit", "Ctrl+Q", "Quits the application"},
-        {6, "Cascade Toolbar", "Cascade Toolbar", "", "Enables/disables the Cascade toolbar"},
-        {30, "Compute", "Compute", "", "Compute the joint coordinate along the selected path"},
-        {37, "Custom path from one face some of its edges", "Custom path from one face some of its edges", "",
+        {NewFile, "&New", "New File", "Ctrl+N", "Creates a new document"},
+        {OpenFile, "&Open...", "Open File", "", "Opens an existing document"},
+        {SaveFile, "&Save", "Save File", "Ctrl+S", "Saves the actual document"},
+        {SaveFileAs, "Save &as...", "Save File As", "", "Saves the actual document under a new filename"},
+        {Exit, "E&xit", "Exit", "Ctrl+Q", "Quits the application"},
+        {ToggleCascadeToolBar, "Cascade Toolbar", "Cascade Toolbar", "", "Enables/disables the Cascade toolbar"},
+        {Compute, "Compute", "Compute", "", "Compute the joint coordinate along the selected path"},
+        {CustomPath, "Custom path from one face some of its edges", "Custom path from one face some of its edges", "",
          "Custom Path - select a face, then edges that form the path"},
-        {54, "Last step", "Last step", "", "Last step"},
+        {LastStep, "Last step", "Last step", "", "Last step"},
     };
     for (const auto& row : rows) {
-        QAction* action = window.command(row.index);
-        EXPECT_EQ(action->text(), QString::fromUtf8(row.text)) << row.index;
-        EXPECT_EQ(action->toolTip(), QString::fromUtf8(row.toolTip)) << row.index;
-        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromUtf8(row.shortcut))) << row.index;
-        EXPECT_EQ(action->statusTip(), QString::fromUtf8(row.statusTip)) << row.index;
+        QAction* action = window.command(row.id);
+        EXPECT_EQ(action->text(), QString::fromUtf8(row.text)) << indexOf(row.id);
+        EXPECT_EQ(action->toolTip(), QString::fromUtf8(row.toolTip)) << indexOf(row.id);
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromUtf8(row.shortcut))) << indexOf(row.id);
+        EXPECT_EQ(action->statusTip(), QString::fromUtf8(row.statusTip)) << indexOf(row.id);
     }
-    EXPECT_EQ(window.command(0)->whatsThis(), QStringLiteral("New File\n\nCreates a new document"));
-    EXPECT_EQ(window.command(2)->whatsThis(), QStringLiteral("Save File.\n\nSaves the actual document"));
+    EXPECT_EQ(window.command(NewFile)->whatsThis(), QStringLiteral("New File\n\nCreates a new document"));
+    EXPECT_EQ(window.command(SaveFile)->whatsThis(), QStringLiteral("Save File.\n\nSaves the actual document"));
 
     // Built-in images for the file commands, files under ./icons/ for the view and animation.
-    for (int index : {0, 1, 2, 10, 20, 29, 48, 54})
-        EXPECT_FALSE(window.command(index)->icon().isNull()) << index;
-    for (int index : {3, 4, 30, 47})
-        EXPECT_TRUE(window.command(index)->icon().isNull()) << index;
+    for (CommandId id :
+         {NewFile, OpenFile, SaveFile, ZoomAll, ResetView, SelectNeutral, StopAnimation, LastStep})
+        EXPECT_FALSE(window.command(id)->icon().isNull()) << indexOf(id);
+    for (CommandId id : {SaveFileAs, Exit, Compute, EditTool})
+        EXPECT_TRUE(window.command(id)->icon().isNull()) << indexOf(id);
 }
 
 TEST(CommandTable, MenusAndToolbarsInTheirOrder)
@@ -110,20 +113,21 @@ TEST(CommandTable, MenusAndToolbarsInTheirOrder)
 TEST(CommandTable, BarTogglesStartOnAndHideTheirBarOnly)
 {
     MireloApp window; // never shown: that would make the 3D viewer
-    for (int index : {5, 6, 7, 8})
-        EXPECT_TRUE(window.command(index)->isChecked()) << index;
+    for (CommandId id :
+         {ToggleToolBar, ToggleCascadeToolBar, ToggleAnimationToolBar, ToggleStatusBar})
+        EXPECT_TRUE(window.command(id)->isChecked()) << indexOf(id);
     EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("Ready."));
 
-    window.command(7)->trigger(); // Animation Toolbar
+    window.command(ToggleAnimationToolBar)->trigger();
     EXPECT_TRUE(toolBar(window, "Animation")->isHidden());
     EXPECT_FALSE(toolBar(window, "Cas view operations")->isHidden());
     EXPECT_FALSE(toolBar(window, "file operations")->isHidden());
-    window.command(6)->trigger(); // Cascade Toolbar
+    window.command(ToggleCascadeToolBar)->trigger();
     EXPECT_TRUE(toolBar(window, "Cas view operations")->isHidden());
 
-    window.command(8)->trigger(); // Statusbar off, then on again
+    window.command(ToggleStatusBar)->trigger(); // off, then on again
     EXPECT_TRUE(window.statusBar()->isHidden());
-    window.command(8)->trigger();
+    window.command(ToggleStatusBar)->trigger();
     EXPECT_FALSE(window.statusBar()->isHidden());
     EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("Ready."));
 }
@@ -132,7 +136,7 @@ TEST(CommandTable, AboutNamesTheProgram)
 {
     MireloApp window;
     MessageBoxCatcher catcher;
-    window.command(9)->trigger();
+    window.command(About)->trigger();
     ASSERT_EQ(catcher.boxes().size(), 1u);
     EXPECT_EQ(catcher.boxes()[0].caption, QStringLiteral("About..."));
     EXPECT_TRUE(catcher.boxes()[0].text.startsWith(QStringLiteral("Mirelo\nVersion VERSION \n")));

@@ -51,7 +51,7 @@ struct Session
     // Picks the face in outer-wire mode, as a click would.
     void pickOuterWire(TopoDS_Face face)
     {
-        doc.pathMode = 1;
+        doc.pathMode = PathKind::OuterWire;
         emit doc.clickFace(face, true);
     }
 
@@ -110,21 +110,22 @@ TEST(ComputeCommand, RefusalsNameTheProblemAndComputeNothing)
 
 TEST(ComputeCommand, EveryMethodComputesOneRowPerPose)
 {
-    for (int method : {0, 1, 2}) {
+    for (SolverMethod method : {SolverMethod::InverseKinematics, SolverMethod::ResolvedMotionRate,
+                                SolverMethod::ResolvedMotionRateCriteria}) {
         Session fixture;
         fixture.pickOuterWire(firstFaceOfType(readSamplePart("plate.brep"), GeomAbs_Plane));
         fixture.doc.path.method = method;
         fixture.doc.path.discretisation = 5;
         fixture.doc.path.maxIter = 200;
         fixture.doc.slotCompute();
-        EXPECT_TRUE(fixture.doc.computed) << method;
-        EXPECT_EQ(fixture.doc.frameCount, int(fixture.doc.path.points.size())) << method;
+        EXPECT_TRUE(fixture.doc.computed) << toInt(method);
+        EXPECT_EQ(fixture.doc.frameCount, int(fixture.doc.path.points.size())) << toInt(method);
         EXPECT_EQ(fixture.doc.path.jointCoordinates->size(), fixture.doc.path.points.size());
 
         // Computed already: a second compute does nothing at all.
         fixture.doc.path.discretisation = 7;
         fixture.doc.slotCompute();
-        EXPECT_EQ(fixture.doc.frameCount, int(fixture.doc.path.points.size())) << method;
+        EXPECT_EQ(fixture.doc.frameCount, int(fixture.doc.path.points.size())) << toInt(method);
         EXPECT_EQ(fixture.doc.path.jointCoordinates->size(), std::size_t(fixture.doc.frameCount));
     }
 }
@@ -132,7 +133,7 @@ TEST(ComputeCommand, EveryMethodComputesOneRowPerPose)
 TEST_F(DocumentFixture, CancelInTheProgressDialogStopsTheRun)
 {
     pickOuterWire(firstFaceOfType(readSamplePart("cylinder-cap.brep"), GeomAbs_Cylinder));
-    doc.path.method = 2;
+    doc.path.method = SolverMethod::ResolvedMotionRateCriteria;
     bool sawDialog = false;
     duringTheRun([&] {
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -153,7 +154,7 @@ TEST_F(DocumentFixture, CommandsThatWouldSpoilARunAreRefusedDuringIt)
 {
     const TopoDS_Face face = firstFaceOfType(readSamplePart("plate.brep"), GeomAbs_Plane);
     pickOuterWire(face);
-    doc.path.method = 1;
+    doc.path.method = SolverMethod::ResolvedMotionRate;
     doc.path.discretisation = 20;
     MessageBoxCatcher catcher;
     duringTheRun([&] {
@@ -170,6 +171,6 @@ TEST_F(DocumentFixture, CommandsThatWouldSpoilARunAreRefusedDuringIt)
         EXPECT_TRUE(box.text.startsWith(QStringLiteral("A computation is in progress !")));
     EXPECT_TRUE(doc.computed);
     EXPECT_EQ(doc.path.jointCoordinates->size(), doc.path.points.size());
-    EXPECT_EQ(doc.pathMode, 1);
+    EXPECT_EQ(doc.pathMode, PathKind::OuterWire);
     EXPECT_FALSE(doc.isComputing());
 }

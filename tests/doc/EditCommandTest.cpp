@@ -58,8 +58,8 @@ TEST_F(EditFixture, OptionsAcceptedStoreTheValuesAndRecomputeTheWeights)
     });
     doc.slotOptions();
     ASSERT_TRUE(user.answered());
-    EXPECT_EQ(doc.path.method, 2);
-    EXPECT_EQ(doc.path.criteria, 1);
+    EXPECT_EQ(doc.path.method, SolverMethod::ResolvedMotionRateCriteria);
+    EXPECT_EQ(doc.path.criteria, CriteriaKind::MeanPose);
     EXPECT_EQ(doc.path.discretisation, 12);
     EXPECT_DOUBLE_EQ(doc.machine.orientationFactor, 0.35);
     EXPECT_NEAR(doc.machine.orientationWeight, 0.35 * std::cos(15 * M_PI / 180), 1e-12);
@@ -70,7 +70,7 @@ TEST_F(EditFixture, OptionsAcceptedStoreTheValuesAndRecomputeTheWeights)
 TEST_F(EditFixture, DialogsClosedWithoutOkChangeNothing)
 {
     const double xmin = doc.machine.Xmin;
-    const int method = doc.path.method;
+    const SolverMethod method = doc.path.method;
     const gp_Pnt first = doc.path.firstPoint;
     const double length = doc.machine.tool->length;
     {

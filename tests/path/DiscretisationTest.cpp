@@ -13,7 +13,7 @@ namespace {
 
 struct CountCase
 {
-    int method;
+    SolverMethod method;
     int edgeCount;
     int discretisation;
     std::size_t expectedPoses;
@@ -23,10 +23,16 @@ struct CountCase
 
 TEST(Discretisation, PoseCountsPerMethod)
 {
+    using enum SolverMethod;
     const CountCase cases[] = {
-        {0, 1, 4, 4 + 2 * 5},  {1, 1, 4, 4 + 2 * 5},   {2, 1, 4, 4 + 5},
-        {1, 3, 50, 252},       {0, 3, 50, 252},        {2, 3, 50, 155},
-        {1, 2, 1, 2 + 2 * 2},  {2, 2, 1, 2 + 5},
+        {InverseKinematics, 1, 4, 4 + 2 * 5},
+        {ResolvedMotionRate, 1, 4, 4 + 2 * 5},
+        {ResolvedMotionRateCriteria, 1, 4, 4 + 5},
+        {ResolvedMotionRate, 3, 50, 252},
+        {InverseKinematics, 3, 50, 252},
+        {ResolvedMotionRateCriteria, 3, 50, 155},
+        {ResolvedMotionRate, 2, 1, 2 + 2 * 2},
+        {ResolvedMotionRateCriteria, 2, 1, 2 + 5},
     };
     for (const CountCase& c : cases) {
         PlanePath fixture;
@@ -38,9 +44,11 @@ TEST(Discretisation, PoseCountsPerMethod)
             fixture.path.edges.Remove(fixture.path.edges.Length());
         fixture.path.discretise();
         EXPECT_EQ(fixture.path.points.size(), c.expectedPoses)
-            << "method " << c.method << ", " << c.edgeCount << " edges, d = " << c.discretisation;
+            << "method " << toInt(c.method) << ", " << c.edgeCount << " edges, d = "
+            << c.discretisation;
         EXPECT_EQ(fixture.path.normals.size(), fixture.path.points.size());
-        EXPECT_EQ(fixture.path.orientations.size(), c.method == 1 ? c.expectedPoses : 0u);
+        EXPECT_EQ(fixture.path.orientations.size(),
+                  c.method == ResolvedMotionRate ? c.expectedPoses : 0u);
     }
 }
 
@@ -164,7 +172,7 @@ TEST(Discretisation, DownwardNormalsAreReversed)
 TEST(Discretisation, MethodTwoDescendsOntoTheFirstSample)
 {
     PlanePath fixture;
-    fixture.path.method = 2;
+    fixture.path.method = SolverMethod::ResolvedMotionRateCriteria;
     fixture.path.discretisation = 3;
     fixture.setEdges({PlanePath::segment(4, 5, 10, 5)});
     fixture.path.discretise();

@@ -71,7 +71,7 @@ struct SolvedCap : ::testing::Test
     }
 
     // Discretises and solves the path; the errors over all of its poses.
-    Errors solve(int method)
+    Errors solve(SolverMethod method)
     {
         path.method = method;
         path.clearResults();
@@ -85,7 +85,9 @@ struct SolvedCap : ::testing::Test
     // method 2: the five descent poses).
     std::size_t firstEdgePose() const
     {
-        return path.method == 2 ? 5 : std::size_t(path.discretisation) + 1;
+        return path.method == SolverMethod::ResolvedMotionRateCriteria
+                 ? 5
+                 : std::size_t(path.discretisation) + 1;
     }
     std::size_t endOfEdgePoses() const
     {
@@ -106,7 +108,7 @@ TEST_F(SolvedCap, TheSampleFaceIsAPath)
 
 TEST_F(SolvedCap, InverseKinematicsIsExact)
 {
-    const Errors errors = solve(0);
+    const Errors errors = solve(SolverMethod::InverseKinematics);
     EXPECT_LT(errors.position, 1e-9);
     EXPECT_LT(errors.axisRad, 1e-9);
 }
@@ -116,7 +118,7 @@ TEST_F(SolvedCap, InverseKinematicsIsExact)
 // are not all reachable by a five-axis machine: there the run stops at the best compromise.
 TEST_F(SolvedCap, ResolvedMotionRateStopsCloseToEveryPose)
 {
-    const Errors all = solve(1);
+    const Errors all = solve(SolverMethod::ResolvedMotionRate);
     const Errors onEdges = largestErrors(path, firstEdgePose(), endOfEdgePoses());
     std::cout << "method 1: largest position error " << all.position << " mm, axis error "
               << all.axisRad << " rad; on the edges " << onEdges.position << " mm, "
@@ -132,16 +134,16 @@ TEST_F(SolvedCap, ResolvedMotionRateStopsCloseToEveryPose)
 // after the start (the joints start at zero and reach the first point mostly by tilting).
 TEST_F(SolvedCap, CriteriaKeepTheTipOnThePathAndTheAxisNearTheNormal)
 {
-    for (int criteria : {0, 1}) {
+    for (CriteriaKind criteria : {CriteriaKind::MiddleOfRanges, CriteriaKind::MeanPose}) {
         path.criteria = criteria;
-        const Errors all = solve(2);
+        const Errors all = solve(SolverMethod::ResolvedMotionRateCriteria);
         const Errors onEdges = largestErrors(path, firstEdgePose(), endOfEdgePoses());
-        std::cout << "method 2, criteria " << criteria << ": largest position error "
+        std::cout << "method 2, criteria " << toInt(criteria) << ": largest position error "
                   << all.position << " mm, axis deviation " << all.axisRad << " rad, on the edges "
                   << onEdges.axisRad << " rad; iterations " << path.minNbIter << " to "
                   << path.maxNbIter << std::endl;
-        EXPECT_LT(all.position, 0.15) << criteria;
-        EXPECT_LT(onEdges.axisRad, kinematics::degToRad(machine.maxDeviation)) << criteria;
+        EXPECT_LT(all.position, 0.15) << toInt(criteria);
+        EXPECT_LT(onEdges.axisRad, kinematics::degToRad(machine.maxDeviation)) << toInt(criteria);
     }
 }
 
@@ -150,13 +152,13 @@ TEST_F(SolvedCap, CriteriaKeepTheTipOnThePathAndTheAxisNearTheNormal)
 TEST_F(SolvedCap, WeightFactorSharesOrientationAgainstJointDisplacement)
 {
     machine.orientationFactor = 1.0;
-    const Errors orientationOnly = solve(2);
+    const Errors orientationOnly = solve(SolverMethod::ResolvedMotionRateCriteria);
     for (double weight : machine.jointWeights)
         EXPECT_EQ(weight, 0.0);
     EXPECT_GT(machine.orientationWeight, 0.9);
 
     machine.orientationFactor = 0.0;
-    const Errors displacementOnly = solve(2);
+    const Errors displacementOnly = solve(SolverMethod::ResolvedMotionRateCriteria);
     EXPECT_EQ(machine.orientationWeight, 0.0);
     EXPECT_LT(orientationOnly.axisRad, displacementOnly.axisRad);
 }
@@ -223,17 +225,18 @@ TEST(CriteriaTargets, UndefinedTargetsNeverGiveNaN)
     path.machine = &machine;
     path.pivotOffset = machine.pivotOffset;
     path.toolLength = machine.tool->length;
-    path.method = 2;
+    path.method = SolverMethod::ResolvedMotionRateCriteria;
+    path.sampledFor = SolverMethod::ResolvedMotionRateCriteria;
     path.maxIter = 50;
     // Normals that cancel out: the mean pose has no axis.
     path.points = {gp_Pnt(0, 0, 10), gp_Pnt(10, 0, 10)};
     path.normals = {gp_Dir(1, 0, 0), gp_Dir(-1, 0, 0)};
-    for (int criteria : {0, 1}) {
+    for (CriteriaKind criteria : {CriteriaKind::MiddleOfRanges, CriteriaKind::MeanPose}) {
         path.criteria = criteria;
         ASSERT_TRUE(path.compute());
         for (const JointRow& row : *path.jointCoordinates)
             for (double joint : {row.x, row.y, row.z, row.aDeg, row.cDeg})
-                EXPECT_TRUE(std::isfinite(joint)) << "criteria " << criteria;
+                EXPECT_TRUE(std::isfinite(joint)) << "criteria " << toInt(criteria);
     }
     for (double weight : machine.jointWeights)
         EXPECT_TRUE(std::isfinite(weight));

@@ -27,7 +27,7 @@ TEST(NewDocument, TheChosenPartSitsOnTheTable)
         dialog.selectFile(plate);
         static_cast<QDialog&>(dialog).accept(); // OK, as the user presses it
     });
-    window.command(0)->trigger();
+    window.command(CommandId::NewFile)->trigger();
     ASSERT_TRUE(user.answered());
     EXPECT_EQ(doc.geomFileName, plate);
     ASSERT_FALSE(doc.part.shape.IsNull());

@@ -46,7 +46,7 @@ TEST(PathDrawing, ShowHideAndRebuildOnlyOnChange)
     TopoDS_Face face = faceAt(doc.part.shape, 0);
     emit doc.clickFace(face, true);
     doc.path.discretisation = 10;
-    doc.path.method = 0;
+    doc.path.method = SolverMethod::InverseKinematics;
     doc.slotCompute();
     ASSERT_TRUE(doc.computed);
 

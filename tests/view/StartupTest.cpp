@@ -58,7 +58,7 @@ TEST(Startup, FirstPaintCreatesViewerAndMachineOnce)
     EXPECT_EQ(doc.context, context);
     EXPECT_EQ(doc.machine.frame.aisShape, frameShape);
     EXPECT_EQ(displayedCount(context), 12);
-    EXPECT_EQ(doc.pathMode, 0);
+    EXPECT_EQ(doc.pathMode, PathKind::None);
     EXPECT_FALSE(doc.computed);
     EXPECT_EQ(doc.path.machine, &doc.machine);
 }

@@ -66,7 +66,7 @@ int main(int argc, char* argv[])
     TopoDS_Face top = highestFace(doc.part.shape);
     emit doc.clickFace(top, true);
     doc.slotShowCartesianDrawing();
-    doc.path.method = 0;
+    doc.path.method = SolverMethod::InverseKinematics;
     doc.slotCompute();
     // The machine at a third of the path, where a curved face has the tool tilted.
     const JointRow row = doc.path.jointCoordinates->at(doc.path.jointCoordinates->size() / 3);

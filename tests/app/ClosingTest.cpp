@@ -26,7 +26,7 @@ TEST(Closing, StopsAComputationInProgress)
         TopoDS_Face face = TopoDS::Face(faces.Current());
         if (BRepAdaptor_Surface(face).GetType() == GeomAbs_Cylinder) {
             doc.pathMode = 1;
-            emit doc.clickFace(face, true);
+            doc.setOrUnsetPathFace(face, true);
         }
     }
     doc.path.method = 2; // thousands of iterations a point: seconds for the whole path

@@ -5,12 +5,8 @@
 
 void MireloDoc::collectPathFromTree()
 {
-    TopoDS_Face face;
-    TopTools_SequenceOfShape edges;
-    emit getFace(face);
-    emit getEdges(edges);
-    path.face = face;
-    path.edges = edges;
+    path.face = selection.face();
+    path.edges = selection.edgeSequence();
 }
 
 void MireloDoc::slotIteration()
@@ -36,7 +32,7 @@ void MireloDoc::choosePathKind(PathKind kind)
     if (refusedWhileComputing())
         return;
     slotFaceSelection();
-    emit clearTree();
+    clearPathSelection();
     pathMode = kind;
     machine.showBasePlacements();
     part.showBasePlacement();

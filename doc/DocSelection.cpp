@@ -32,7 +32,7 @@ void MireloDoc::slotSelectionChanged()
         return;
     const TopoDS_Shape shape = selectDetectedShape();
     if (!shape.IsNull())
-        sendPickToTree(shape);
+        applyPick(shape);
     emit hasSelected(!shape.IsNull());
 }
 
@@ -54,22 +54,55 @@ TopoDS_Shape MireloDoc::selectDetectedShape()
     return Handle(StdSelect_BRepOwner)::DownCast(context->SelectedOwner())->Shape();
 }
 
-void MireloDoc::sendPickToTree(const TopoDS_Shape& shape)
+void MireloDoc::applyPick(const TopoDS_Shape& shape)
 {
     if (shape.ShapeType() == TopAbs_FACE) {
         qDebug() << "TopAbs_FACE";
-        TopoDS_Face face = TopoDS::Face(shape);
+        const TopoDS_Face& face = TopoDS::Face(shape);
         if (pathMode == PathKind::CustomPath) {
             slotEdgeSelection();
-            emit clickFace(face, false);
+            setOrUnsetPathFace(face, false);
         } else if (pathMode == PathKind::OuterWire) {
-            emit clickFace(face, true);
+            setOrUnsetPathFace(face, true);
         }
     } else if (shape.ShapeType() == TopAbs_EDGE && pathMode == PathKind::CustomPath) {
         qDebug() << "TopAbs_EDGE";
-        TopoDS_Edge edge = TopoDS::Edge(shape);
-        emit clickEdge(edge);
+        addOrRemovePathEdge(TopoDS::Edge(shape));
     }
+}
+
+void MireloDoc::setOrUnsetPathFace(const TopoDS_Face& face, bool wholeWire)
+{
+    reportSelection(selection.setOrUnsetFace(face, wholeWire));
+}
+
+void MireloDoc::addOrRemovePathEdge(const TopoDS_Edge& edge)
+{
+    reportSelection(selection.addOrRemoveEdge(edge));
+}
+
+void MireloDoc::removePathEdgeAt(int position)
+{
+    reportSelection(selection.removeEdgeAt(position));
+}
+
+void MireloDoc::removePathFace()
+{
+    reportSelection(selection.removeFace());
+}
+
+void MireloDoc::clearPathSelection()
+{
+    reportSelection(selection.clear());
+}
+
+void MireloDoc::reportSelection(SelectionOutcome outcome)
+{
+    if (outcome == SelectionOutcome::NotOnFace)
+        warn(QStringLiteral("Wrong selection !\nOnly edges belonging to the selected face\n"
+                            "could be added to the path."));
+    else if (outcome != SelectionOutcome::Unchanged)
+        emit pathSelectionChanged();
 }
 
 void MireloDoc::slotNeutral()

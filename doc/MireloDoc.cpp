@@ -78,6 +78,6 @@ bool MireloDoc::newDocumentFromFile(const QString& fileName)
     machine.showBasePlacements();
     displayPart(geomFileName);
     emit documentChanged(false);
-    emit clearTree();
+    clearPathSelection();
     return true;
 }

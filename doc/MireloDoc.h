@@ -3,6 +3,7 @@
 #include "KorlanMachine.h"
 #include "KorlanObject.h"
 #include "KorlanPath.h"
+#include "PathSelection.h"
 
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_Shape.hxx>
@@ -47,8 +48,18 @@ public:
     void reachPoint(const gp_Pnt& point, const gp_Dir& normal);
     // Poses every solid for the joint values (X, Y, Z in mm, A, C in degrees).
     void poseMachine(double X, double Y, double Z, double A, double C);
-    // Copies the face and the ordered edges from the path tree into the path.
+    // Copies the selection's face and ordered edges into the path.
     void collectPathFromTree();
+    // Applies a picked face or edge to the selection as the chosen path kind asks; in the
+    // custom kind a face pick also switches picking to edges.
+    void applyPick(const TopoDS_Shape& shape);
+    // The changes of the selection the user can ask for (see PathSelection): a refused edge is
+    // warned about, and every change is announced by pathSelectionChanged().
+    void setOrUnsetPathFace(const TopoDS_Face& face, bool wholeWire);
+    void addOrRemovePathEdge(const TopoDS_Edge& edge);
+    void removePathEdgeAt(int position);
+    void removePathFace();
+    void clearPathSelection();
     // Rebuilds pathDrawing from a new discretisation (which discards the joint table).
     void buildPathDrawing();
     // True, after a warning, while a computation runs: commands that would change the data
@@ -72,6 +83,9 @@ public:
     KorlanMachine machine;
     KorlanObject part;
     KorlanPath path;
+    // The face and the ordered edges picked for the path; the path panel shows it. Changed
+    // through the calls above, so that the panel hears of every change.
+    PathSelection selection;
     TopoDS_Compound pathDrawing;
     Handle(AIS_Shape) pathDrawingObject;
     QTimer* animTimer = nullptr;
@@ -83,11 +97,7 @@ public:
 signals:
     void documentChanged(bool erase);
     void hasSelected(bool picked);
-    void clickFace(TopoDS_Face& face, bool wholeWire);
-    void clickEdge(TopoDS_Edge& edge);
-    void clearTree();
-    void getFace(TopoDS_Face& face);
-    void getEdges(TopTools_SequenceOfShape& edges);
+    void pathSelectionChanged();
 
 public slots:
     void slotSelectionChanged();
@@ -144,8 +154,8 @@ private:
     // Selects what lies under the cursor; the picked face, edge or vertex, or a null shape
     // when nothing of a shape was picked (empty space, an axis marker).
     TopoDS_Shape selectDetectedShape();
-    // Hands a picked face or edge to the path panel as the chosen path kind asks.
-    void sendPickToTree(const TopoDS_Shape& shape);
+    // Warns when the selection refused an edge and announces every change.
+    void reportSelection(SelectionOutcome outcome);
     // Runs the point dialog on one end pose of the path; the pose changes only when accepted
     // with an orientation that can be a normal.
     void editPose(gp_Pnt& point, gp_Dir& normal);

@@ -2,16 +2,11 @@
 
 #include "MireloDoc.h"
 
-#include <BRepTools.hxx>
-#include <TopAbs_ShapeEnum.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
-#include <TopoDS_Wire.hxx>
-
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace mirelo {
 
@@ -20,12 +15,10 @@ namespace {
 const QString startText = QStringLiteral("1-Start");
 const QString faceText = QStringLiteral("2-Face");
 const QString endText = QStringLiteral("3-End");
-const QString warningCaption = QStringLiteral("Warning");
 
-// A warning with no parent, so that it shows even while the main window is busy or absent.
-void warn(const QString& text)
+QString edgeText(const PathEdge& pathEdge)
 {
-    QMessageBox::warning(nullptr, warningCaption, text);
+    return QString::asprintf("Edge%d", pathEdge.number);
 }
 
 }
@@ -44,13 +37,11 @@ QTreeView::QTreeView(QWidget* parent, MireloDoc* document)
     setSortingEnabled(true);
     sortByColumn(0, Qt::AscendingOrder);
 
-    slotClearTree();
+    stepItems.push_back(new QTreeWidgetItem(this, QStringList{startText}));
+    stepItems.push_back(new QTreeWidgetItem(this, QStringList{endText}));
+    showSelection();
 
-    connect(document, &MireloDoc::clickFace, this, &QTreeView::slotSetOrUnsetFace);
-    connect(document, &MireloDoc::clickEdge, this, &QTreeView::slotAddOrRemoveEdge);
-    connect(document, &MireloDoc::clearTree, this, &QTreeView::slotClearTree);
-    connect(document, &MireloDoc::getFace, this, &QTreeView::slotGetFace);
-    connect(document, &MireloDoc::getEdges, this, &QTreeView::slotGetEdges);
+    connect(document, &MireloDoc::pathSelectionChanged, this, &QTreeView::showSelection);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &QTreeView::onContextMenuRequested);
 
@@ -63,76 +54,27 @@ QTreeView::QTreeView(QWidget* parent, MireloDoc* document)
 
 void QTreeView::slotSetOrUnsetFace(TopoDS_Face& face, bool wholeWire)
 {
-    if (face.IsEqual(pathFace)) {
-        if (QTreeWidgetItem* item = faceItem()) {
-            clearEdgeItems();
-            stepItems.erase(stepItems.begin() + 1);
-            delete item;
-            pathFace.Nullify();
-            faceEdges.Clear();
-        }
-    } else {
-        // A null face has no outer wire to take edges from; the path stays as it is.
-        if (face.IsNull())
-            return;
-        // Another face while one is set: the user means the new face, so the old one is unset
-        // first and the new one is then taken as on an empty path.
-        if (faceItem()) {
-            TopoDS_Face previous = pathFace;
-            slotSetOrUnsetFace(previous, false);
-        }
-        auto* item = new QTreeWidgetItem(this, QStringList{faceText});
-        stepItems.insert(stepItems.begin() + 1, item);
-        pathFace = face;
-        fillFaceEdges(wholeWire);
-    }
-    viewport()->update();
+    document->setOrUnsetPathFace(face, wholeWire);
 }
 
 void QTreeView::slotAddOrRemoveEdge(TopoDS_Edge& edge)
 {
-    for (auto it = edgeItems.begin(); it != edgeItems.end(); ++it) {
-        if (edge.IsSame((*it)->edge)) {
-            delete *it;
-            edgeItems.erase(it);
-            viewport()->update();
-            return;
-        }
-    }
-    for (int i = 1; i <= faceEdges.Length(); ++i) {
-        if (edge.IsSame(faceEdges(i))) {
-            addEdgeItem(edge);
-            viewport()->update();
-            return;
-        }
-    }
-    warn(QStringLiteral("Wrong selection !\nOnly edges belonging to the selected face\n"
-                        "could be added to the path."));
+    document->addOrRemovePathEdge(edge);
 }
 
 void QTreeView::slotClearTree()
 {
-    pathFace.Nullify();
-    faceEdges.Clear();
-    clearEdgeItems();
-    for (QTreeWidgetItem* item : stepItems)
-        delete item;
-    stepItems.clear();
-    clear();
-    stepItems.push_back(new QTreeWidgetItem(this, QStringList{startText}));
-    stepItems.push_back(new QTreeWidgetItem(this, QStringList{endText}));
+    document->clearPathSelection();
 }
 
 void QTreeView::slotGetFace(TopoDS_Face& face)
 {
-    face = pathFace;
+    face = document->selection.face();
 }
 
 void QTreeView::slotGetEdges(TopTools_SequenceOfShape& edges)
 {
-    edges.Clear();
-    for (const QTreeViewItem* item : edgeItems)
-        edges.Append(item->edge);
+    edges = document->selection.edgeSequence();
 }
 
 void QTreeView::slotFaceProperties()
@@ -173,38 +115,70 @@ void QTreeView::keyPressEvent(QKeyEvent* event)
         return;
     const QString text = item->text(0);
     if (text.contains(QLatin1String("Start")) || text.contains(QLatin1String("End"))) {
-        warn(QStringLiteral("Suppression not allowed !"));
+        document->warn(QStringLiteral("Suppression not allowed !"));
     } else if (text.contains(QLatin1String("Face"))) {
-        slotSetOrUnsetFace(pathFace, false);
+        document->removePathFace();
     } else if (text.contains(QLatin1String("Edge"))) {
-        if (auto* edgeItem = dynamic_cast<QTreeViewItem*>(item)) {
-            // A copy: removing the item destroys the edge it holds.
-            TopoDS_Edge edge = edgeItem->edge;
-            slotAddOrRemoveEdge(edge);
+        // By position: a seam edge is on the path twice, and the user means this one.
+        const auto found = std::find(edgeItems.begin(), edgeItems.end(), item);
+        if (found != edgeItems.end())
+            document->removePathEdgeAt(int(found - edgeItems.begin()));
+    }
+}
+
+void QTreeView::showSelection()
+{
+    showFace();
+    showEdges();
+    viewport()->update();
+}
+
+void QTreeView::showFace()
+{
+    const TopoDS_Face& face = document->selection.face();
+    QTreeWidgetItem* item = faceItem();
+    if (item && face.IsEqual(shownFace))
+        return;
+    if (item) {
+        clearEdgeItems();
+        stepItems.erase(stepItems.begin() + 1);
+        delete item;
+    }
+    shownFace = face;
+    if (!face.IsNull())
+        stepItems.insert(stepItems.begin() + 1, new QTreeWidgetItem(this, QStringList{faceText}));
+}
+
+void QTreeView::showEdges()
+{
+    const std::vector<PathEdge>& edges = document->selection.edges();
+    QTreeWidgetItem* face = faceItem();
+    if (!face) {
+        clearEdgeItems();
+        return;
+    }
+    // The selection only ever removes an edge or appends one, so walking both lists in step
+    // keeps every item that still shows its edge and drops the others.
+    std::vector<QTreeViewItem*> kept;
+    auto old = edgeItems.begin();
+    for (const PathEdge& pathEdge : edges) {
+        while (old != edgeItems.end()
+               && !((*old)->edge.IsEqual(pathEdge.edge) && (*old)->text(0) == edgeText(pathEdge)))
+            delete *old++;
+        if (old != edgeItems.end()) {
+            kept.push_back(*old++);
+            continue;
         }
+        auto* item = new QTreeViewItem(face);
+        item->edge = pathEdge.edge;
+        item->setText(0, edgeText(pathEdge));
+        kept.push_back(item);
+        // A new edge item opens the Face item, so that the user sees it arrive.
+        face->setExpanded(true);
     }
-}
-
-void QTreeView::fillFaceEdges(bool addItems)
-{
-    faceEdges.Clear();
-    const TopoDS_Wire outerWire = BRepTools::OuterWire(pathFace);
-    for (TopExp_Explorer explorer(outerWire, TopAbs_EDGE); explorer.More(); explorer.Next()) {
-        const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
-        faceEdges.Append(edge);
-        if (addItems)
-            addEdgeItem(edge);
-    }
-}
-
-void QTreeView::addEdgeItem(const TopoDS_Edge& edge)
-{
-    QTreeWidgetItem* face = stepItems[1];
-    auto* item = new QTreeViewItem(face);
-    item->edge = edge;
-    item->setText(0, QString::asprintf("Edge%d", int(edgeItems.size()) + 1));
-    edgeItems.push_back(item);
-    face->setExpanded(true);
+    while (old != edgeItems.end())
+        delete *old++;
+    edgeItems = std::move(kept);
 }
 
 QTreeWidgetItem* QTreeView::faceItem() const

@@ -19,28 +19,26 @@ class QTimer;
 
 namespace mirelo {
 
-// The path description panel: shows the path as "1-Start", "2-Face" with its edge items, and
-// "3-End", and is the only owner of the face and of the ordered edges the user chose for it.
-// Picks reach it as document signals; the document queries the path through two more.
+// The path description panel: shows the document's path selection as "1-Start", "2-Face" with
+// its edge items, and "3-End", and turns what the user does on it into calls on the document.
 class QTreeView : public QTreeWidget
 {
     Q_OBJECT
 public:
-    // Builds the empty path (Start and End) and connects the document's pick and query signals.
+    // Shows the document's selection and follows its changes from then on.
     QTreeView(QWidget* parent, MireloDoc* document);
 
 public slots:
-    // Unsets the face when it is the path's face again, otherwise makes it the path's face;
-    // wholeWire adds every edge of its outer wire to the path at once.
+    // Asks the document to unset the face when it is the path's face, else to make it the
+    // path's face; wholeWire puts every edge of its outer wire on the path at once.
     void slotSetOrUnsetFace(TopoDS_Face& face, bool wholeWire);
-    // Removes the edge from the path when an item holds it, else adds it when it lies on the
-    // face's outer wire, else warns.
+    // Asks the document to remove the edge from the path or to add it.
     void slotAddOrRemoveEdge(TopoDS_Edge& edge);
-    // Back to the empty path: no face, no edges, only Start and End.
+    // Asks the document for the empty path: no face, no edges, only Start and End on screen.
     void slotClearTree();
-    // Answers the path's face; a null face when none is set.
+    // The path's face; a null face when none is set.
     void slotGetFace(TopoDS_Face& face);
-    // Answers the path's edges in the order they were added, which is the order of the path.
+    // The path's edges in the order they were added, which is the order of the path.
     void slotGetEdges(TopTools_SequenceOfShape& edges);
     // Shows the area, centre of mass and inertia of the path's face.
     void slotFaceProperties();
@@ -63,10 +61,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Refills faceEdges from the outer wire of pathFace, adding an item per edge when asked.
-    void fillFaceEdges(bool addItems);
-    // Adds an edge item under the Face item, numbered after the current count of edge items.
-    void addEdgeItem(const TopoDS_Edge& edge);
+    // Brings the items in line with the document's selection. Items that still show the same
+    // step are kept, so the current item and the open state survive a change elsewhere.
+    void showSelection();
+    // Makes the Face item show the selection's face: kept for the same face, made anew for
+    // another, removed for none.
+    void showFace();
+    // Makes the edge items show the selection's edges, in path order, under the Face item.
+    void showEdges();
     // The step item "2-Face", or nullptr while no face is set.
     QTreeWidgetItem* faceItem() const;
     // Deletes every edge item; they leave the screen with them.
@@ -78,10 +80,10 @@ private:
     // Start, Face (while a face is set) and End, in path order; the tree owns them.
     std::vector<QTreeWidgetItem*> stepItems;
     QMenu* contextMenu = nullptr;
-    TopoDS_Face pathFace;
-    // The edges of the outer wire of pathFace: the only ones that may join the path.
-    TopTools_SequenceOfShape faceEdges;
-    // The edge items in the order they were added; this, not the order shown, is the path.
+    // The face the Face item shows; a null face while there is no Face item.
+    TopoDS_Face shownFace;
+    // The edge items in path order, the order in which the edges were added, not the order
+    // shown: item i shows the selection's edge i.
     std::vector<QTreeViewItem*> edgeItems;
     QTimer* hilightTimer = nullptr;
     Handle(AIS_Shape) hilightShape;

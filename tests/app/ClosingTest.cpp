@@ -26,7 +26,7 @@ TEST(Closing, StopsAComputationInProgress)
         TopoDS_Face face = TopoDS::Face(faces.Current());
         if (BRepAdaptor_Surface(face).GetType() == GeomAbs_Cylinder) {
             doc.pathMode = PathKind::OuterWire;
-            emit doc.clickFace(face, true);
+            doc.setOrUnsetPathFace(face, true);
         }
     }
     // Thousands of iterations a point: seconds for the whole path.

@@ -52,7 +52,7 @@ struct Session
     void pickOuterWire(TopoDS_Face face)
     {
         doc.pathMode = PathKind::OuterWire;
-        emit doc.clickFace(face, true);
+        doc.applyPick(face);
     }
 
     // Runs `action` on the first pass of the event loop inside the compute run.

@@ -10,8 +10,10 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <vector>
 
 using namespace testshapes;
@@ -30,39 +32,42 @@ const QString wrongSelection = QStringLiteral(
     "could be added to the path.");
 const QString suppressionRefused = QStringLiteral("Warning: Suppression not allowed !");
 
-// The tree on its document, driven by the document's signals as the 3D view's picks drive it.
+// The item texts as the screen shows them, top to bottom; children of an open item are
+// indented. Runs the event loop first, because the widget sorts new items lazily.
+QStringList shownBy(const QTreeWidget& tree)
+{
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* step = tree.topLevelItem(i);
+        texts << step->text(0);
+        for (int j = 0; step->isExpanded() && j < step->childCount(); ++j)
+            texts << QStringLiteral("  ") + step->child(j)->text(0);
+    }
+    return texts;
+}
+
+// The panel on its document. The user's actions go through the panel's slots and keys; the
+// document's own calls stand for the picks in the 3D view.
 class PathTree : public ::testing::Test
 {
 protected:
-    void pickFace(TopoDS_Face face, bool wholeWire) { emit doc.clickFace(face, wholeWire); }
-    void pickEdge(TopoDS_Edge edge) { emit doc.clickEdge(edge); }
+    void pickFace(TopoDS_Face face, bool wholeWire) { tree.slotSetOrUnsetFace(face, wholeWire); }
+    void pickEdge(TopoDS_Edge edge) { tree.slotAddOrRemoveEdge(edge); }
 
-    // The item texts as the screen shows them, top to bottom; children of an open item are
-    // indented. Runs the event loop first, because the widget sorts new items lazily.
-    QStringList shown()
-    {
-        QCoreApplication::processEvents();
-        QStringList texts;
-        for (int i = 0; i < tree.topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* step = tree.topLevelItem(i);
-            texts << step->text(0);
-            for (int j = 0; step->isExpanded() && j < step->childCount(); ++j)
-                texts << QStringLiteral("  ") + step->child(j)->text(0);
-        }
-        return texts;
-    }
+    QStringList shown() { return shownBy(tree); }
 
     TopoDS_Face pathFace()
     {
         TopoDS_Face face;
-        emit doc.getFace(face);
+        tree.slotGetFace(face);
         return face;
     }
 
     std::vector<TopoDS_Edge> pathEdges()
     {
         TopTools_SequenceOfShape sequence;
-        emit doc.getEdges(sequence);
+        tree.slotGetEdges(sequence);
         std::vector<TopoDS_Edge> edges;
         for (const TopoDS_Shape& shape : sequence)
             edges.push_back(TopoDS::Edge(shape));
@@ -79,7 +84,8 @@ protected:
     mirelo::QTreeView tree{nullptr, &doc};
 };
 
-// Same edges in the same order, each compared as the tree compares them (orientation ignored).
+// Same edges in the same order, each compared as the selection compares them (orientation
+// ignored).
 void expectSameEdges(const std::vector<TopoDS_Edge>& actual, const std::vector<TopoDS_Edge>& expected)
 {
     ASSERT_EQ(actual.size(), expected.size());
@@ -99,122 +105,122 @@ TEST_F(PathTree, StartsWithStartAndEndOnly)
     EXPECT_TRUE(pathEdges().empty());
 }
 
-TEST_F(PathTree, OuterWireKindAddsAnItemPerVisitedEdge)
+TEST_F(PathTree, ShowsWhatTheDocumentSelects)
 {
     const QStringList fourEdges{"1-Start", "2-Face", "  Edge1", "  Edge2", "  Edge3", "  Edge4",
                                 "3-End"};
+    const QStringList faceAlone{"1-Start", "2-Face", "3-End"};
+    const TopoDS_Face rectangle = boxFace();
+    const TopoDS_Face cylinder = cylinderLateralFace();
+    const std::vector<TopoDS_Edge> e = outerEdges(rectangle);
     struct Case
     {
         const char* name;
-        TopoDS_Face face;
+        std::function<void(MireloDoc&)> select;
         QStringList shown;
     };
     const Case cases[] = {
-        {"rectangle", boxFace(), fourEdges},
-        {"cylinder side, seam visited twice", cylinderLateralFace(), fourEdges},
+        {"whole wire of a rectangle", [&](MireloDoc& d) { d.setOrUnsetPathFace(rectangle, true); },
+         fourEdges},
+        {"whole wire of a cylinder side, seam twice",
+         [&](MireloDoc& d) { d.setOrUnsetPathFace(cylinder, true); }, fourEdges},
+        {"a face alone", [&](MireloDoc& d) { d.setOrUnsetPathFace(rectangle, false); }, faceAlone},
+        {"the face picked again",
+         [&](MireloDoc& d) {
+             d.setOrUnsetPathFace(rectangle, true);
+             d.setOrUnsetPathFace(rectangle, true);
+         },
+         emptyPath},
+        {"another face",
+         [&](MireloDoc& d) {
+             d.setOrUnsetPathFace(rectangle, true);
+             d.setOrUnsetPathFace(polygonFace(3), true);
+         },
+         {"1-Start", "2-Face", "  Edge1", "  Edge2", "  Edge3", "3-End"}},
+        // Numbers follow the count, so the edge added after a removal is a second "Edge2".
+        {"edges added and removed",
+         [&](MireloDoc& d) {
+             d.setOrUnsetPathFace(rectangle, false);
+             d.addOrRemovePathEdge(e[0]);
+             d.addOrRemovePathEdge(e[1]);
+             d.addOrRemovePathEdge(TopoDS::Edge(e[0].Reversed()));
+             d.addOrRemovePathEdge(e[2]);
+         },
+         {"1-Start", "2-Face", "  Edge2", "  Edge2", "3-End"}},
+        {"an edge removed by position",
+         [&](MireloDoc& d) {
+             d.setOrUnsetPathFace(rectangle, true);
+             d.removePathEdgeAt(0);
+         },
+         {"1-Start", "2-Face", "  Edge2", "  Edge3", "  Edge4", "3-End"}},
+        {"the face removed",
+         [&](MireloDoc& d) {
+             d.setOrUnsetPathFace(rectangle, true);
+             d.removePathFace();
+         },
+         emptyPath},
+        {"cleared",
+         [&](MireloDoc& d) {
+             d.setOrUnsetPathFace(rectangle, true);
+             d.clearPathSelection();
+         },
+         emptyPath},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        emit doc.clearTree();
-        pickFace(c.face, true);
+        doc.clearPathSelection();
+        c.select(doc);
         EXPECT_EQ(shown(), c.shown);
-        EXPECT_TRUE(pathFace().IsEqual(c.face));
-        expectSameEdges(pathEdges(), outerEdges(c.face));
+
+        // A panel made later shows the same selection.
+        const mirelo::QTreeView late{nullptr, &doc};
+        EXPECT_EQ(shownBy(late), c.shown);
     }
-    // The cylinder's wire runs bottom circle, seam, top circle, seam: two items hold the seam.
-    const std::vector<TopoDS_Edge> edges = pathEdges();
-    EXPECT_TRUE(edges[1].IsSame(edges[3]));
-    EXPECT_FALSE(edges[0].IsSame(edges[2]));
 }
 
-TEST_F(PathTree, CustomKindAddsPickedEdgesAndRemovesRepickedOnes)
+TEST_F(PathTree, SlotsReachTheDocument)
 {
     const TopoDS_Face face = boxFace();
     const std::vector<TopoDS_Edge> e = outerEdges(face);
+    QSignalSpy changes(&doc, &MireloDoc::pathSelectionChanged);
     pickFace(face, false);
-    EXPECT_EQ(shown(), (QStringList{"1-Start", "2-Face", "3-End"}));
-
-    pickEdge(e[0]);
     pickEdge(e[1]);
+    pickEdge(e[3]);
+    EXPECT_EQ(changes.count(), 3);
+    EXPECT_TRUE(doc.selection.face().IsEqual(face));
+    EXPECT_TRUE(pathFace().IsEqual(face));
+    expectSameEdges(pathEdges(), {e[1], e[3]});
     EXPECT_EQ(shown(), (QStringList{"1-Start", "2-Face", "  Edge1", "  Edge2", "3-End"}));
 
-    // A reversed copy is the same edge to the tree: it removes the item.
-    pickEdge(TopoDS::Edge(e[0].Reversed()));
-    EXPECT_EQ(shown(), (QStringList{"1-Start", "2-Face", "  Edge2", "3-End"}));
-
-    // Numbers follow the count, so the new item is a second "Edge2".
-    pickEdge(e[2]);
-    EXPECT_EQ(shown(), (QStringList{"1-Start", "2-Face", "  Edge2", "  Edge2", "3-End"}));
-    expectSameEdges(pathEdges(), {e[1], e[2]});
-}
-
-TEST_F(PathTree, RefusesEdgesOffTheOuterWire)
-{
-    TopoDS_Edge holeEdge;
-    const TopoDS_Face holed = squareWithHole(holeEdge);
-    const TopoDS_Face rectangle = boxFace();
-    struct Case
+    // An edge off the face: the document warns, nothing changes.
     {
-        const char* name;
-        TopoDS_Face face;   // set before the edge pick; null for none
-        bool unsetAgain;    // pick the face a second time before the edge pick
-        TopoDS_Edge edge;
-        QStringList shown;
-    };
-    const Case cases[] = {
-        {"edge of the hole", holed, false, holeEdge, {"1-Start", "2-Face", "3-End"}},
-        {"no face set", TopoDS_Face(), false, outerEdges(rectangle)[0], emptyPath},
-        {"former edge of an unset face", rectangle, true, outerEdges(rectangle)[0], emptyPath},
-        {"edge of another shape", rectangle, false, outerEdges(cylinderLateralFace())[0],
-         {"1-Start", "2-Face", "3-End"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        emit doc.clearTree();
-        if (!c.face.IsNull())
-            pickFace(c.face, false);
-        if (c.unsetAgain)
-            pickFace(c.face, false);
         MessageBoxCatcher catcher;
-        pickEdge(c.edge);
+        pickEdge(outerEdges(polygonFace(3))[0]);
         EXPECT_EQ(catcher.summary(), QStringList{wrongSelection});
-        EXPECT_EQ(shown(), c.shown);
-        EXPECT_TRUE(pathEdges().empty());
     }
-    // The hole's square boundary is still accepted.
-    emit doc.clearTree();
-    pickFace(holed, true);
-    EXPECT_EQ(pathEdges().size(), 4u);
+    EXPECT_EQ(changes.count(), 3);
+    expectSameEdges(pathEdges(), {e[1], e[3]});
+
+    tree.slotClearTree();
+    EXPECT_TRUE(doc.selection.face().IsNull());
+    EXPECT_TRUE(pathEdges().empty());
+    EXPECT_EQ(shown(), emptyPath);
 }
 
-TEST_F(PathTree, PickingTheSetFaceAgainUnsetsIt)
+// An edge added elsewhere keeps the items that still show their edges, and the current one.
+TEST_F(PathTree, KeepsTheCurrentItemWhenTheSelectionGrows)
 {
-    for (bool wholeWire : {true, false}) {
-        SCOPED_TRACE(wholeWire ? "outer wire kind" : "custom kind");
-        emit doc.clearTree();
-        const TopoDS_Face face = boxFace();
-        pickFace(face, wholeWire);
-        pickEdge(outerEdges(face)[0]);
-        pickFace(face, wholeWire);
-        EXPECT_EQ(shown(), emptyPath);
-        EXPECT_TRUE(pathFace().IsNull());
-        EXPECT_TRUE(pathEdges().empty());
-    }
-}
-
-TEST_F(PathTree, AnotherFaceReplacesTheSetOne)
-{
-    const TopoDS_Face first = boxFace();
-    const TopoDS_Face second = polygonFace(3);
-    pickFace(first, true);
-    pickFace(second, true);
+    const TopoDS_Face face = boxFace();
+    const std::vector<TopoDS_Edge> e = outerEdges(face);
+    doc.setOrUnsetPathFace(face, false);
+    doc.addOrRemovePathEdge(e[0]);
+    doc.addOrRemovePathEdge(e[1]);
+    tree.setCurrentItem(item("Edge1"));
+    QTreeWidgetItem* current = tree.currentItem();
+    doc.addOrRemovePathEdge(e[2]);
+    EXPECT_EQ(tree.currentItem(), current);
+    EXPECT_EQ(tree.currentItem()->text(0), "Edge1");
     EXPECT_EQ(shown(), (QStringList{"1-Start", "2-Face", "  Edge1", "  Edge2", "  Edge3", "3-End"}));
-    EXPECT_TRUE(pathFace().IsEqual(second));
-    expectSameEdges(pathEdges(), outerEdges(second));
-
-    MessageBoxCatcher catcher;
-    pickEdge(outerEdges(first)[0]);
-    EXPECT_EQ(catcher.summary(), QStringList{wrongSelection});
 }
 
 TEST_F(PathTree, ShowsEdgesByTextButKeepsTheirAdditionOrder)
@@ -263,7 +269,7 @@ TEST_F(PathTree, OnlyDeleteActsOnTheCurrentItem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        emit doc.clearTree();
+        doc.clearPathSelection();
         pickFace(boxFace(), true);
         tree.setCurrentItem(c.current.isEmpty() ? nullptr : item(c.current));
         MessageBoxCatcher catcher;
@@ -275,6 +281,21 @@ TEST_F(PathTree, OnlyDeleteActsOnTheCurrentItem)
             EXPECT_EQ(tree.currentItem()->text(0), c.currentAfter);
         }
     }
+}
+
+// The cylinder side's wire visits its seam second and fourth: Delete on "Edge4" removes that
+// visit, not the first one that a pick of the seam would remove.
+TEST_F(PathTree, DeleteRemovesTheChosenVisitOfASeam)
+{
+    const TopoDS_Face face = cylinderLateralFace();
+    const std::vector<TopoDS_Edge> wire = outerEdges(face);
+    ASSERT_TRUE(wire[1].IsSame(wire[3]));
+    pickFace(face, true);
+    tree.setCurrentItem(item("Edge4"));
+    QTest::keyClick(&tree, Qt::Key_Delete);
+    EXPECT_EQ(shown(), (QStringList{"1-Start", "2-Face", "  Edge1", "  Edge2", "  Edge3", "3-End"}));
+    ASSERT_EQ(doc.selection.edges().size(), 3u);
+    EXPECT_TRUE(doc.selection.edges()[1].edge.IsEqual(wire[1]));
 }
 
 TEST_F(PathTree, RightClickMakesTheItemCurrent)

@@ -6,7 +6,10 @@
 #include "SceneProbe.h"
 
 #include <BRepBndLib.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <Bnd_Box.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 
 #include <QFileDialog>
 #include <QSignalSpy>
@@ -21,6 +24,8 @@ TEST(NewDocument, TheChosenPartSitsOnTheTable)
     ASSERT_TRUE(sceneprobe::startWindow(window));
     const QString plate = QStringLiteral(MIRELO_DATA_DIR "/parts/plate.step");
     QSignalSpy changed(&doc, &MireloDoc::documentChanged);
+    doc.setOrUnsetPathFace(TopoDS::Face(TopExp_Explorer(BRepPrimAPI_MakeBox(1, 1, 1).Shape(), TopAbs_FACE).Current()),
+                           true);
 
     DialogAnswerer<QFileDialog> user([&](QFileDialog& dialog) {
         EXPECT_TRUE(dialog.nameFilters().contains(QStringLiteral("File (*.brep *.step *.stp)")));
@@ -36,6 +41,7 @@ TEST(NewDocument, TheChosenPartSitsOnTheTable)
     BRepBndLib::AddOptimal(doc.part.shape, box, false, false);
     EXPECT_NEAR(box.CornerMin().Z(), 0.0, 1e-6);
     EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(doc.selection.face().IsNull()) << "the new part starts with an empty path";
     EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("Ready."));
 }
 
@@ -47,7 +53,9 @@ TEST(NewDocument, CancelledLeavesTheMachineAlone)
     ASSERT_TRUE(doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep")));
     doc.computed = true;
     QSignalSpy changed(&doc, &MireloDoc::documentChanged);
-    QSignalSpy cleared(&doc, &MireloDoc::clearTree);
+    const TopoDS_Face face = TopoDS::Face(TopExp_Explorer(doc.part.shape, TopAbs_FACE).Current());
+    doc.setOrUnsetPathFace(face, true);
+    QSignalSpy cleared(&doc, &MireloDoc::pathSelectionChanged);
 
     DialogAnswerer<QFileDialog> user([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(doc.newDocument());
@@ -58,4 +66,5 @@ TEST(NewDocument, CancelledLeavesTheMachineAlone)
     EXPECT_FALSE(doc.computed);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(cleared.count(), 0);
+    EXPECT_TRUE(doc.selection.face().IsEqual(face));
 }

@@ -44,7 +44,7 @@ TEST(PathDrawing, ShowHideAndRebuildOnlyOnChange)
     ASSERT_TRUE(doc.newDocumentFromFile(partFile));
     doc.slotPathOuterWire();
     TopoDS_Face face = faceAt(doc.part.shape, 0);
-    emit doc.clickFace(face, true);
+    doc.setOrUnsetPathFace(face, true);
     doc.path.discretisation = 10;
     doc.path.method = SolverMethod::InverseKinematics;
     doc.slotCompute();
@@ -74,9 +74,9 @@ TEST(PathDrawing, ShowHideAndRebuildOnlyOnChange)
     EXPECT_TRUE(doc.context->IsDisplayed(drawing));
 
     // Another face: the drawing follows the path.
-    emit doc.clickFace(face, true);
+    doc.setOrUnsetPathFace(face, true);
     TopoDS_Face other = faceAt(doc.part.shape, 1);
-    emit doc.clickFace(other, true);
+    doc.setOrUnsetPathFace(other, true);
     doc.slotShowCartesianDrawing();
     EXPECT_NE(doc.pathDrawingObject, drawing);
     EXPECT_FALSE(doc.context->IsDisplayed(drawing));

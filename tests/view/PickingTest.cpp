@@ -30,9 +30,10 @@ struct PickFixture : ::testing::Test
         partFile = dir.filePath(QStringLiteral("box.brep"));
         EXPECT_TRUE(sceneprobe::writePart(BRepPrimAPI_MakeBox(gp_Pnt(-80, -50, 0), 160, 100, 20).Solid(),
                                           partFile));
-        QObject::connect(&doc(), &MireloDoc::clickFace, [this](TopoDS_Face& face, bool whole) {
-            faces.push_back(face);
-            wholeWire = whole;
+        QObject::connect(&doc(), &MireloDoc::pathSelectionChanged, [this] {
+            const TopoDS_Face& face = doc().selection.face();
+            if (!face.IsNull() && (faces.empty() || !faces.back().IsEqual(face)))
+                faces.push_back(face);
         });
         QObject::connect(&doc(), &MireloDoc::hasSelected, [this](bool picked) { selected.push_back(picked); });
     }
@@ -53,8 +54,8 @@ struct PickFixture : ::testing::Test
     QTemporaryDir dir;
     QString partFile;
     MireloApp window;
+    // Each face the path's selection took, in order.
     std::vector<TopoDS_Face> faces;
-    bool wholeWire = false;
     std::vector<bool> selected;
 };
 
@@ -86,15 +87,13 @@ TEST_F(PickFixture, FacePickInOuterWireModeReachesTheTree)
 
     ASSERT_EQ(faces.size(), 1u);
     EXPECT_EQ(faces[0].ShapeType(), TopAbs_FACE);
-    EXPECT_TRUE(wholeWire);
     ASSERT_FALSE(selected.empty());
     EXPECT_TRUE(selected.back());
     EXPECT_TRUE(view().hasSelected());
     mirelo::QTreeView& tree = *window.pathTree();
     EXPECT_EQ(topLevelTexts(tree), (QStringList{"1-Start", "2-Face", "3-End"}));
-    TopTools_SequenceOfShape edges;
-    emit doc().getEdges(edges);
-    EXPECT_EQ(edges.Length(), 4);
+    // The outer-wire kind takes the face's four edges at once.
+    EXPECT_EQ(doc().selection.edges().size(), 4u);
 }
 
 TEST_F(PickFixture, FacePickInCustomModeSwitchesToEdges)
@@ -109,10 +108,8 @@ TEST_F(PickFixture, FacePickInCustomModeSwitchesToEdges)
     ASSERT_TRUE(at.has_value());
     sceneprobe::click(view(), *at);
     ASSERT_EQ(faces.size(), 1u);
-    EXPECT_FALSE(wholeWire);
-    TopTools_SequenceOfShape edges;
-    emit doc().getEdges(edges);
-    EXPECT_EQ(edges.Length(), 0);
+    // The custom kind takes the face alone.
+    EXPECT_TRUE(doc().selection.edges().empty());
 
     // The face's edges are now what a click picks: one on the front edge joins the path.
     std::vector<gp_Pnt> frontEdge;
@@ -122,8 +119,7 @@ TEST_F(PickFixture, FacePickInCustomModeSwitchesToEdges)
                                               [&](const Handle(AIS_InteractiveObject)& o) { return o == partShape; });
     ASSERT_TRUE(edgeAt.has_value());
     sceneprobe::click(view(), *edgeAt);
-    emit doc().getEdges(edges);
-    EXPECT_EQ(edges.Length(), 1);
+    EXPECT_EQ(doc().selection.edges().size(), 1u);
 }
 
 TEST_F(PickFixture, TrihedronPickNeverReachesTheTree)

@@ -64,7 +64,7 @@ int main(int argc, char* argv[])
         return 1;
     doc.slotPathOuterWire();
     TopoDS_Face top = highestFace(doc.part.shape);
-    emit doc.clickFace(top, true);
+    doc.setOrUnsetPathFace(top, true);
     doc.slotShowCartesianDrawing();
     doc.path.method = SolverMethod::InverseKinematics;
     doc.slotCompute();

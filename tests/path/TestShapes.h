@@ -5,7 +5,7 @@
 
 #include <vector>
 
-// Faces built with the kernel for the path tree's tests, and the edges they are made of.
+// Faces built with the kernel for the path selection's tests, and the edges they are made of.
 namespace testshapes {
 
 // The first face of a fresh 10 × 20 × 30 box: a rectangle of four edges.

@@ -3,6 +3,7 @@
 #include "MireloDoc.h"
 #include "MireloView.h"
 #include "PathTreeView.h"
+#include "WindowPrompts.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -17,6 +18,8 @@ MireloApp::MireloApp()
 {
     setWindowTitle(tr("Mirelo "));
     doc = new MireloDoc();
+    prompts = std::make_unique<WindowPrompts>();
+    doc->prompts = prompts.get();
     splitter = new QSplitter(this);
     tree = new mirelo::QTreeView(splitter, doc);
     view = new MireloView(splitter);
@@ -47,12 +50,21 @@ void MireloApp::paintEvent(QPaintEvent* event)
         return;
     view->initViewer();
     viewerReady = true;
-    doc->attachView(view);
+    connectViewToDocument();
     doc->importMachineShapes();
     doc->initPath();
     doc->initSimulation();
     // Frame the whole machine once, so the first picture shows all of it.
     view->slotCasZoomAll();
+}
+
+void MireloApp::connectViewToDocument()
+{
+    doc->attachViewer(view->getViewer());
+    view->setContext(doc->context);
+    connect(view, &MireloView::selectionChanged, doc, &MireloDoc::slotSelectionChanged);
+    connect(doc, &MireloDoc::documentChanged, view, &MireloView::slotDocumentChanged);
+    connect(doc, &MireloDoc::hasSelected, view, &MireloView::slotHasSelected);
 }
 
 void MireloApp::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <memory>
 #include <vector>
 
 class MireloDoc;
@@ -11,6 +12,7 @@ class MireloView;
 class QAction;
 class QSplitter;
 class QToolBar;
+class WindowPrompts;
 namespace mirelo {
 class QTreeView;
 }
@@ -52,12 +54,15 @@ private:
     void buildCommands();
     void buildMenus();
     void buildToolBars();
+    // Hands the document's context to the view and wires the signals between the two.
+    void connectViewToDocument();
     void showStatus(const char* message, int milliseconds = 0);
 
     QSplitter* splitter = nullptr;
     mirelo::QTreeView* tree = nullptr;
     MireloView* view = nullptr;
     MireloDoc* doc = nullptr;
+    std::unique_ptr<WindowPrompts> prompts;
     QToolBar* fileToolBar = nullptr;
     QToolBar* casToolBar = nullptr;
     QToolBar* animToolBar = nullptr;

@@ -1,7 +1,7 @@
 // The simulation, path, machine and tool commands.
 #include "MireloDoc.h"
 
-#include <QMessageBox>
+#include "UserPrompts.h"
 
 void MireloDoc::collectPathFromTree()
 {
@@ -11,8 +11,8 @@ void MireloDoc::collectPathFromTree()
 
 void MireloDoc::slotIteration()
 {
-    QMessageBox::information(
-        nullptr, QStringLiteral("Number of iterations"),
+    prompts->inform(
+        QStringLiteral("Number of iterations"),
         QString::asprintf("Minimum number of iterations : %lu\nMaximum number of iterations : %lu",
                           path.minNbIter, path.maxNbIter));
 }
@@ -53,8 +53,8 @@ void MireloDoc::slotReachLastPoint()
 
 void MireloDoc::slotMeanMachine()
 {
-    QMessageBox::information(
-        nullptr, QStringLiteral("Mean joint coordinates"),
+    prompts->inform(
+        QStringLiteral("Mean joint coordinates"),
         QString::asprintf("Cmoy[deg]=%g\nAmoy[deg]=%g\nXmoy[mm]=%g\nYmoy[mm]=%g\nZmoy[mm]=%g",
                           (machine.Cmin + machine.Cmax) * 0.5, (machine.Amin + machine.Amax) * 0.5,
                           (machine.Xmin + machine.Xmax) * 0.5, (machine.Ymin + machine.Ymax) * 0.5,

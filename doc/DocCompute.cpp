@@ -1,8 +1,9 @@
 // Computing the joints along the picked path, and drawing the path's poses.
 #include "MireloDoc.h"
 
-#include "ComputeProgressDialog.h"
+#include "ComputeProgress.h"
 #include "DiscretisationError.h"
+#include "UserPrompts.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
@@ -45,9 +46,11 @@ void MireloDoc::slotCompute()
         return;
     frameCount = int(path.points.size());
 
-    ComputeProgressDialog progress(path);
+    // Method 0 solves each point at once: only the iterative methods show their progress.
+    std::unique_ptr<ComputeProgress> progress;
     if (path.method != SolverMethod::InverseKinematics)
-        path.progress = &progress;
+        progress = prompts->showProgress(path);
+    path.progress = progress.get();
     computing = true;
     computed = path.compute();
     computing = false;

@@ -2,13 +2,10 @@
 #include "MireloDoc.h"
 
 #include "MachineLayout.h"
-#include "machineDlg.h"
-#include "optionDlg.h"
-#include "pointDlg.h"
-#include "toolDlg.h"
+#include "PathModes.h"
+#include "UserPrompts.h"
 
 #include <gp_Vec.hxx>
-
 
 #include <cfloat>
 #include <cmath>
@@ -17,42 +14,47 @@ void MireloDoc::slotOptions()
 {
     if (refusedWhileComputing())
         return;
-    optionDlg dialog(nullptr, nullptr, true);
-    dialog.setValues(toInt(path.method), toInt(path.criteria), path.precision, path.discretisation,
-                     static_cast<unsigned int>(path.maxIter), machine.maxDeviation,
-                     machine.orientationFactor);
-    if (dialog.exec() != QDialog::Accepted)
+    SolverOptions options{
+        .method = path.method,
+        .criteria = path.criteria,
+        .precision = path.precision,
+        .discretisation = path.discretisation,
+        .maxIter = static_cast<unsigned int>(path.maxIter),
+        .maxDeviation = machine.maxDeviation,
+        .orientationFactor = machine.orientationFactor,
+        .exactAngleSteps = false,
+    };
+    if (!prompts->editOptions(options))
         return;
-    path.method = solverMethodFromInt(dialog.method).value_or(path.method);
-    path.criteria = criteriaKindFromInt(dialog.criteria).value_or(path.criteria);
-    path.precision = dialog.precision;
-    path.discretisation = dialog.discretisation;
-    path.maxIter = dialog.maxIter;
-    machine.maxDeviation = dialog.maxDeviation;
-    machine.orientationFactor = dialog.orientationFactor;
+    path.method = options.method;
+    path.criteria = options.criteria;
+    path.precision = options.precision;
+    path.discretisation = options.discretisation;
+    path.maxIter = options.maxIter;
+    machine.maxDeviation = options.maxDeviation;
+    machine.orientationFactor = options.orientationFactor;
     machine.updateWeights();
     computed = false;
 }
 
 void MireloDoc::editPose(gp_Pnt& point, gp_Dir& normal)
 {
-    pointDlg dialog(nullptr, nullptr, true);
-    dialog.setValues(point.X(), point.Y(), point.Z(), normal.X(), normal.Y(), normal.Z());
-    if (dialog.exec() != QDialog::Accepted)
+    PoseValues pose{point.X(), point.Y(), point.Z(), normal.X(), normal.Y(), normal.Z()};
+    if (!prompts->editPoint(pose))
         return;
-    const gp_XYZ orientation(dialog.ox, dialog.oy, dialog.oz);
+    const gp_XYZ orientation(pose.ox, pose.oy, pose.oz);
     const double length = orientation.Modulus();
     // A vector of no length (or one too long to measure) gives no direction: the whole edit
     // is refused, so the point never moves without its normal.
     if (!(length > DBL_MIN) || !std::isfinite(length)) {
         warn(QStringLiteral("The orientation (%1, %2, %3) cannot be a normal !\n"
                             "The point and its normal are left as they were.")
-                 .arg(dialog.ox)
-                 .arg(dialog.oy)
-                 .arg(dialog.oz));
+                 .arg(pose.ox)
+                 .arg(pose.oy)
+                 .arg(pose.oz));
         return;
     }
-    point = gp_Pnt(dialog.px, dialog.py, dialog.pz);
+    point = gp_Pnt(pose.px, pose.py, pose.pz);
     normal = gp_Dir(orientation / length);
     reachPoint(point, normal);
 }
@@ -69,13 +71,20 @@ void MireloDoc::slotEditLastPoint()
 
 void MireloDoc::slotEditMachine()
 {
-    machineDlg dialog(nullptr, nullptr, true);
-    dialog.setValues(machine.Cmin, machine.Cmax, machine.Amin, machine.Amax, machine.Xmin,
-                     machine.Xmax, machine.Ymin, machine.Ymax, machine.Zmin, machine.Zmax);
-    if (dialog.exec() != QDialog::Accepted)
+    MachineLimits limits{machine.Cmin, machine.Cmax, machine.Amin, machine.Amax, machine.Xmin,
+                         machine.Xmax, machine.Ymin, machine.Ymax, machine.Zmin, machine.Zmax};
+    if (!prompts->editMachine(limits))
         return;
-    dialog.getValues(machine.Cmin, machine.Cmax, machine.Amin, machine.Amax, machine.Xmin,
-                     machine.Xmax, machine.Ymin, machine.Ymax, machine.Zmin, machine.Zmax);
+    machine.Cmin = limits.Cmin;
+    machine.Cmax = limits.Cmax;
+    machine.Amin = limits.Amin;
+    machine.Amax = limits.Amax;
+    machine.Xmin = limits.Xmin;
+    machine.Xmax = limits.Xmax;
+    machine.Ymin = limits.Ymin;
+    machine.Ymax = limits.Ymax;
+    machine.Zmin = limits.Zmin;
+    machine.Zmax = limits.Zmax;
 }
 
 void MireloDoc::slotEditTool()
@@ -83,12 +92,11 @@ void MireloDoc::slotEditTool()
     if (refusedWhileComputing())
         return;
     KorlanTool& tool = *machine.tool;
-    toolDlg dialog(nullptr, nullptr, true);
-    dialog.setValues(tool.diameter, tool.length);
-    if (dialog.exec() != QDialog::Accepted)
+    ToolSize size{tool.diameter, tool.length};
+    if (!prompts->editTool(size))
         return;
-    double diameter = 0.0, length = 0.0;
-    dialog.getValues(diameter, length);
+    const double diameter = size.diameter;
+    const double length = size.length;
     if (!KorlanTool::isBuildable(diameter, length)) {
         warn(QStringLiteral("A tool of diameter %1 mm and length %2 mm cannot be made !\n"
                             "The diameter must be above 0 and the length above half the diameter.\n"

@@ -3,6 +3,7 @@
 
 #include "MachineLayout.h"
 #include "PartFile.h"
+#include "UserPrompts.h"
 
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 
 #include <array>
 #include <cmath>
@@ -62,8 +62,8 @@ void MireloDoc::importMachineShapes()
     for (std::size_t i = 0; i < solids.size(); ++i) {
         shapes[i] = readMachineFile(QDir(machineDirectory).filePath(solids[i].fileName));
         if (shapes[i].IsNull()) {
-            QMessageBox::information(nullptr, QStringLiteral("Importing machine shapes"),
-                                     QStringLiteral("Shape(s) not found.\nCheck the Machine directory path!"));
+            prompts->inform(QStringLiteral("Importing machine shapes"),
+                            QStringLiteral("Shape(s) not found.\nCheck the Machine directory path!"));
             return;
         }
     }

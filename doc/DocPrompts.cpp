@@ -3,12 +3,7 @@
 
 #include "UserPrompts.h"
 
-#include <QMessageBox>
-
 void MireloDoc::warn(const QString& text)
 {
-    if (prompts)
-        prompts->warn(text);
-    else
-        QMessageBox::warning(nullptr, QStringLiteral("Warning"), text);
+    prompts->warn(text);
 }

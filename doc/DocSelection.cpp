@@ -2,13 +2,13 @@
 #include "MireloDoc.h"
 
 #include "SelectionModes.h"
+#include "UserPrompts.h"
 
 #include <AIS_Trihedron.hxx>
 #include <StdSelect_BRepOwner.hxx>
 #include <Quantity_Color.hxx>
 #include <TopoDS.hxx>
 
-#include <QColorDialog>
 #include <QDebug>
 
 #include <vector>
@@ -127,13 +127,13 @@ void MireloDoc::slotFaceSelection()
 
 void MireloDoc::slotCasColor()
 {
-    const QColor chosen = QColorDialog::getColor(QColor(0, 0, 0));
-    if (!chosen.isValid())
+    const std::optional<RgbColour> chosen = prompts->askColour();
+    if (!chosen)
         return;
-    // Qt's colours are sRGB; the nearest named colour keeps the old behaviour of the command.
-    const Quantity_Color picked(chosen.red() * 0.00392156862745098,
-                                chosen.green() * 0.00392156862745098,
-                                chosen.blue() * 0.00392156862745098, Quantity_TOC_sRGB);
+    // The chosen colour is sRGB; the nearest named colour keeps the old behaviour of the command.
+    const Quantity_Color picked(chosen->red * 0.00392156862745098,
+                                chosen->green * 0.00392156862745098,
+                                chosen->blue * 0.00392156862745098, Quantity_TOC_sRGB);
     const Quantity_Color named(picked.Name());
     for (const Handle(AIS_InteractiveObject)& object : selectedObjects(context))
         context->SetColor(object, named, true);

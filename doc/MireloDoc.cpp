@@ -1,13 +1,14 @@
 #include "MireloDoc.h"
 
-#include "MireloView.h"
+#include "UnattendedPrompts.h"
+#include "UserPrompts.h"
 
 #include <Prs3d_Drawer.hxx>
 
-#include <QFileDialog>
 #include <QTimer>
 
 MireloDoc::MireloDoc()
+    : prompts(&unattendedPrompts())
 {
     animTimer = new QTimer(this);
     animTimer->setObjectName(QStringLiteral("animation handler"));
@@ -21,22 +22,15 @@ MireloDoc::~MireloDoc()
     delete animTimer;
 }
 
-void MireloDoc::attachView(MireloView* view)
+void MireloDoc::attachViewer(const Handle(V3d_Viewer)& viewer)
 {
-    context = new AIS_InteractiveContext(view->getViewer());
+    context = new AIS_InteractiveContext(viewer);
     // Solids show shaded; the Wireframe command still turns any of them to lines.
     context->SetDisplayMode(AIS_Shaded, false);
     // A picked or pre-highlighted face is filled, not just outlined.
     for (const Prs3d_TypeOfHighlight kind :
          {Prs3d_TypeOfHighlight_LocalSelected, Prs3d_TypeOfHighlight_LocalDynamic})
         context->HighlightStyle(kind)->SetDisplayMode(AIS_Shaded);
-    view->setContext(context);
-    connect(view, &MireloView::selectionChanged, this, &MireloDoc::slotSelectionChanged,
-            Qt::UniqueConnection);
-    connect(this, &MireloDoc::documentChanged, view, &MireloView::slotDocumentChanged,
-            Qt::UniqueConnection);
-    connect(this, &MireloDoc::hasSelected, view, &MireloView::slotHasSelected,
-            Qt::UniqueConnection);
 }
 
 void MireloDoc::initPath()
@@ -59,9 +53,7 @@ bool MireloDoc::newDocument()
 {
     if (refusedWhileComputing())
         return false;
-    const QString fileName = QFileDialog::getOpenFileName(
-        nullptr, QString(), QString(), QStringLiteral("File (*.brep *.step *.stp)"));
-    return newDocumentFromFile(fileName);
+    return newDocumentFromFile(prompts->askOpenFileName(QStringLiteral("File (*.brep *.step *.stp)")));
 }
 
 bool MireloDoc::newDocumentFromFile(const QString& fileName)

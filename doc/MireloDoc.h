@@ -7,6 +7,7 @@
 
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_Shape.hxx>
+#include <V3d_Viewer.hxx>
 #include <TopTools_SequenceOfShape.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
@@ -15,7 +16,6 @@
 #include <QObject>
 #include <QString>
 
-class MireloView;
 class QTimer;
 class UserPrompts;
 
@@ -28,8 +28,8 @@ public:
     MireloDoc();
     ~MireloDoc() override;
 
-    // Creates the interactive context on the view's viewer and wires the view's signals.
-    void attachView(MireloView* view);
+    // Creates the interactive context on the viewer; the window hands it to its view.
+    void attachViewer(const Handle(V3d_Viewer)& viewer);
     // Erases the scene and reads, places and displays the five machine solids and the tool.
     void importMachineShapes();
     void initPath();
@@ -66,11 +66,12 @@ public:
     // it works on are refused then.
     bool refusedWhileComputing();
     bool isComputing() const { return computing; }
-    // A warning to the user, captioned "Warning", through the prompts when they are set.
+    // A warning to the user, captioned "Warning", through the prompts.
     void warn(const QString& text);
 
-    // Who answers the document's questions; set by the window (or a test), not owned.
-    UserPrompts* prompts = nullptr;
+    // Who answers the document's questions, never null; set by the window (or a test), not
+    // owned. Until then every question is cancelled and every message goes to std::cerr.
+    UserPrompts* prompts;
 
     // The directory holding the five machine BRep files; "./machine/" unless a test moves it.
     QString machineDirectory = QStringLiteral("./machine/");

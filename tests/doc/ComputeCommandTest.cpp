@@ -1,8 +1,7 @@
-// Compute as the user runs it: the path comes from the panel, warnings explain refusals, the
-// progress dialog can cancel, and nothing the user does meanwhile can spoil the run.
-#include "MessageBoxCatcher.h"
+// Compute as the user runs it: the path comes from the picks, warnings explain refusals, the
+// progress can cancel, and nothing the user does meanwhile can spoil the run.
 #include "MireloDoc.h"
-#include "PathTreeView.h"
+#include "ScriptedPrompts.h"
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
@@ -10,11 +9,7 @@
 #include <BRep_Builder.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
-
-#include <QApplication>
-#include <QProgressDialog>
-#include <QPushButton>
-#include <QTimer>
+#include <TopoDS_Wire.hxx>
 
 #include <gtest/gtest.h>
 
@@ -38,31 +33,37 @@ TopoDS_Shape readSamplePart(const char* name)
     return shape;
 }
 
-// A document with its path panel, the machine ready, and no 3D view.
+// A document answered by a script, the machine ready, and no 3D view or path panel.
 struct Session
 {
-    Session() : tree(nullptr, &doc)
+    Session()
     {
+        doc.prompts = &prompts;
         doc.machine.resetPlacements();
         doc.initPath();
         doc.initSimulation();
     }
+    Session(const Session&) = delete;
 
-    // Picks the face in outer-wire mode, as a click would.
-    void pickOuterWire(TopoDS_Face face)
+    // Picks the face in outer-wire mode: the path takes every edge of its outer wire.
+    void pickOuterWire(const TopoDS_Face& face)
     {
         doc.pathMode = PathKind::OuterWire;
         doc.applyPick(face);
     }
 
-    // Runs `action` on the first pass of the event loop inside the compute run.
+    // Runs `action` once, before the first point of the run, as a user would while the
+    // progress is shown.
     void duringTheRun(std::function<void()> action)
     {
-        QTimer::singleShot(0, &doc, std::move(action));
+        prompts.duringProgress = [action = std::move(action)](KorlanPath&, int step) {
+            if (step == 0)
+                action();
+        };
     }
 
+    ScriptedPrompts prompts;
     MireloDoc doc;
-    mirelo::QTreeView tree;
 };
 
 struct DocumentFixture : ::testing::Test, Session
@@ -96,12 +97,13 @@ TEST(ComputeCommand, RefusalsNameTheProblemAndComputeNothing)
     for (const auto& c : cases) {
         Session fixture;
         c.setUp(fixture);
-        MessageBoxCatcher catcher;
         fixture.doc.slotCompute();
-        ASSERT_EQ(catcher.boxes().size(), 1u) << c.name;
-        EXPECT_EQ(catcher.boxes()[0].caption, QStringLiteral("Warning")) << c.name;
-        EXPECT_TRUE(catcher.boxes()[0].text.contains(QString::fromUtf8(c.says)))
-            << c.name << ": " << catcher.boxes()[0].text.toStdString();
+        const auto& asked = fixture.prompts.asked();
+        ASSERT_EQ(asked.size(), 1u) << c.name;
+        EXPECT_EQ(asked[0].ask, ScriptedPrompts::Ask::Warn) << c.name;
+        EXPECT_EQ(asked[0].caption, QStringLiteral("Warning")) << c.name;
+        EXPECT_TRUE(asked[0].text.contains(QString::fromUtf8(c.says)))
+            << c.name << ": " << asked[0].text.toStdString();
         EXPECT_FALSE(fixture.doc.computed) << c.name;
         EXPECT_TRUE(fixture.doc.path.points.empty()) << c.name;
         EXPECT_FALSE(fixture.doc.path.jointCoordinates.has_value()) << c.name;
@@ -119,6 +121,9 @@ TEST(ComputeCommand, EveryMethodComputesOneRowPerPose)
         fixture.doc.path.maxIter = 200;
         fixture.doc.slotCompute();
         EXPECT_TRUE(fixture.doc.computed) << toInt(method);
+        // Method 0 solves each point at once: only the iterative methods show their progress.
+        EXPECT_EQ(fixture.prompts.summary(),
+                  method == SolverMethod::InverseKinematics ? QStringList() : QStringList{"Progress: "}) << toInt(method);
         EXPECT_EQ(fixture.doc.frameCount, int(fixture.doc.path.points.size())) << toInt(method);
         EXPECT_EQ(fixture.doc.path.jointCoordinates->size(), fixture.doc.path.points.size());
 
@@ -130,22 +135,13 @@ TEST(ComputeCommand, EveryMethodComputesOneRowPerPose)
     }
 }
 
-TEST_F(DocumentFixture, CancelInTheProgressDialogStopsTheRun)
+TEST_F(DocumentFixture, CancelDuringTheProgressStopsTheRun)
 {
     pickOuterWire(firstFaceOfType(readSamplePart("cylinder-cap.brep"), GeomAbs_Cylinder));
     doc.path.method = SolverMethod::ResolvedMotionRateCriteria;
-    bool sawDialog = false;
-    duringTheRun([&] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* progress = qobject_cast<QProgressDialog*>(widget)) {
-                sawDialog = progress->labelText() == QStringLiteral("Operation in progress");
-                for (QPushButton* button : progress->findChildren<QPushButton*>())
-                    if (button->text() == QStringLiteral("Cancel"))
-                        button->click();
-            }
-    });
+    duringTheRun([&] { doc.path.slotCancel(); });
     doc.slotCompute();
-    EXPECT_TRUE(sawDialog);
+    EXPECT_EQ(prompts.summary(), QStringList{"Progress: "});
     EXPECT_FALSE(doc.computed);
     EXPECT_LT(doc.path.jointCoordinates->size(), doc.path.points.size());
 }
@@ -156,7 +152,6 @@ TEST_F(DocumentFixture, CommandsThatWouldSpoilARunAreRefusedDuringIt)
     pickOuterWire(face);
     doc.path.method = SolverMethod::ResolvedMotionRate;
     doc.path.discretisation = 20;
-    MessageBoxCatcher catcher;
     duringTheRun([&] {
         doc.slotCompute();
         doc.slotPathOuterWire();
@@ -166,9 +161,13 @@ TEST_F(DocumentFixture, CommandsThatWouldSpoilARunAreRefusedDuringIt)
         doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep"));
     });
     doc.slotCompute();
-    EXPECT_EQ(catcher.boxes().size(), 6u);
-    for (const MessageBoxCatcher::Box& box : catcher.boxes())
-        EXPECT_TRUE(box.text.startsWith(QStringLiteral("A computation is in progress !")));
+    const auto& asked = prompts.asked();
+    ASSERT_EQ(asked.size(), 7u);
+    EXPECT_EQ(asked[0].ask, ScriptedPrompts::Ask::Progress);
+    for (std::size_t i = 1; i < asked.size(); ++i) {
+        EXPECT_EQ(asked[i].ask, ScriptedPrompts::Ask::Warn) << i;
+        EXPECT_TRUE(asked[i].text.startsWith(QStringLiteral("A computation is in progress !"))) << i;
+    }
     EXPECT_TRUE(doc.computed);
     EXPECT_EQ(doc.path.jointCoordinates->size(), doc.path.points.size());
     EXPECT_EQ(doc.pathMode, PathKind::OuterWire);

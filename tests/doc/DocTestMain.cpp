@@ -1,11 +1,11 @@
-// Runs the document tests in one QApplication, with no 3D view.
-#include <QApplication>
+// Runs the document tests in one QCoreApplication: no widget, no 3D view, no message box.
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    QCoreApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,28 +1,26 @@
-// The commands that edit the document through a dialog, answered as a user would.
-#include "DialogAnswerer.h"
+// The commands that edit the document through a dialog, answered by a script as a user would.
 #include "MachineLayout.h"
-#include "MessageBoxCatcher.h"
 #include "MireloDoc.h"
-#include "machineDlg.h"
-#include "optionDlg.h"
-#include "pointDlg.h"
-#include "toolDlg.h"
+#include "ScriptedPrompts.h"
 
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
-#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
-// A document whose machine is ready, with no 3D view.
+using Ask = ScriptedPrompts::Ask;
+
+// A document whose machine is ready, answered by a script, with no 3D view.
 struct EditFixture : ::testing::Test
 {
     EditFixture()
     {
+        doc.prompts = &prompts;
         doc.machine.resetPlacements();
         for (const machinelayout::Solid& solid : machinelayout::solidsInReadingOrder(doc.machine))
             solid.object->setBasePlacement(solid.basePlacement);
@@ -30,6 +28,16 @@ struct EditFixture : ::testing::Test
         doc.initSimulation();
         doc.computed = true;
     }
+
+    std::vector<Ask> kindsAsked() const
+    {
+        std::vector<Ask> kinds;
+        for (const ScriptedPrompts::Question& question : prompts.asked())
+            kinds.push_back(question.ask);
+        return kinds;
+    }
+
+    ScriptedPrompts prompts;
     MireloDoc doc;
 };
 
@@ -45,24 +53,39 @@ double topOf(const TopoDS_Shape& shape)
     return box.CornerMax().Z();
 }
 
+const double notANumber = std::numeric_limits<double>::quiet_NaN();
+
 } // namespace
 
 TEST_F(EditFixture, OptionsAcceptedStoreTheValuesAndRecomputeTheWeights)
 {
-    DialogAnswerer<optionDlg> user([](optionDlg& dialog) {
-        dialog.findChild<QRadioButton*>(QStringLiteral("rmr2Radio"))->click();
-        dialog.findChild<QRadioButton*>(QStringLiteral("criteria2Radio"))->click();
-        DialogAnswerer<optionDlg>::type(dialog, "wftoolEdit", QStringLiteral("35"));
-        DialogAnswerer<optionDlg>::type(dialog, "discretEdit", QStringLiteral("12"));
-        DialogAnswerer<optionDlg>::pressOk(dialog);
+    prompts.optionEdits.push_back([](SolverOptions& options) {
+        EXPECT_EQ(options.method, SolverMethod::ResolvedMotionRate);
+        EXPECT_EQ(options.criteria, CriteriaKind::MiddleOfRanges);
+        EXPECT_EQ(options.precision, 0.0001);
+        EXPECT_EQ(options.discretisation, 50);
+        EXPECT_EQ(options.maxIter, 10000u);
+        EXPECT_EQ(options.maxDeviation, 15.0);
+        EXPECT_EQ(options.orientationFactor, 0.8);
+        options.method = SolverMethod::ResolvedMotionRateCriteria;
+        options.criteria = CriteriaKind::MeanPose;
+        options.orientationFactor = 0.35;
+        options.discretisation = 12;
+        options.precision = 0.01;
+        options.maxIter = 300;
+        options.maxDeviation = 20.0;
+        return true;
     });
     doc.slotOptions();
-    ASSERT_TRUE(user.answered());
+    EXPECT_EQ(kindsAsked(), std::vector{Ask::EditOptions});
     EXPECT_EQ(doc.path.method, SolverMethod::ResolvedMotionRateCriteria);
     EXPECT_EQ(doc.path.criteria, CriteriaKind::MeanPose);
     EXPECT_EQ(doc.path.discretisation, 12);
+    EXPECT_EQ(doc.path.precision, 0.01);
+    EXPECT_EQ(doc.path.maxIter, 300u);
+    EXPECT_EQ(doc.machine.maxDeviation, 20.0);
     EXPECT_DOUBLE_EQ(doc.machine.orientationFactor, 0.35);
-    EXPECT_NEAR(doc.machine.orientationWeight, 0.35 * std::cos(15 * M_PI / 180), 1e-12);
+    EXPECT_NEAR(doc.machine.orientationWeight, 0.35 * std::cos(20 * M_PI / 180), 1e-12);
     EXPECT_GT(doc.machine.jointWeights[1], 0.0);
     EXPECT_FALSE(doc.computed);
 }
@@ -73,28 +96,28 @@ TEST_F(EditFixture, DialogsClosedWithoutOkChangeNothing)
     const SolverMethod method = doc.path.method;
     const gp_Pnt first = doc.path.firstPoint;
     const double length = doc.machine.tool->length;
-    {
-        DialogAnswerer<optionDlg> user([](optionDlg& dialog) {
-            dialog.findChild<QRadioButton*>(QStringLiteral("invkinRadio"))->click();
-            dialog.reject();
-        });
-        doc.slotOptions();
-    }
-    {
-        DialogAnswerer<machineDlg> user([](machineDlg& dialog) {
-            DialogAnswerer<machineDlg>::type(dialog, "xminEdit", QStringLiteral("-1"));
-            dialog.reject();
-        });
-        doc.slotEditMachine();
-    }
-    {
-        DialogAnswerer<pointDlg> user([](pointDlg& dialog) { dialog.reject(); });
-        doc.slotEditFirstPoint();
-    }
-    {
-        DialogAnswerer<toolDlg> user([](toolDlg& dialog) { dialog.reject(); });
-        doc.slotEditTool();
-    }
+    // Each answer changes the values shown, then closes the dialog without OK.
+    prompts.optionEdits.push_back([](SolverOptions& options) {
+        options.method = SolverMethod::InverseKinematics;
+        return false;
+    });
+    prompts.machineEdits.push_back([](MachineLimits& limits) {
+        limits.Xmin = -1;
+        return false;
+    });
+    prompts.pointEdits.push_back([](PoseValues& pose) {
+        pose.px = 99;
+        return false;
+    });
+    prompts.toolEdits.push_back([](ToolSize& tool) {
+        tool.length = 50;
+        return false;
+    });
+    doc.slotOptions();
+    doc.slotEditMachine();
+    doc.slotEditFirstPoint();
+    doc.slotEditTool();
+    EXPECT_EQ(kindsAsked(), (std::vector{Ask::EditOptions, Ask::EditMachine, Ask::EditPoint, Ask::EditTool}));
     EXPECT_EQ(doc.machine.Xmin, xmin);
     EXPECT_EQ(doc.path.method, method);
     EXPECT_TRUE(doc.path.firstPoint.IsEqual(first, 0.0));
@@ -102,14 +125,18 @@ TEST_F(EditFixture, DialogsClosedWithoutOkChangeNothing)
     EXPECT_TRUE(doc.computed);
 }
 
-TEST_F(EditFixture, MachineLimitsComeBackRoundedToSixDigits)
+TEST_F(EditFixture, MachineLimitsAcceptedAreStoredEachInItsPlace)
 {
-    DialogAnswerer<machineDlg> user([](machineDlg& dialog) { DialogAnswerer<machineDlg>::pressOk(dialog); });
+    prompts.machineEdits.push_back([](MachineLimits& limits) {
+        EXPECT_EQ(limits.Cmin, -99999.999);
+        EXPECT_EQ(limits.Xmax, 307.71846);
+        limits = {-1, 1, -2, 2, -3, 3, -4, 4, -5, 5};
+        return true;
+    });
     doc.slotEditMachine();
-    EXPECT_EQ(doc.machine.Xmin, -453.133);
-    EXPECT_EQ(doc.machine.Xmax, 307.718);
-    EXPECT_EQ(doc.machine.Zmax, 513.969);
-    EXPECT_EQ(doc.machine.Cmin, -100000.0);
+    const KorlanMachine& m = doc.machine;
+    EXPECT_EQ((std::vector{m.Cmin, m.Cmax, m.Amin, m.Amax, m.Xmin, m.Xmax, m.Ymin, m.Ymax, m.Zmin, m.Zmax}),
+              (std::vector<double>{-1, 1, -2, 2, -3, 3, -4, 4, -5, 5}));
     EXPECT_TRUE(doc.computed) << "limits alone do not discard the results";
 }
 
@@ -117,21 +144,21 @@ TEST_F(EditFixture, PointEditNormalisesTheOrientationOrRefusesAZeroOne)
 {
     const struct
     {
-        const char* ox;
-        const char* oy;
-        const char* oz;
+        double ox, oy, oz;
         gp_Dir expected;
     } accepted[] = {
-        {"1", "1", "1", gp_Dir(1, 1, 1)},
-        {"0", "0", "5", gp_Dir(0, 0, 1)},
+        {1, 1, 1, gp_Dir(1, 1, 1)},
+        {0, 0, 5, gp_Dir(0, 0, 1)},
     };
     for (const auto& c : accepted) {
-        DialogAnswerer<pointDlg> user([&](pointDlg& dialog) {
-            DialogAnswerer<pointDlg>::type(dialog, "pxEdit", QStringLiteral("12"));
-            DialogAnswerer<pointDlg>::type(dialog, "oxEdit", QString::fromLatin1(c.ox));
-            DialogAnswerer<pointDlg>::type(dialog, "oyEdit", QString::fromLatin1(c.oy));
-            DialogAnswerer<pointDlg>::type(dialog, "ozEdit", QString::fromLatin1(c.oz));
-            DialogAnswerer<pointDlg>::pressOk(dialog);
+        const gp_Pnt shown = doc.path.lastPoint;
+        prompts.pointEdits.push_back([&](PoseValues& pose) {
+            EXPECT_EQ(pose.py, shown.Y());
+            pose.px = 12;
+            pose.ox = c.ox;
+            pose.oy = c.oy;
+            pose.oz = c.oz;
+            return true;
         });
         doc.slotEditLastPoint();
         EXPECT_EQ(doc.path.lastPoint.X(), 12.0);
@@ -139,17 +166,17 @@ TEST_F(EditFixture, PointEditNormalisesTheOrientationOrRefusesAZeroOne)
     }
     const gp_Pnt kept = doc.path.lastPoint;
     const gp_Dir keptNormal = doc.path.lastNormal;
-    for (const char* zero : {"0", "nan", "1e-320"}) {
-        MessageBoxCatcher catcher;
-        DialogAnswerer<pointDlg> user([&](pointDlg& dialog) {
-            DialogAnswerer<pointDlg>::type(dialog, "pxEdit", QStringLiteral("99"));
-            for (const char* edit : {"oxEdit", "oyEdit", "ozEdit"})
-                DialogAnswerer<pointDlg>::type(dialog, edit, QString::fromLatin1(zero));
-            DialogAnswerer<pointDlg>::pressOk(dialog);
+    for (const double zero : {0.0, notANumber, 1e-320}) {
+        ScriptedPrompts refusal;
+        doc.prompts = &refusal;
+        refusal.pointEdits.push_back([&](PoseValues& pose) {
+            pose = {99, 0, 0, zero, zero, zero};
+            return true;
         });
         doc.slotEditLastPoint();
-        ASSERT_EQ(catcher.boxes().size(), 1u) << zero;
-        EXPECT_TRUE(catcher.boxes()[0].text.contains(QStringLiteral("cannot be a normal"))) << zero;
+        ASSERT_EQ(refusal.asked().size(), 2u) << zero;
+        EXPECT_EQ(refusal.asked()[1].ask, Ask::Warn) << zero;
+        EXPECT_TRUE(refusal.asked()[1].text.contains(QStringLiteral("cannot be a normal"))) << zero;
         EXPECT_TRUE(doc.path.lastPoint.IsEqual(kept, 0.0)) << zero;
         EXPECT_TRUE(doc.path.lastNormal.IsEqual(keptNormal, 0.0)) << zero;
     }
@@ -160,9 +187,11 @@ TEST_F(EditFixture, ToolEditRaisesTheHeadAndRebuildsTheTool)
 {
     doc.machine.tool->length = 100.0;
     const double before = headHeight(doc);
-    DialogAnswerer<toolDlg> user([](toolDlg& dialog) {
-        DialogAnswerer<toolDlg>::type(dialog, "lEdit", QStringLiteral("120"));
-        DialogAnswerer<toolDlg>::pressOk(dialog);
+    prompts.toolEdits.push_back([](ToolSize& tool) {
+        EXPECT_EQ(tool.diameter, 19.05);
+        EXPECT_EQ(tool.length, 100.0);
+        tool.length = 120;
+        return true;
     });
     doc.slotEditTool();
     EXPECT_NEAR(headHeight(doc) - before, 20.0, 1e-12);
@@ -177,16 +206,17 @@ TEST_F(EditFixture, ToolThatCannotBeMadeIsRefusedWhole)
     doc.machine.tool->buildShape();
     const TopoDS_Shape shape = doc.machine.tool->shape;
     const double before = headHeight(doc);
-    for (const auto& [diameter, length] : {std::pair{"0", "50"}, {"-3", "50"}, {"20", "10"}, {"20", "nan"}}) {
-        MessageBoxCatcher catcher;
-        DialogAnswerer<toolDlg> user([&](toolDlg& dialog) {
-            DialogAnswerer<toolDlg>::type(dialog, "dEdit", QString::fromLatin1(diameter));
-            DialogAnswerer<toolDlg>::type(dialog, "lEdit", QString::fromLatin1(length));
-            DialogAnswerer<toolDlg>::pressOk(dialog);
+    for (const ToolSize size : {ToolSize{0, 50}, {-3, 50}, {20, 10}, {20, notANumber}}) {
+        ScriptedPrompts user;
+        doc.prompts = &user;
+        user.toolEdits.push_back([&](ToolSize& tool) {
+            tool = size;
+            return true;
         });
         doc.slotEditTool();
-        ASSERT_EQ(catcher.boxes().size(), 1u) << diameter << " x " << length;
-        EXPECT_TRUE(catcher.boxes()[0].text.contains(QStringLiteral("cannot be made")));
+        ASSERT_EQ(user.asked().size(), 2u) << size.diameter << " x " << size.length;
+        EXPECT_EQ(user.asked()[1].ask, Ask::Warn);
+        EXPECT_TRUE(user.asked()[1].text.contains(QStringLiteral("cannot be made")));
     }
     EXPECT_EQ(doc.machine.tool->diameter, 19.05);
     EXPECT_EQ(doc.machine.tool->length, 161.3662);
@@ -197,13 +227,37 @@ TEST_F(EditFixture, ToolThatCannotBeMadeIsRefusedWhole)
 
 TEST_F(EditFixture, InformationBoxesShowTheDocumentsFigures)
 {
-    MessageBoxCatcher catcher;
     doc.slotMeanMachine();
     doc.slotPathOuterWire();
     doc.slotIteration();
-    EXPECT_EQ(catcher.summary(),
+    EXPECT_EQ(kindsAsked(), (std::vector{Ask::Inform, Ask::Inform}));
+    EXPECT_EQ(prompts.summary(),
               (QStringList{"Mean joint coordinates: Cmoy[deg]=0\nAmoy[deg]=37.5\nXmoy[mm]=-72.7075\n"
                            "Ymoy[mm]=4.47421\nZmoy[mm]=288.735",
                            "Number of iterations: Minimum number of iterations : 1000000000\n"
                            "Maximum number of iterations : 0"}));
+}
+
+// A document that no one answers (a tool, a test) cancels every question at once and writes
+// what it would have shown to the error stream.
+TEST(UnattendedDocument, CancelsQuestionsAndWritesMessages)
+{
+    MireloDoc doc;
+    doc.machine.resetPlacements();
+    doc.initPath();
+    doc.initSimulation();
+    const double length = doc.machine.tool->length;
+    const double xmin = doc.machine.Xmin;
+    ::testing::internal::CaptureStderr();
+    doc.slotMeanMachine();
+    doc.slotCompute();
+    doc.slotEditTool();
+    doc.slotEditMachine();
+    doc.slotOptions();
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(written.find("Mean joint coordinates: Cmoy[deg]=0\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("Warning: No edge selected !\n"), std::string::npos) << written;
+    EXPECT_EQ(doc.machine.tool->length, length);
+    EXPECT_EQ(doc.machine.Xmin, xmin);
+    EXPECT_EQ(doc.path.method, SolverMethod::ResolvedMotionRate);
 }

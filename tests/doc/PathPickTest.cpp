@@ -1,7 +1,6 @@
 // Picks reach the document's own path selection and a compute uses it, with no path panel.
-#include "ComputeProgress.h"
 #include "MireloDoc.h"
-#include "UserPrompts.h"
+#include "ScriptedPrompts.h"
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -19,26 +18,6 @@ namespace {
 
 const QString wrongSelection = QStringLiteral(
     "Wrong selection !\nOnly edges belonging to the selected face\ncould be added to the path.");
-
-// Records the warnings; any other question is answered as if cancelled.
-class RecordedWarnings : public UserPrompts
-{
-public:
-    void warn(const QString& text) override { warnings << text; }
-    void inform(const QString&, const QString&) override {}
-    bool confirm(const QString&, const QString&) override { return false; }
-    QString askOpenFileName(const QString&) override { return {}; }
-    QString askSaveFileName(const QString&) override { return {}; }
-    std::optional<int> askNumber(const QString&, const QString&, int, int, int) override { return {}; }
-    std::optional<RgbColour> askColour() override { return {}; }
-    bool editMachine(MachineLimits&) override { return false; }
-    bool editOptions(SolverOptions&) override { return false; }
-    bool editPoint(PoseValues&) override { return false; }
-    bool editTool(ToolSize&) override { return false; }
-    std::unique_ptr<ComputeProgress> showProgress(KorlanPath&) override { return nullptr; }
-
-    QStringList warnings;
-};
 
 // A document with its machine ready and no panel and no 3D view; the part is a box whose
 // bottom face lies on the table.
@@ -69,7 +48,20 @@ struct PathPick : ::testing::Test
     }
 
     TopoDS_Shape box = BRepPrimAPI_MakeBox(gp_Pnt(-40, -30, 0), 80, 60, 20).Shape();
-    RecordedWarnings prompts;
+    // The warnings shown since the last call, and forgotten.
+    QStringList takeWarnings()
+    {
+        QStringList texts;
+        for (const ScriptedPrompts::Question& question : prompts.asked())
+            if (question.ask == ScriptedPrompts::Ask::Warn)
+                texts << question.text;
+        texts = texts.mid(seenWarnings);
+        seenWarnings += int(texts.size());
+        return texts;
+    }
+
+    ScriptedPrompts prompts;
+    int seenWarnings = 0;
     MireloDoc doc;
 };
 
@@ -104,7 +96,7 @@ TEST_F(PathPick, EachPathKindTakesItsPicks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         doc.clearPathSelection();
-        prompts.warnings.clear();
+        takeWarnings();
         doc.pathMode = c.pathMode;
         QSignalSpy changes(&doc, &MireloDoc::pathSelectionChanged);
         for (const TopoDS_Shape& pick : c.picks)
@@ -112,7 +104,7 @@ TEST_F(PathPick, EachPathKindTakesItsPicks)
         EXPECT_EQ(!doc.selection.face().IsNull(), c.faceSet);
         EXPECT_EQ(doc.selection.edges().size(), c.edges);
         EXPECT_EQ(changes.count(), c.changes);
-        EXPECT_EQ(prompts.warnings, c.warnings);
+        EXPECT_EQ(takeWarnings(), c.warnings);
     }
 }
 
@@ -123,7 +115,8 @@ TEST_F(PathPick, ComputesThePickedPath)
     doc.path.method = SolverMethod::InverseKinematics;
     doc.path.discretisation = 5;
     doc.slotCompute();
-    EXPECT_TRUE(prompts.warnings.isEmpty()) << prompts.warnings.join('\n').toStdString();
+    const QStringList warnings = takeWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     EXPECT_TRUE(doc.computed);
     EXPECT_TRUE(doc.path.face.IsEqual(topFace()));
     EXPECT_EQ(doc.path.edges.Length(), 4);

@@ -1,5 +1,5 @@
-#include "MessageBoxCatcher.h"
 #include "MireloDoc.h"
+#include "ScriptedPrompts.h"
 #include "PathTreeView.h"
 #include "TestShapes.h"
 
@@ -52,6 +52,8 @@ QStringList shownBy(const QTreeWidget& tree)
 class PathTree : public ::testing::Test
 {
 protected:
+    PathTree() { doc.prompts = &prompts; }
+
     void pickFace(TopoDS_Face face, bool wholeWire) { tree.slotSetOrUnsetFace(face, wholeWire); }
     void pickEdge(TopoDS_Edge edge) { tree.slotAddOrRemoveEdge(edge); }
 
@@ -80,6 +82,15 @@ protected:
         return found.isEmpty() ? nullptr : found.first();
     }
 
+    // The warnings the document shows since the last call, in "caption: text" form.
+    QStringList takeMessages()
+    {
+        const QStringList messages = prompts.summary();
+        prompts = ScriptedPrompts();
+        return messages;
+    }
+
+    ScriptedPrompts prompts;
     MireloDoc doc;
     mirelo::QTreeView tree{nullptr, &doc};
 };
@@ -194,9 +205,9 @@ TEST_F(PathTree, SlotsReachTheDocument)
 
     // An edge off the face: the document warns, nothing changes.
     {
-        MessageBoxCatcher catcher;
+        takeMessages();
         pickEdge(outerEdges(polygonFace(3))[0]);
-        EXPECT_EQ(catcher.summary(), QStringList{wrongSelection});
+        EXPECT_EQ(takeMessages(), QStringList{wrongSelection});
     }
     EXPECT_EQ(changes.count(), 3);
     expectSameEdges(pathEdges(), {e[1], e[3]});
@@ -272,9 +283,9 @@ TEST_F(PathTree, OnlyDeleteActsOnTheCurrentItem)
         doc.clearPathSelection();
         pickFace(boxFace(), true);
         tree.setCurrentItem(c.current.isEmpty() ? nullptr : item(c.current));
-        MessageBoxCatcher catcher;
+        takeMessages();
         QTest::keyClick(&tree, c.key);
-        EXPECT_EQ(catcher.summary(), c.warnings);
+        EXPECT_EQ(takeMessages(), c.warnings);
         EXPECT_EQ(shown(), c.shown);
         if (!c.currentAfter.isEmpty()) {
             ASSERT_NE(tree.currentItem(), nullptr);

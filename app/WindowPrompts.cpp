@@ -1,0 +1,113 @@
+#include "WindowPrompts.h"
+
+#include "ComputeProgressDialog.h"
+#include "machineDlg.h"
+#include "optionDlg.h"
+#include "pointDlg.h"
+#include "toolDlg.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+void WindowPrompts::warn(const QString& text)
+{
+    QMessageBox::warning(nullptr, QStringLiteral("Warning"), text);
+}
+
+void WindowPrompts::inform(const QString& caption, const QString& text)
+{
+    QMessageBox::information(nullptr, caption, text);
+}
+
+bool WindowPrompts::confirm(const QString& caption, const QString& text)
+{
+    return QMessageBox::information(nullptr, caption, text, QMessageBox::Ok | QMessageBox::Cancel)
+        == QMessageBox::Ok;
+}
+
+QString WindowPrompts::askOpenFileName(const QString& filter)
+{
+    return QFileDialog::getOpenFileName(nullptr, QString(), QString(), filter);
+}
+
+QString WindowPrompts::askSaveFileName(const QString& filter)
+{
+    return QFileDialog::getSaveFileName(nullptr, QString(), QString(), filter);
+}
+
+std::optional<int> WindowPrompts::askNumber(const QString& caption, const QString& label,
+                                            int value, int minimum, int maximum)
+{
+    bool accepted = false;
+    const int number =
+        QInputDialog::getInt(nullptr, caption, label, value, minimum, maximum, 1, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return number;
+}
+
+std::optional<RgbColour> WindowPrompts::askColour()
+{
+    const QColor chosen = QColorDialog::getColor(QColor(0, 0, 0));
+    if (!chosen.isValid())
+        return std::nullopt;
+    return RgbColour{chosen.red(), chosen.green(), chosen.blue()};
+}
+
+bool WindowPrompts::editMachine(MachineLimits& limits)
+{
+    machineDlg dialog(nullptr, nullptr, true);
+    dialog.setValues(limits.Cmin, limits.Cmax, limits.Amin, limits.Amax, limits.Xmin, limits.Xmax,
+                     limits.Ymin, limits.Ymax, limits.Zmin, limits.Zmax);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.getValues(limits.Cmin, limits.Cmax, limits.Amin, limits.Amax, limits.Xmin, limits.Xmax,
+                     limits.Ymin, limits.Ymax, limits.Zmin, limits.Zmax);
+    return true;
+}
+
+bool WindowPrompts::editOptions(SolverOptions& options)
+{
+    optionDlg dialog(nullptr, nullptr, true);
+    dialog.setValues(toInt(options.method), toInt(options.criteria), options.precision,
+                     options.discretisation, options.maxIter, options.maxDeviation,
+                     options.orientationFactor);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // The dialog's radio buttons give only numbers that name a mode.
+    options.method = solverMethodFromInt(dialog.method).value_or(options.method);
+    options.criteria = criteriaKindFromInt(dialog.criteria).value_or(options.criteria);
+    options.precision = dialog.precision;
+    options.discretisation = dialog.discretisation;
+    options.maxIter = dialog.maxIter;
+    options.maxDeviation = dialog.maxDeviation;
+    options.orientationFactor = dialog.orientationFactor;
+    return true;
+}
+
+bool WindowPrompts::editPoint(PoseValues& pose)
+{
+    pointDlg dialog(nullptr, nullptr, true);
+    dialog.setValues(pose.px, pose.py, pose.pz, pose.ox, pose.oy, pose.oz);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    pose = {dialog.px, dialog.py, dialog.pz, dialog.ox, dialog.oy, dialog.oz};
+    return true;
+}
+
+bool WindowPrompts::editTool(ToolSize& tool)
+{
+    toolDlg dialog(nullptr, nullptr, true);
+    dialog.setValues(tool.diameter, tool.length);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.getValues(tool.diameter, tool.length);
+    return true;
+}
+
+std::unique_ptr<ComputeProgress> WindowPrompts::showProgress(KorlanPath& path)
+{
+    return std::make_unique<ComputeProgressDialog>(path);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "UserPrompts.h"
+
+// The document's questions as the window asks them: Qt's message boxes, file, number and
+// colour dialogs, the four edit dialogs and the progress dialog. Every one opens without a
+// parent, so it shows even while the main window is busy.
+class WindowPrompts final : public UserPrompts
+{
+public:
+    void warn(const QString& text) override;
+    void inform(const QString& caption, const QString& text) override;
+    bool confirm(const QString& caption, const QString& text) override;
+    QString askOpenFileName(const QString& filter) override;
+    QString askSaveFileName(const QString& filter) override;
+    std::optional<int> askNumber(const QString& caption, const QString& label, int value,
+                                 int minimum, int maximum) override;
+    std::optional<RgbColour> askColour() override;
+
+    bool editMachine(MachineLimits& limits) override;
+    bool editOptions(SolverOptions& options) override;
+    bool editPoint(PoseValues& pose) override;
+    bool editTool(ToolSize& tool) override;
+
+    std::unique_ptr<ComputeProgress> showProgress(KorlanPath& path) override;
+};

@@ -1,0 +1,266 @@
+// The window's answers to the document: the message boxes, file, number and colour dialogs,
+// the four edit dialogs and the progress dialog, with the texts the user sees.
+#include "DialogAnswerer.h"
+#include "KorlanMachine.h"
+#include "MessageBoxCatcher.h"
+#include "MireloApp.h"
+#include "MireloDoc.h"
+#include "WindowPrompts.h"
+#include "machineDlg.h"
+#include "optionDlg.h"
+#include "pointDlg.h"
+#include "toolDlg.h"
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+TEST(WindowPrompts, MessagesShowTheirCaptionTextAndIcon)
+{
+    WindowPrompts prompts;
+    MessageBoxCatcher catcher;
+    prompts.warn(QStringLiteral("No edge selected !"));
+    prompts.inform(QStringLiteral("Number of iterations"), QStringLiteral("Minimum"));
+    ASSERT_EQ(catcher.boxes().size(), 2u);
+    EXPECT_EQ(catcher.summary(),
+              (QStringList{"Warning: No edge selected !", "Number of iterations: Minimum"}));
+    EXPECT_EQ(catcher.boxes()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(catcher.boxes()[1].icon, QMessageBox::Information);
+}
+
+TEST(WindowPrompts, ConfirmIsTrueOnlyForOk)
+{
+    WindowPrompts prompts;
+    for (const QMessageBox::StandardButton pressed : {QMessageBox::Ok, QMessageBox::Cancel}) {
+        DialogAnswerer<QMessageBox> user([&](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("Quit..."));
+            EXPECT_EQ(box.text(), QStringLiteral("Do your really want to quit?"));
+            EXPECT_EQ(box.standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
+            box.button(pressed)->click();
+        });
+        const bool confirmed =
+            prompts.confirm(QStringLiteral("Quit..."), QStringLiteral("Do your really want to quit?"));
+        ASSERT_TRUE(user.answered());
+        EXPECT_EQ(confirmed, pressed == QMessageBox::Ok);
+    }
+}
+
+TEST(WindowPrompts, FileDialogsUseTheFilterAndGiveTheChosenName)
+{
+    WindowPrompts prompts;
+    const QString plate = QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep");
+    {
+        DialogAnswerer<QFileDialog> user([&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+            EXPECT_EQ(dialog.nameFilters(), QStringList{"File (*.brep *.step *.stp)"});
+            dialog.selectFile(plate);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        EXPECT_EQ(prompts.askOpenFileName(QStringLiteral("File (*.brep *.step *.stp)")), plate);
+    }
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("run.sim"));
+    {
+        DialogAnswerer<QFileDialog> user([&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_EQ(dialog.nameFilters(), QStringList{"File (*.sim)"});
+            dialog.selectFile(saved);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        EXPECT_EQ(prompts.askSaveFileName(QStringLiteral("File (*.sim)")), saved);
+    }
+    DialogAnswerer<QFileDialog> user([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_TRUE(prompts.askSaveFileName(QStringLiteral("File (*.sim)")).isEmpty());
+    EXPECT_TRUE(user.answered());
+}
+
+TEST(WindowPrompts, NumberDialogStartsAtTheValueWithinTheRange)
+{
+    WindowPrompts prompts;
+    {
+        DialogAnswerer<QInputDialog> user([](QInputDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Animation delay"));
+            EXPECT_EQ(dialog.labelText(), QStringLiteral("delay"));
+            EXPECT_EQ(dialog.intValue(), 20);
+            EXPECT_EQ(dialog.intMinimum(), 0);
+            EXPECT_EQ(dialog.intMaximum(), 1000);
+            dialog.setIntValue(250);
+            dialog.accept();
+        });
+        EXPECT_EQ(prompts.askNumber(QStringLiteral("Animation delay"), QStringLiteral("delay"), 20, 0, 1000),
+                  250);
+    }
+    DialogAnswerer<QInputDialog> user([](QInputDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(prompts.askNumber(QStringLiteral("Animation delay"), QStringLiteral("delay"), 20, 0, 1000));
+    EXPECT_TRUE(user.answered());
+}
+
+TEST(WindowPrompts, ColourDialogStartsAtBlack)
+{
+    WindowPrompts prompts;
+    {
+        DialogAnswerer<QColorDialog> user([](QColorDialog& dialog) {
+            EXPECT_EQ(dialog.currentColor(), QColor(0, 0, 0));
+            dialog.setCurrentColor(QColor(255, 128, 0));
+            static_cast<QDialog&>(dialog).accept();
+        });
+        const std::optional<RgbColour> colour = prompts.askColour();
+        ASSERT_TRUE(colour.has_value());
+        EXPECT_EQ(colour->red, 255);
+        EXPECT_EQ(colour->green, 128);
+        EXPECT_EQ(colour->blue, 0);
+    }
+    DialogAnswerer<QColorDialog> user([](QColorDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(prompts.askColour().has_value());
+    EXPECT_TRUE(user.answered());
+}
+
+TEST(WindowPrompts, OptionsDialogGivesTheChoicesMade)
+{
+    WindowPrompts prompts;
+    SolverOptions options{SolverMethod::ResolvedMotionRate, CriteriaKind::MiddleOfRanges, 0.0001, 50,
+                          10000, 15.0, 0.8, false};
+    DialogAnswerer<optionDlg> user([](optionDlg& dialog) {
+        dialog.findChild<QRadioButton*>(QStringLiteral("rmr2Radio"))->click();
+        dialog.findChild<QRadioButton*>(QStringLiteral("criteria2Radio"))->click();
+        DialogAnswerer<optionDlg>::type(dialog, "wftoolEdit", QStringLiteral("35"));
+        DialogAnswerer<optionDlg>::type(dialog, "discretEdit", QStringLiteral("12"));
+        DialogAnswerer<optionDlg>::pressOk(dialog);
+    });
+    ASSERT_TRUE(prompts.editOptions(options));
+    EXPECT_EQ(options.method, SolverMethod::ResolvedMotionRateCriteria);
+    EXPECT_EQ(options.criteria, CriteriaKind::MeanPose);
+    EXPECT_EQ(options.discretisation, 12);
+    EXPECT_DOUBLE_EQ(options.orientationFactor, 0.35);
+    EXPECT_EQ(options.precision, 0.0001);
+    EXPECT_EQ(options.maxIter, 10000u);
+    EXPECT_EQ(options.maxDeviation, 15.0);
+}
+
+TEST(WindowPrompts, MachineLimitsComeBackRoundedToSixDigits)
+{
+    WindowPrompts prompts;
+    const KorlanMachine machine;
+    MachineLimits limits{machine.Cmin, machine.Cmax, machine.Amin, machine.Amax, machine.Xmin,
+                         machine.Xmax, machine.Ymin, machine.Ymax, machine.Zmin, machine.Zmax};
+    DialogAnswerer<machineDlg> user([](machineDlg& dialog) { DialogAnswerer<machineDlg>::pressOk(dialog); });
+    ASSERT_TRUE(prompts.editMachine(limits));
+    EXPECT_EQ(limits.Xmin, -453.133);
+    EXPECT_EQ(limits.Xmax, 307.718);
+    EXPECT_EQ(limits.Zmax, 513.969);
+    EXPECT_EQ(limits.Cmin, -100000.0);
+}
+
+TEST(WindowPrompts, PointAndToolDialogsGiveWhatWasTyped)
+{
+    WindowPrompts prompts;
+    PoseValues pose{1, 2, 3, 0, 0, 1};
+    DialogAnswerer<pointDlg> pointUser([](pointDlg& dialog) {
+        DialogAnswerer<pointDlg>::type(dialog, "pxEdit", QStringLiteral("12"));
+        DialogAnswerer<pointDlg>::type(dialog, "oxEdit", QStringLiteral("0.5"));
+        DialogAnswerer<pointDlg>::pressOk(dialog);
+    });
+    ASSERT_TRUE(prompts.editPoint(pose));
+    EXPECT_EQ((std::vector{pose.px, pose.py, pose.pz, pose.ox, pose.oy, pose.oz}),
+              (std::vector<double>{12, 2, 3, 0.5, 0, 1}));
+
+    ToolSize tool{19.05, 161.3662};
+    DialogAnswerer<toolDlg> toolUser([](toolDlg& dialog) {
+        DialogAnswerer<toolDlg>::type(dialog, "lEdit", QStringLiteral("120"));
+        DialogAnswerer<toolDlg>::pressOk(dialog);
+    });
+    ASSERT_TRUE(prompts.editTool(tool));
+    EXPECT_EQ(tool.diameter, 19.05);
+    EXPECT_EQ(tool.length, 120.0);
+}
+
+TEST(WindowPrompts, EditDialogsClosedWithoutOkChangeNothing)
+{
+    WindowPrompts prompts;
+    SolverOptions options{SolverMethod::ResolvedMotionRate, CriteriaKind::MiddleOfRanges, 0.0001, 50,
+                          10000, 15.0, 0.8, false};
+    {
+        DialogAnswerer<optionDlg> user([](optionDlg& dialog) {
+            dialog.findChild<QRadioButton*>(QStringLiteral("invkinRadio"))->click();
+            dialog.reject();
+        });
+        EXPECT_FALSE(prompts.editOptions(options));
+        EXPECT_EQ(options.method, SolverMethod::ResolvedMotionRate);
+    }
+    {
+        MachineLimits limits{-1, 1, -2, 2, -3, 3, -4, 4, -5, 5};
+        DialogAnswerer<machineDlg> user([](machineDlg& dialog) {
+            DialogAnswerer<machineDlg>::type(dialog, "xminEdit", QStringLiteral("-7"));
+            dialog.reject();
+        });
+        EXPECT_FALSE(prompts.editMachine(limits));
+        EXPECT_EQ(limits.Xmin, -3);
+    }
+    {
+        PoseValues pose{1, 2, 3, 0, 0, 1};
+        DialogAnswerer<pointDlg> user([](pointDlg& dialog) {
+            DialogAnswerer<pointDlg>::type(dialog, "pxEdit", QStringLiteral("12"));
+            dialog.reject();
+        });
+        EXPECT_FALSE(prompts.editPoint(pose));
+        EXPECT_EQ(pose.px, 1);
+    }
+    ToolSize tool{19.05, 161.3662};
+    DialogAnswerer<toolDlg> user([](toolDlg& dialog) {
+        DialogAnswerer<toolDlg>::type(dialog, "lEdit", QStringLiteral("120"));
+        dialog.reject();
+    });
+    EXPECT_FALSE(prompts.editTool(tool));
+    EXPECT_EQ(tool.length, 161.3662);
+}
+
+// The window answers its document: Compute shows "Operation in progress", whose Cancel stops
+// the run at the next point.
+TEST(WindowPrompts, CancelInTheProgressDialogStopsTheRun)
+{
+    MireloApp window; // never shown: that would make the 3D viewer
+    MireloDoc& doc = *window.document();
+    doc.machine.resetPlacements();
+    doc.initPath();
+    doc.initSimulation();
+    TopoDS_Shape cap;
+    BRep_Builder builder;
+    BRepTools::Read(cap, MIRELO_DATA_DIR "/parts/cylinder-cap.brep", builder);
+    for (TopExp_Explorer faces(cap, TopAbs_FACE); faces.More(); faces.Next()) {
+        TopoDS_Face face = TopoDS::Face(faces.Current());
+        if (BRepAdaptor_Surface(face).GetType() == GeomAbs_Cylinder) {
+            doc.pathMode = PathKind::OuterWire;
+            doc.setOrUnsetPathFace(face, true);
+        }
+    }
+    doc.path.method = SolverMethod::ResolvedMotionRateCriteria;
+    bool sawDialog = false;
+    QTimer::singleShot(0, &doc, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(widget)) {
+                sawDialog = progress->labelText() == QStringLiteral("Operation in progress");
+                for (QPushButton* button : progress->findChildren<QPushButton*>())
+                    if (button->text() == QStringLiteral("Cancel"))
+                        button->click();
+            }
+    });
+    doc.slotCompute();
+    EXPECT_TRUE(sawDialog);
+    EXPECT_FALSE(doc.computed);
+    ASSERT_TRUE(doc.path.jointCoordinates.has_value());
+    EXPECT_LT(doc.path.jointCoordinates->size(), doc.path.points.size());
+}

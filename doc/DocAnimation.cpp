@@ -35,8 +35,6 @@ bool MireloDoc::showFrame()
 
 void MireloDoc::slotDelay()
 {
-    if (!prompts)
-        return;
     if (const std::optional<int> value =
             prompts->askNumber(QStringLiteral("Animation delay"), QStringLiteral("delay"), delay, 0, 1000))
         delay = *value;

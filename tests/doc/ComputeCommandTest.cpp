@@ -11,6 +11,9 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Wire.hxx>
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -172,4 +175,31 @@ TEST_F(DocumentFixture, CommandsThatWouldSpoilARunAreRefusedDuringIt)
     EXPECT_EQ(doc.path.jointCoordinates->size(), doc.path.points.size());
     EXPECT_EQ(doc.pathMode, PathKind::OuterWire);
     EXPECT_FALSE(doc.isComputing());
+}
+
+TEST_F(DocumentFixture, AnimationTicksDuringARunShowNoHalfWrittenRow)
+{
+    pickOuterWire(firstFaceOfType(readSamplePart("plate.brep"), GeomAbs_Plane));
+    doc.path.method = SolverMethod::ResolvedMotionRate;
+    doc.path.discretisation = 10;
+    const gp_Trsf atRest = doc.machine.tableXY.currentPlacement;
+    bool posedDuringTheRun = false;
+    duringTheRun([&] {
+        doc.delay = 0;
+        doc.slotAnimPlayForward();
+        QCoreApplication::processEvents();
+        doc.slotAnimStepForward();
+        posedDuringTheRun =
+            !doc.machine.tableXY.currentPlacement.TranslationPart().IsEqual(atRest.TranslationPart(), 0.0);
+    });
+    doc.slotCompute();
+    QStringList warnings;
+    for (const ScriptedPrompts::Question& question : prompts.asked())
+        if (question.ask == ScriptedPrompts::Ask::Warn)
+            warnings << question.text;
+    EXPECT_EQ(warnings, (QStringList{"Nothing computed !", "Nothing computed !"}));
+    EXPECT_FALSE(doc.animTimer->isActive());
+    EXPECT_FALSE(posedDuringTheRun);
+    EXPECT_TRUE(doc.computed);
+    EXPECT_EQ(doc.path.jointCoordinates->size(), doc.path.points.size());
 }

@@ -56,6 +56,8 @@ QStringList ScriptedPrompts::summary() const
 void ScriptedPrompts::warn(const QString& text)
 {
     questions.push_back({Ask::Warn, QStringLiteral("Warning"), text});
+    if (duringWarning)
+        duringWarning(text);
 }
 
 void ScriptedPrompts::inform(const QString& caption, const QString& text)

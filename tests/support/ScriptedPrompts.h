@@ -40,6 +40,8 @@ public:
     // Runs before each point of a run that shows its progress, as a user acts while the
     // progress dialog is up (for instance path.slotCancel() for its Cancel button).
     std::function<void(KorlanPath& path, int step)> duringProgress;
+    // Runs while a warning is open, as the event loop goes on under a modal box.
+    std::function<void(const QString& text)> duringWarning;
 
     const std::vector<Question>& asked() const { return questions; }
     // "caption: text" for every question asked, in order.

@@ -8,6 +8,7 @@
 
 #include <AIS_Trihedron.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <TColStd_ListOfInteger.hxx>
 #include <TopAbs.hxx>
 
 #include <QElapsedTimer>
@@ -166,4 +167,25 @@ TEST_F(PickFixture, UnreadablePartIsRefusedByName)
     EXPECT_TRUE(catcher.boxes()[0].text.contains(broken));
     EXPECT_TRUE(doc().part.aisShape.IsNull());
     EXPECT_TRUE(doc().part.shape.IsNull());
+}
+
+TEST_F(PickFixture, AFrameShownWhilePickingEdgesReturnsToNeutralSelection)
+{
+    ASSERT_TRUE(doc().newDocumentFromFile(partFile));
+    doc().slotPathCustomPath();
+    doc().slotEdgeSelection();
+    const auto activeModes = [&] {
+        TColStd_ListOfInteger modes;
+        doc().context->ActivatedModes(doc().part.aisShape, modes);
+        std::vector<int> list(modes.begin(), modes.end());
+        return list;
+    };
+    ASSERT_EQ(activeModes(), std::vector<int>{AIS_Shape::SelectionMode(TopAbs_EDGE)});
+
+    doc().path.jointCoordinates = std::vector<JointRow>{{10, 0, 200, 0, 0}, {20, 0, 200, 10, 0}};
+    doc().frameCount = 2;
+    doc().computed = true;
+    doc().slotAnimStepForward();
+    EXPECT_EQ(activeModes(), std::vector<int>{0});
+    EXPECT_DOUBLE_EQ(doc().machine.tableXY.currentPlacement.TranslationPart().X(), 20.0);
 }

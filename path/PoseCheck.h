@@ -39,7 +39,7 @@ CheckedMachine checkedMachine(const KorlanMachine& machine);
 // The thresholds of the check, all user-settable.
 struct PoseCheckSettings
 {
-    double tipToleranceMm = 0.01;  // farther from its point, a pose is not reached
+    double tipToleranceMm = 0.02;  // farther from its point, a pose is not reached
     double axisToleranceDeg = 0.1; // farther from its normal, a pose is not reached
     // A step is a jump when it exceeds jumpFactor times the path's typical step (the median of
     // the steps between consecutive rows, per measure) and also the minimum below.

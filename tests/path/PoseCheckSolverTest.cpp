@@ -2,10 +2,12 @@
 // it calls not reached are exactly those whose row the machine's kinematics put off the pose.
 #include "PathFixtures.h"
 #include "PoseCheck.h"
+#include "PoseCheckText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <optional>
 
 namespace {
@@ -72,6 +74,9 @@ TEST(PoseCheckSolver, AgreesWithTheSolversResidualsOnTheSampleCap)
         path.discretise();
         ASSERT_TRUE(path.compute());
         const Residuals solver = residuals(fixture.machine, path);
+        std::cout << "method " << method << ": "
+                  << checkSummary(checkPath(fixture.machine, path, {}, PoseCheckSettings())).toStdString()
+                  << std::endl;
 
         for (double tolerance : {1e-6, 1e-3, 0.05}) {
             SCOPED_TRACE(testing::Message() << "method " << method << ", tolerance " << tolerance);

@@ -149,6 +149,15 @@ void reportRange(FindingKind kind, int first, int last, std::vector<PoseFinding>
 
 } // namespace
 
+bool withinTravel(const JointRow& row, const TravelLimits& limits)
+{
+    const std::array<double, 5> values = valuesOf(row);
+    for (std::size_t j = 0; j < 5; ++j)
+        if (!(values[j] >= limits.lower[j] && values[j] <= limits.upper[j]))
+            return false;
+    return true;
+}
+
 bool PoseCheck::runnable() const
 {
     return std::all_of(findings.begin(), findings.end(),

@@ -24,6 +24,9 @@ struct TravelLimits
     std::array<double, 5> upper{};
 };
 
+// True when every joint of the row is finite and within its travel (bounds included).
+bool withinTravel(const JointRow& row, const TravelLimits& limits);
+
 // What the check needs to know of the machine, as plain values.
 struct CheckedMachine
 {

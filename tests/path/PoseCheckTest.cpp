@@ -92,6 +92,7 @@ TEST_F(PoseCheckTest, ABoundIsInsideAndAnythingPastItIsOutside)
                 SCOPED_TRACE(testing::Message() << "joint " << j << (upper ? " upper" : " lower")
                                                 << (over ? " past" : " at"));
                 ASSERT_EQ(finding.has_value(), over);
+                EXPECT_EQ(withinTravel(rows[1], machine.limits), !over);
                 if (over) {
                     EXPECT_EQ(int(finding->measure), j);
                     EXPECT_EQ(finding->count, 1);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "PoseCheck.h"
+
+#include <QWidget>
+
+#include <array>
+#include <span>
+#include <vector>
+
+class JointChartView;
+class QAreaSeries;
+class QChart;
+class QLineSeries;
+class QValueAxis;
+
+// The window "Joints along the path": X, Y, Z (mm) and A, C (degrees) against the pose index,
+// one chart per joint with its travel shaded and the stretches outside it marked, a cursor on
+// the current frame, and export as PNG or SVG. Long tables are decimated to the charts' pixel
+// columns (smallest and largest value of each), again at every zoom, pan and resize.
+class JointPlot : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit JointPlot(QWidget* parent = nullptr);
+
+    // Shows these rows (copied) against these limits, over the whole path.
+    void setRows(std::span<const JointRow> rows, const TravelLimits& limits);
+    // Shows the poses from `first` to `last` only; the whole path again for an empty range.
+    void showPoses(double first, double last);
+
+    // The chart of one joint; its series are named "values", "limits", "outside" and "cursor".
+    QChart* chart(Joint joint) const;
+    // The pixel columns the table is decimated to.
+    int columns(Joint joint) const;
+    int frame() const { return currentFrame; }
+
+    bool exportPng(const QString& fileName);
+    bool exportSvg(const QString& fileName);
+
+public slots:
+    // Moves the cursor to this frame (the caller's animation frame).
+    void setFrame(int frame);
+
+signals:
+    // The user clicked on the plot at this frame.
+    void frameChosen(int frame);
+
+private:
+    // One joint's values and the chart's parts that show them.
+    struct JointChart
+    {
+        std::vector<double> values;
+        double lower = 0.0;
+        double upper = 0.0;
+        QChart* chart = nullptr;
+        JointChartView* view = nullptr;
+        QValueAxis* poseAxis = nullptr;
+        QValueAxis* valueAxis = nullptr;
+        QLineSeries* data = nullptr;
+        QAreaSeries* band = nullptr;
+        QAreaSeries* outside = nullptr;
+        QLineSeries* cursor = nullptr;
+    };
+
+    void buildChart(JointChart& joint, const QString& title);
+    void fitValueAxis(JointChart& joint);
+    // Decimates the visible poses and marks the stretches outside the travel.
+    void refresh(JointChart& joint);
+    void markOutside(JointChart& joint, int first, int last);
+    void placeCursor(JointChart& joint);
+    static int columnsOf(const JointChart& joint);
+    void choosePoseAt(double pose);
+    void panBy(double poses);
+    void zoomAt(double pose, double factor);
+    int lastPose() const;
+    void exportWithDialog(const QString& filter, bool svg);
+
+    std::array<JointChart, 5> joints;
+    QWidget* charts = nullptr;
+    double firstShown = 0.0;
+    double lastShown = 1.0;
+    int currentFrame = 0;
+};

@@ -1,0 +1,178 @@
+// The plot's data through the charts' series: values, travel bands, stripes outside the travel,
+// the cursor, clicks, decimation that keeps spikes, export; and the findings panel.
+#include "Decimation.h"
+#include "FindingsPanel.h"
+#include "JointPlot.h"
+#include "PlotRows.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineSeries>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QValueAxis>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <limits>
+
+namespace {
+
+template <class Series>
+Series* seriesNamed(QChart* chart, const char* name)
+{
+    for (QAbstractSeries* series : chart->series())
+        if (series->name() == QLatin1String(name))
+            return qobject_cast<Series*>(series);
+    return nullptr;
+}
+
+QList<QPointF> valuesOf(JointPlot& plot, Joint joint)
+{
+    return seriesNamed<QLineSeries>(plot.chart(joint), "values")->points();
+}
+
+} // namespace
+
+TEST(Decimation, KeepsShortTablesWholeAndEachColumnsExtremesInOrder)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<double> few{1, 2, nan, 4};
+    EXPECT_EQ(decimate(few, 0, 3, 10), (QList<QPointF>{{0, 1}, {1, 2}, {3, 4}}));
+
+    // Two columns of four values: the largest comes first in the first column, last in the second.
+    const std::vector<double> eight{5, 9, 1, 3, 2, 0, 4, 7};
+    EXPECT_EQ(decimate(eight, 0, 7, 2), (QList<QPointF>{{1, 9}, {2, 1}, {5, 0}, {7, 7}}));
+    EXPECT_TRUE(decimate({}, 0, 5, 10).isEmpty());
+}
+
+TEST(JointPlot, ShowsEveryRowWithItsTravelBand)
+{
+    JointPlot plot;
+    std::vector<JointRow> rows = smoothRows(10);
+    rows[0].z = 100.0; // Z from 100 to 190: the lower bound, 36.5 below, is in view
+    plot.setRows(rows, defaultLimits());
+    const QList<QPointF> z = valuesOf(plot, Joint::Z);
+    ASSERT_EQ(z.size(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(z[i], QPointF(i, rows[std::size_t(i)].z));
+    auto* band = seriesNamed<QAreaSeries>(plot.chart(Joint::Z), "limits");
+    ASSERT_TRUE(band);
+    for (const QPointF& p : band->upperSeries()->points())
+        EXPECT_EQ(p.y(), 513.969);
+    for (const QPointF& p : band->lowerSeries()->points())
+        EXPECT_EQ(p.y(), 63.5);
+    auto* axis = qobject_cast<QValueAxis*>(plot.chart(Joint::Z)->axes(Qt::Vertical).first());
+    EXPECT_LT(axis->min(), 63.5);
+    EXPECT_GT(axis->max(), 190.0);
+    EXPECT_LT(axis->max(), 513.969); // the upper bound is far off: not in view
+    EXPECT_TRUE(seriesNamed<QAreaSeries>(plot.chart(Joint::Z), "outside")->upperSeries()->points().isEmpty());
+}
+
+TEST(JointPlot, MarksEachStretchOutsideTheTravel)
+{
+    JointPlot plot;
+    std::vector<JointRow> rows = smoothRows(10);
+    for (int i : {3, 4, 5, 8})
+        rows[std::size_t(i)].z = 40.0;
+    plot.setRows(rows, defaultLimits());
+    const QList<QPointF> stripes =
+        seriesNamed<QAreaSeries>(plot.chart(Joint::Z), "outside")->upperSeries()->points();
+    ASSERT_EQ(stripes.size(), 8);
+    EXPECT_EQ(stripes[0].x(), 2.5);
+    EXPECT_EQ(stripes[2].x(), 5.5);
+    EXPECT_EQ(stripes[4].x(), 7.5);
+    EXPECT_EQ(stripes[6].x(), 8.5);
+    EXPECT_TRUE(seriesNamed<QAreaSeries>(plot.chart(Joint::X), "outside")->upperSeries()->points().isEmpty());
+}
+
+TEST(JointPlot, CursorFollowsTheFrameAndAClickChoosesOne)
+{
+    JointPlot plot;
+    plot.setRows(smoothRows(50), defaultLimits());
+    plot.setFrame(7);
+    for (Joint joint : {Joint::X, Joint::Y, Joint::Z, Joint::A, Joint::C}) {
+        const QList<QPointF> cursor = seriesNamed<QLineSeries>(plot.chart(joint), "cursor")->points();
+        ASSERT_EQ(cursor.size(), 2);
+        EXPECT_EQ(cursor[0].x(), 7.0);
+        EXPECT_EQ(cursor[1].x(), 7.0);
+        EXPECT_LT(cursor[0].y(), cursor[1].y());
+    }
+
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    QSignalSpy chosen(&plot, &JointPlot::frameChosen);
+    QChart* chart = plot.chart(Joint::A);
+    auto* view = qobject_cast<QChartView*>(chart->scene()->views().first());
+    const QPointF inChart = chart->mapToPosition(QPointF(31, 40));
+    const QPoint at = view->mapFromScene(chart->mapToScene(inChart));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0][0].toInt(), 31);
+    EXPECT_EQ(plot.frame(), 31);
+}
+
+// A million rows reach the chart as two points per pixel column at most, and a one-row spike
+// up and a one-row dip down both keep their full height.
+TEST(JointPlot, DecimatesAMillionRowsAndKeepsEverySpike)
+{
+    std::vector<JointRow> rows = smoothRows(1000000);
+    rows[123457].y = 900.0;
+    rows[700001].y = -800.0;
+    JointPlot plot;
+    QElapsedTimer clock;
+    clock.start();
+    plot.setRows(rows, defaultLimits());
+    std::cout << "a million rows plotted in " << clock.elapsed() << " ms" << std::endl;
+    const QList<QPointF> y = valuesOf(plot, Joint::Y);
+    EXPECT_LE(y.size(), 2 * plot.columns(Joint::Y));
+    EXPECT_TRUE(y.contains(QPointF(123457, 900.0)));
+    EXPECT_TRUE(y.contains(QPointF(700001, -800.0)));
+
+    // Zoomed in on a few poses, every row is handed over again.
+    plot.showPoses(123450, 123460);
+    EXPECT_EQ(valuesOf(plot, Joint::Y).size(), 11);
+}
+
+TEST(JointPlot, ExportsPngAndSvg)
+{
+    JointPlot plot;
+    plot.setRows(smoothRows(30), defaultLimits());
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("joints.png"));
+    const QString svg = dir.filePath(QStringLiteral("joints.svg"));
+    ASSERT_TRUE(plot.exportPng(png));
+    ASSERT_TRUE(plot.exportSvg(svg));
+    EXPECT_FALSE(QImage(png).isNull());
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("<svg"));
+}
+
+TEST(FindingsPanel, ListsTheFindingsAndADoubleClickChoosesTheWorstFrame)
+{
+    PoseCheck check;
+    check.poses = check.rows = 205;
+    check.findings.push_back({FindingKind::OutsideTravel, Measure::A, 47, 12, 58, -32.1, 12, -17.1});
+    check.findings.push_back({FindingKind::IterationLimit, Measure::None, 3, 3, 204, 0.0, 3, 0.0});
+    FindingsPanel panel;
+    panel.setCheck(check);
+    QTreeWidget* list = panel.list();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("A outside its limits"));
+    EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("47 poses, 12 to 58"));
+    EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("Stopped at the iteration limit"));
+    EXPECT_TRUE(list->topLevelItem(1)->text(2).isEmpty());
+
+    QSignalSpy chosen(&panel, &FindingsPanel::frameChosen);
+    emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0][0].toInt(), 12);
+}

@@ -1,6 +1,8 @@
 // The simulation, path, machine and tool commands.
 #include "MireloDoc.h"
 
+#include <TopLoc_Location.hxx>
+
 #include "UserPrompts.h"
 
 void MireloDoc::collectPathFromTree()
@@ -34,8 +36,7 @@ void MireloDoc::choosePathKind(PathKind kind)
     slotFaceSelection();
     clearPathSelection();
     pathMode = kind;
-    machine.showBasePlacements();
-    part.showBasePlacement();
+    showAtRest();
     path.clear();
     reachPoint(path.firstPoint, path.firstNormal);
     computed = false;
@@ -61,3 +62,12 @@ void MireloDoc::slotMeanMachine()
                           (machine.Zmin + machine.Zmax) * 0.5));
 }
 
+
+void MireloDoc::showAtRest()
+{
+    machine.showBasePlacements();
+    part.showBasePlacement();
+    // The drawing is in the part's coordinates: it goes where the part is shown.
+    if (!pathDrawingObject.IsNull() && !context.IsNull())
+        context->SetLocation(pathDrawingObject, TopLoc_Location(part.basePlacement));
+}

@@ -59,14 +59,15 @@ void MireloDoc::slotCompute()
 
 MireloDoc::PathDrawingKey MireloDoc::pathDrawingKey() const
 {
-    return {path.face,        path.edges,      path.discretisation, path.method,
-            path.firstPoint,  path.firstNormal, path.lastPoint,     path.lastNormal};
+    return {path.face,       path.edges,       path.discretisation, path.precision, path.method,
+            path.firstPoint, path.firstNormal, path.lastPoint,      path.lastNormal};
 }
 
 bool MireloDoc::PathDrawingKey::operator==(const PathDrawingKey& other) const
 {
     if (!face.IsEqual(other.face) || edges.Length() != other.edges.Length()
-        || discretisation != other.discretisation || method != other.method
+        || discretisation != other.discretisation || precision != other.precision
+        || method != other.method
         || !firstPoint.IsEqual(other.firstPoint, 0.0) || !firstNormal.IsEqual(other.firstNormal, 0.0)
         || !lastPoint.IsEqual(other.lastPoint, 0.0) || !lastNormal.IsEqual(other.lastNormal, 0.0))
         return false;

@@ -110,8 +110,7 @@ void MireloDoc::slotEditTool()
     raise.SetTranslation(gp_Vec(0.0, 0.0, length - tool.length));
     machine.tableZ.setBasePlacement(raise * machine.tableZ.basePlacement);
     computed = false;
-    machine.showBasePlacements();
-    part.showBasePlacement();
+    showAtRest();
     tool.diameter = diameter;
     tool.length = length;
     path.toolLength = length;

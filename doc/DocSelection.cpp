@@ -101,8 +101,11 @@ void MireloDoc::reportSelection(SelectionOutcome outcome)
     if (outcome == SelectionOutcome::NotOnFace)
         warn(QStringLiteral("Wrong selection !\nOnly edges belonging to the selected face\n"
                             "could be added to the path."));
-    else if (outcome != SelectionOutcome::Unchanged)
+    else if (outcome != SelectionOutcome::Unchanged) {
+        // Rows computed for another face or other edges are not this path's.
+        computed = false;
         emit pathSelectionChanged();
+    }
 }
 
 void MireloDoc::slotNeutral()

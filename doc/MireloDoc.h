@@ -143,6 +143,7 @@ private:
         TopoDS_Face face;
         TopTools_SequenceOfShape edges;
         int discretisation = 0;
+        double precision = 0.0; // decides which edge ends meet, so how the edges chain
         SolverMethod method = SolverMethod::InverseKinematics;
         gp_Pnt firstPoint;
         gp_Dir firstNormal;
@@ -152,6 +153,9 @@ private:
     };
 
     void choosePathKind(PathKind kind);
+    // Shows every solid, the part and the part's path drawing at rest (the joints' motions
+    // are kept, as the machine's own rest display does).
+    void showAtRest();
     // Selects what lies under the cursor; the picked face, edge or vertex, or a null shape
     // when nothing of a shape was picked (empty space, an axis marker).
     TopoDS_Shape selectDetectedShape();

@@ -5,6 +5,8 @@
 #include <math_Matrix.hxx>
 #include <math_Vector.hxx>
 
+#include "Kinematics.h"
+
 #include <array>
 #include <vector>
 
@@ -25,30 +27,46 @@ CriteriaTarget middleOfRangesTarget(KorlanMachine& machine);
 CriteriaTarget meanPoseTarget(KorlanMachine& machine, const std::vector<gp_Pnt>& points,
                               const std::vector<gp_Dir>& normals);
 
-// Gradient steps that keep the tool tip on the point (pseudo-inverse of the 3 x 5 position
-// Jacobian) and spend the two spare freedoms, in its null space, on turning the tool towards
-// the normal and pulling the joints towards the target. Its matrices are made once.
+// Steps that keep the tool tip on the point (pseudo-inverse of the 3 x 5 position Jacobian)
+// and spend the two spare freedoms, in its null space, on turning the tool towards the normal
+// and pulling the joints towards the target. Its matrices are made once.
+// As written, the null-space step is one gradient step of unit length whose angular entries
+// are added to degrees unchanged. With exact angle steps it is a Newton step on the criterion,
+// in radians and mm, turned into degrees before it is added, and halved until the criterion
+// goes down; the tip correction is always taken whole.
 class CriteriaSolver
 {
 public:
     CriteriaSolver(const KorlanMachine& machine, double pivotOffset, double toolLength,
-                   const CriteriaTarget& target, double orientationWeight);
+                   const CriteriaTarget& target, double orientationWeight,
+                   bool exactAngleSteps = false);
 
-    // One step from q towards (P, N); returns |dq|.
+    // One step from q towards (P, N); returns |dq|, its angular entries in radians.
     double iterate(math_Vector& q, const gp_Pnt& P, const gp_Dir& N);
     unsigned long solve(math_Vector& q, const gp_Pnt& P, const gp_Dir& N, double precision,
                         unsigned long maxIter);
 
+    // The goal the null-space step lowers at q (C, A in degrees): half the weighted squared
+    // distance to the target joints, minus w0 times the cosine of the tool axis to N.
+    double criterion(const math_Vector& q, const gp_Dir& N) const;
+
 private:
+    double stepAsWritten(math_Vector& q, const gp_Pnt& P, const gp_Dir& N);
+    double exactStep(math_Vector& q, const gp_Pnt& P, const gp_Dir& N);
+    // Solves the tip's error e at q into J3, J3pinv and e; returns the rotary trig at q.
+    kinematics::RotaryTrig positionStep(const math_Vector& q, const gp_Pnt& P);
+
     const KorlanMachine& machine;
     double pivotOffset;
     double toolLength;
     CriteriaTarget target;
     double w0;
+    bool exactAngleSteps;
     math_Matrix J3;
     math_Matrix J3pinv;
     math_Vector e;
     math_Vector Jh; // J3 h
     math_Vector h;
     math_Vector dq;
+    math_Vector trial; // a candidate q of the exact step's halving
 };

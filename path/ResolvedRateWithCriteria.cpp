@@ -14,7 +14,7 @@ bool KorlanPath::computeWithCriteria()
     std::cerr << "w0=" << w0 << std::endl;
     const CriteriaTarget target =
         criteria == 0 ? middleOfRangesTarget(*machine) : meanPoseTarget(*machine, points, normals);
-    CriteriaSolver solver(*machine, pivotOffset, toolLength, target, w0);
+    CriteriaSolver solver(*machine, pivotOffset, toolLength, target, w0, exactAngleSteps);
     return runIterativeFrame(*this, [&](int i, math_Vector& q) {
         return solver.solve(q, points[i], normals[i], precision, maxIter);
     });

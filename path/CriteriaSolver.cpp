@@ -84,7 +84,7 @@ double CriteriaSolver::iterate(math_Vector& q, const gp_Pnt& P, const gp_Dir& N)
     return exactAngleSteps ? exactStep(q, P, N) : stepAsWritten(q, P, N);
 }
 
-kinematics::RotaryTrig CriteriaSolver::positionStep(const math_Vector& q, const gp_Pnt& P)
+kinematics::RotaryTrig CriteriaSolver::tipErrorAndJacobian(const math_Vector& q, const gp_Pnt& P)
 {
     using namespace solverjoint;
     // One evaluation of the rotary sines and cosines serves the tip, the Jacobian and g.
@@ -93,16 +93,15 @@ kinematics::RotaryTrig CriteriaSolver::positionStep(const math_Vector& q, const 
     e(1) = P.X() - p.X();
     e(2) = P.Y() - p.Y();
     e(3) = P.Z() - p.Z();
-
     positionJacobian(q, trig, pivotOffset, toolLength, J3);
-    math_SVD svd(J3);
-    svd.PseudoInverse(J3pinv, 1e-6);
     return trig;
 }
 
 double CriteriaSolver::stepAsWritten(math_Vector& q, const gp_Pnt& P, const gp_Dir& N)
 {
-    const kinematics::RotaryTrig trig = positionStep(q, P);
+    const kinematics::RotaryTrig trig = tipErrorAndJacobian(q, P);
+    math_SVD svd(J3);
+    svd.PseudoInverse(J3pinv, 1e-6);
     const double sA = trig.sA, cA = trig.cA, sC = trig.sC, cC = trig.cC;
     // Derivatives per radian of C and A of N . (sC sA, cC sA, cA).
     const double g[5] = {sA * (N.X() * cC - N.Y() * sC),
@@ -150,12 +149,18 @@ std::array<double, 2> newtonStep(double a, double b, double c, double g0, double
 double CriteriaSolver::exactStep(math_Vector& q, const gp_Pnt& P, const gp_Dir& N)
 {
     using namespace solverjoint;
-    const kinematics::RotaryTrig trig = positionStep(q, P);
+    const kinematics::RotaryTrig trig = tipErrorAndJacobian(q, P);
     const double sA = trig.sA, cA = trig.cA, sC = trig.sC, cC = trig.cC;
     const double degPerRad = kinematics::radToDeg(1.0);
 
-    // The tip correction, in radians and mm, taken whole.
-    dq.Multiply(J3pinv, e);
+    // The tip correction, taken whole. The tip moves with X, Y, Z along the orthonormal
+    // columns of J3 and exactly in proportion, so moving them alone puts it on P in one step,
+    // however far it was; the turn below then takes the null-space share that J3+ e would
+    // have spread onto A and C, where a long way off it turns the tool by many radians.
+    dq(C) = 0.0;
+    dq(A) = 0.0;
+    for (int l = 0; l < 3; ++l)
+        dq(X + l) = J3(1, X + l) * e(1) + J3(2, X + l) * e(2) + J3(3, X + l) * e(3);
 
     // Gradient and Hessian of the criterion with C and A in radians: the weights apply to
     // degrees, so their angular terms gain one and two factors of degPerRad.

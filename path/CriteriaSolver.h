@@ -53,8 +53,9 @@ public:
 private:
     double stepAsWritten(math_Vector& q, const gp_Pnt& P, const gp_Dir& N);
     double exactStep(math_Vector& q, const gp_Pnt& P, const gp_Dir& N);
-    // Solves the tip's error e at q into J3, J3pinv and e; returns the rotary trig at q.
-    kinematics::RotaryTrig positionStep(const math_Vector& q, const gp_Pnt& P);
+    // Writes the tip's error at q into e and the position Jacobian into J3; returns the
+    // rotary sines and cosines at q.
+    kinematics::RotaryTrig tipErrorAndJacobian(const math_Vector& q, const gp_Pnt& P);
 
     const KorlanMachine& machine;
     double pivotOffset;
@@ -63,7 +64,7 @@ private:
     double w0;
     bool exactAngleSteps;
     math_Matrix J3;
-    math_Matrix J3pinv;
+    math_Matrix J3pinv; // the steps as written only
     math_Vector e;
     math_Vector Jh; // J3 h
     math_Vector h;

@@ -21,6 +21,7 @@ void MireloDoc::slotOptions()
     dialog.setValues(path.method, path.criteria, path.precision, path.discretisation,
                      static_cast<unsigned int>(path.maxIter), machine.maxDeviation,
                      machine.orientationFactor);
+    dialog.setExactAngleSteps(path.exactAngleSteps);
     if (dialog.exec() != QDialog::Accepted)
         return;
     path.method = dialog.method;
@@ -30,6 +31,7 @@ void MireloDoc::slotOptions()
     path.maxIter = dialog.maxIter;
     machine.maxDeviation = dialog.maxDeviation;
     machine.orientationFactor = dialog.orientationFactor;
+    path.exactAngleSteps = dialog.exactAngleSteps;
     machine.updateWeights();
     computed = false;
 }

@@ -244,8 +244,9 @@ TEST(OptionDlg, ExactStepsBoxFitsBesideTheOtherWidgets)
     EXPECT_LE(box->sizeHint().width(), box->width());
     EXPECT_TRUE(dialog.rect().contains(box->geometry()));
     for (const QWidget* other : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other != box)
-            EXPECT_FALSE(other->geometry().intersects(box->geometry()))
-                << other->objectName().toStdString();
+        if (other == box)
+            continue;
+        EXPECT_FALSE(other->geometry().intersects(box->geometry()))
+            << other->objectName().toStdString();
     }
 }

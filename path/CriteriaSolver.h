@@ -27,13 +27,14 @@ CriteriaTarget middleOfRangesTarget(KorlanMachine& machine);
 CriteriaTarget meanPoseTarget(KorlanMachine& machine, const std::vector<gp_Pnt>& points,
                               const std::vector<gp_Dir>& normals);
 
-// Steps that keep the tool tip on the point (pseudo-inverse of the 3 x 5 position Jacobian)
-// and spend the two spare freedoms, in its null space, on turning the tool towards the normal
-// and pulling the joints towards the target. Its matrices are made once.
-// As written, the null-space step is one gradient step of unit length whose angular entries
-// are added to degrees unchanged. With exact angle steps it is a Newton step on the criterion,
-// in radians and mm, turned into degrees before it is added, and halved until the criterion
-// goes down; the tip correction is always taken whole.
+// Steps that keep the tool tip on the point and spend the two spare freedoms, in the null
+// space of the 3 x 5 position Jacobian, on turning the tool towards the normal and pulling the
+// joints towards the target. Its matrices are made once.
+// As written, the tip correction goes through the Jacobian's pseudo-inverse and the null-space
+// step is one gradient step of unit length, its angular entries added to degrees unchanged.
+// With exact angle steps the tip correction moves X, Y, Z alone and is always taken whole, and
+// the null-space step is a Newton step on the criterion in radians and mm, turned into degrees
+// before it is added and halved until the criterion goes down.
 class CriteriaSolver
 {
 public:

@@ -117,11 +117,59 @@ void BM_CriteriaIteration(benchmark::State& state)
 }
 BENCHMARK(BM_CriteriaIteration);
 
-// A whole default run over the outer wire of the sample plate's top face.
-void wholeRun(benchmark::State& state, SolverMethod method)
+void BM_ResolvedRateExactIteration(benchmark::State& state)
 {
-    SamplePath sample("plate.brep", GeomAbs_Plane);
+    Machine m;
+    ResolvedRateSolver solver(m.machine, m.machine.pivotOffset, m.machine.tool->length, true);
+    gp_Mat target;
+    m.machine.orientationMatrix(gp_Dir(0.3, -0.2, 0.9), target, 0.0);
+    math_Vector q = somePose();
+    // Once converged it keeps iterating on the pose: every iteration costs the same.
+    for (auto _ : state)
+        benchmark::DoNotOptimize(solver.iterate(q, gp_Pnt(20, -30, 40), target));
+}
+BENCHMARK(BM_ResolvedRateExactIteration);
+
+void BM_CriteriaExactIteration(benchmark::State& state)
+{
+    Machine m;
+    CriteriaSolver solver(m.machine, m.machine.pivotOffset, m.machine.tool->length,
+                          middleOfRangesTarget(m.machine), 0.77, true);
+    math_Vector q = somePose();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(solver.iterate(q, gp_Pnt(20, -30, 40), gp_Dir(0.3, -0.2, 0.9)));
+}
+BENCHMARK(BM_CriteriaExactIteration);
+
+// The iterations a run of the path spent on each pose, replaying it with the solver it used.
+double iterationsPerPose(KorlanPath& path)
+{
+    math_Vector q(1, 5, 0.0);
+    double total = 0;
+    if (path.method == SolverMethod::ResolvedMotionRate) {
+        ResolvedRateSolver solver(*path.machine, path.pivotOffset, path.toolLength,
+                                  path.exactAngleSteps);
+        for (std::size_t i = 0; i < path.points.size(); ++i)
+            total += solver.solve(q, path.points[i], path.orientations[i], path.precision,
+                                  path.maxIter);
+    } else {
+        CriteriaSolver solver(*path.machine, path.pivotOffset, path.toolLength,
+                              middleOfRangesTarget(*path.machine),
+                              path.machine->orientationWeight, path.exactAngleSteps);
+        for (std::size_t i = 0; i < path.points.size(); ++i)
+            total += solver.solve(q, path.points[i], path.normals[i], path.precision,
+                                  path.maxIter);
+    }
+    return total / double(path.points.size());
+}
+
+// A whole default run over the outer wire of the sample face, steps as written or exact.
+void wholeRun(benchmark::State& state, const char* part, GeomAbs_SurfaceType type,
+              SolverMethod method, bool exact)
+{
+    SamplePath sample(part, type);
     sample.path.method = method;
+    sample.path.exactAngleSteps = exact;
     double poses = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -136,19 +184,25 @@ void wholeRun(benchmark::State& state, SolverMethod method)
     state.counters["poses"] = double(sample.path.points.size());
     state.counters["time per pose"] = benchmark::Counter(poses, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["max iterations per pose"] = double(sample.path.maxNbIter);
+    state.counters["iterations per pose"] = iterationsPerPose(sample.path);
 }
 
-void BM_WholeRunMethod1(benchmark::State& state)
-{
-    wholeRun(state, SolverMethod::ResolvedMotionRate);
-}
-BENCHMARK(BM_WholeRunMethod1)->Unit(benchmark::kMillisecond);
-
-void BM_WholeRunMethod2(benchmark::State& state)
-{
-    wholeRun(state, SolverMethod::ResolvedMotionRateCriteria);
-}
-BENCHMARK(BM_WholeRunMethod2)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(wholeRun, capMethod1AsWritten, "cylinder-cap.brep", GeomAbs_Cylinder, SolverMethod::ResolvedMotionRate, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wholeRun, capMethod1Exact, "cylinder-cap.brep", GeomAbs_Cylinder, SolverMethod::ResolvedMotionRate, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wholeRun, capMethod2AsWritten, "cylinder-cap.brep", GeomAbs_Cylinder, SolverMethod::ResolvedMotionRateCriteria, false)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(wholeRun, capMethod2Exact, "cylinder-cap.brep", GeomAbs_Cylinder, SolverMethod::ResolvedMotionRateCriteria, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wholeRun, plateMethod1AsWritten, "plate.brep", GeomAbs_Plane, SolverMethod::ResolvedMotionRate, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wholeRun, plateMethod1Exact, "plate.brep", GeomAbs_Plane, SolverMethod::ResolvedMotionRate, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wholeRun, plateMethod2AsWritten, "plate.brep", GeomAbs_Plane, SolverMethod::ResolvedMotionRateCriteria, false)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(wholeRun, plateMethod2Exact, "plate.brep", GeomAbs_Plane, SolverMethod::ResolvedMotionRateCriteria, true)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DiscretisationPerSample(benchmark::State& state)
 {

@@ -3,6 +3,7 @@
 #include "DialogNumbers.h"
 #include "DialogWidgets.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,11 @@ optionDlg::optionDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFl
     wfjointEdit = placeChild<QLineEdit>(criteriaGroup, "wfjointEdit", {170, 210, 60, 22});
     wfjointEdit->setReadOnly(true);
 
+    // Below the two groups of the left column, beside OK: the only free room that moves no
+    // other widget.
+    exactStepsCheck = placeChild<QCheckBox>(
+        this, "exactStepsCheck", {20, 274, 180, 20}, tr("Exact angle steps"));
+
     auto* okButton = placeChild<QPushButton>(this, "okButton", {210, 270, 70, 28}, tr("OK"));
 
     connect(invkinRadio, &QRadioButton::clicked, this, &optionDlg::slotInvKinRadio);
@@ -95,6 +101,12 @@ void optionDlg::setValues(int newMethod, int newCriteria, double newPrecision,
     maxdevEdit->setText(dialognumbers::shown(maxDeviation));
     wftoolEdit->setText(dialognumbers::shown(orientationFactor * 100));
     wfjointEdit->setText(dialognumbers::shown(100 - orientationFactor * 100));
+}
+
+void optionDlg::setExactAngleSteps(bool exact)
+{
+    exactAngleSteps = exact;
+    exactStepsCheck->setChecked(exact);
 }
 
 void optionDlg::selectMethod(int value, QRadioButton* button)
@@ -157,6 +169,7 @@ void optionDlg::slotGetValues()
     maxIter = dialognumbers::count(maxiterEdit->text());
     maxDeviation = dialognumbers::finite(maxdevEdit->text());
     orientationFactor = dialognumbers::finite(wftoolEdit->text()) * 0.01;
+    exactAngleSteps = exactStepsCheck->isChecked();
     done(QDialog::Accepted);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -22,6 +23,9 @@ public:
     void setValues(int method, int criteria, double precision, int discretisation,
                    std::uint32_t maxIter, double maxDeviation, double orientationFactor);
 
+    // Shows whether methods 1 and 2 take exact angle steps; the box is read back on OK.
+    void setExactAngleSteps(bool exact);
+
     int method = 0;                 // 0 inverse kinematics, 1 resolved motion rate, 2 with criteria
     int criteria = 0;               // 0 Criteria 1, 1 Criteria 2
     double precision = 0.0;         // solver precision
@@ -29,6 +33,7 @@ public:
     std::uint32_t maxIter = 0;      // maximum iterations
     double maxDeviation = 0.0;      // maximum angular deviation, degrees
     double orientationFactor = 0.0; // weight factor of the tool orientation, fraction 0..1
+    bool exactAngleSteps = false;   // methods 1 and 2 add their angular steps in degrees
 
 public slots:
     // Selects inverse kinematics (method 0).
@@ -45,7 +50,8 @@ public slots:
     void slotCriteria2Radio();
     // Explains Criteria 2 in a message box.
     void slotHelp2();
-    // Reads the five numeric edits into the members and accepts the dialog.
+    // Reads the five numeric edits and the exact-steps box into the members and accepts the
+    // dialog.
     void slotGetValues();
     // Shows the joint displacements' percentage: 100 minus the tool orientation's.
     void slotUpdateWFJoint(const QString& text);
@@ -65,4 +71,5 @@ private:
     QLineEdit* maxdevEdit;
     QLineEdit* wftoolEdit;
     QLineEdit* wfjointEdit;
+    QCheckBox* exactStepsCheck;
 };

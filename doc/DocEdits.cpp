@@ -22,7 +22,7 @@ void MireloDoc::slotOptions()
         .maxIter = static_cast<unsigned int>(path.maxIter),
         .maxDeviation = machine.maxDeviation,
         .orientationFactor = machine.orientationFactor,
-        .exactAngleSteps = false,
+        .exactAngleSteps = path.exactAngleSteps,
     };
     if (!prompts->editOptions(options))
         return;
@@ -33,6 +33,7 @@ void MireloDoc::slotOptions()
     path.maxIter = options.maxIter;
     machine.maxDeviation = options.maxDeviation;
     machine.orientationFactor = options.orientationFactor;
+    path.exactAngleSteps = options.exactAngleSteps;
     machine.updateWeights();
     computed = false;
 }

@@ -5,6 +5,8 @@
 #include <math_Matrix.hxx>
 #include <math_Vector.hxx>
 
+#include "Kinematics.h"
+
 #include <array>
 #include <vector>
 
@@ -25,30 +27,48 @@ CriteriaTarget middleOfRangesTarget(KorlanMachine& machine);
 CriteriaTarget meanPoseTarget(KorlanMachine& machine, const std::vector<gp_Pnt>& points,
                               const std::vector<gp_Dir>& normals);
 
-// Gradient steps that keep the tool tip on the point (pseudo-inverse of the 3 x 5 position
-// Jacobian) and spend the two spare freedoms, in its null space, on turning the tool towards
-// the normal and pulling the joints towards the target. Its matrices are made once.
+// Steps that keep the tool tip on the point and spend the two spare freedoms, in the null
+// space of the 3 x 5 position Jacobian, on turning the tool towards the normal and pulling the
+// joints towards the target. Its matrices are made once.
+// As written, the tip correction goes through the Jacobian's pseudo-inverse and the null-space
+// step is one gradient step of unit length, its angular entries added to degrees unchanged.
+// With exact angle steps the tip correction moves X, Y, Z alone and is always taken whole, and
+// the null-space step is a Newton step on the criterion in radians and mm, turned into degrees
+// before it is added and halved until the criterion goes down.
 class CriteriaSolver
 {
 public:
     CriteriaSolver(const KorlanMachine& machine, double pivotOffset, double toolLength,
-                   const CriteriaTarget& target, double orientationWeight);
+                   const CriteriaTarget& target, double orientationWeight,
+                   bool exactAngleSteps = false);
 
-    // One step from q towards (P, N); returns |dq|.
+    // One step from q towards (P, N); returns |dq|, its angular entries in radians.
     double iterate(math_Vector& q, const gp_Pnt& P, const gp_Dir& N);
     unsigned long solve(math_Vector& q, const gp_Pnt& P, const gp_Dir& N, double precision,
                         unsigned long maxIter);
 
+    // The goal the null-space step lowers at q (C, A in degrees): half the weighted squared
+    // distance to the target joints, minus w0 times the cosine of the tool axis to N.
+    double criterion(const math_Vector& q, const gp_Dir& N) const;
+
 private:
+    double stepAsWritten(math_Vector& q, const gp_Pnt& P, const gp_Dir& N);
+    double exactStep(math_Vector& q, const gp_Pnt& P, const gp_Dir& N);
+    // Writes the tip's error at q into e and the position Jacobian into J3; returns the
+    // rotary sines and cosines at q.
+    kinematics::RotaryTrig tipErrorAndJacobian(const math_Vector& q, const gp_Pnt& P);
+
     const KorlanMachine& machine;
     double pivotOffset;
     double toolLength;
     CriteriaTarget target;
     double w0;
+    bool exactAngleSteps;
     math_Matrix J3;
-    math_Matrix J3pinv;
+    math_Matrix J3pinv; // the steps as written only
     math_Vector e;
     math_Vector Jh; // J3 h
     math_Vector h;
     math_Vector dq;
+    math_Vector trial; // a candidate q of the exact step's halving
 };

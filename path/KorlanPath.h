@@ -69,6 +69,9 @@ public:
     int discretisation = 50;
     double precision = 0.0001;
     unsigned long maxIter = 10000;
+    // Methods 1 and 2 turn their angular steps from radians into degrees before adding them to
+    // A and C; off, they add them as they are (the tables of files written without the option).
+    bool exactAngleSteps = false;
     unsigned long minNbIter = initialMinNbIter;
     unsigned long maxNbIter = 0;
     double toolLength = 0.0;

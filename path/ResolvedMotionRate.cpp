@@ -6,7 +6,7 @@
 
 bool KorlanPath::computeResolvedMotionRate()
 {
-    ResolvedRateSolver solver(*machine, pivotOffset, toolLength);
+    ResolvedRateSolver solver(*machine, pivotOffset, toolLength, exactAngleSteps);
     return runIterativeFrame(*this, [&](int i, math_Vector& q) {
         return solver.solve(q, points[i], orientations[i], precision, maxIter);
     });

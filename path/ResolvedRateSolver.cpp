@@ -8,10 +8,11 @@
 #include <math_SVD.hxx>
 
 ResolvedRateSolver::ResolvedRateSolver(const KorlanMachine& machine, double pivotOffset,
-                                       double toolLength)
+                                       double toolLength, bool exactAngleSteps)
     : machine(machine)
     , pivotOffset(pivotOffset)
     , toolLength(toolLength)
+    , degreesPerAngleStep(exactAngleSteps ? kinematics::radToDeg(1.0) : 1.0)
     , J(1, 6, 1, 5, 0.0)
     , Jpinv(1, 5, 1, 6, 0.0)
     , err(1, 6, 0.0)
@@ -42,9 +43,16 @@ double ResolvedRateSolver::iterate(math_Vector& q, const gp_Pnt& P, const gp_Mat
     math_SVD svd(J);
     svd.PseudoInverse(Jpinv, 1e-12);
     dq.Multiply(Jpinv, err);
-    // The angular corrections are per radian and are added to degrees as they are: each step
-    // removes only about pi/180 of the remaining angular error.
-    q.Add(dq);
+    // The angular corrections are per radian. As written they are added to degrees unchanged,
+    // so each step removes only about pi/180 of the remaining angular error; exact steps turn
+    // them into degrees first (a factor of 1 leaves the sums bit for bit as written).
+    q(C) += dq(C) * degreesPerAngleStep;
+    q(A) += dq(A) * degreesPerAngleStep;
+    q(X) += dq(X);
+    q(Y) += dq(Y);
+    q(Z) += dq(Z);
+    // The norm is the step in the Jacobian's own units, radians and mm, the units of the
+    // error it corrects.
     return dq.Norm();
 }
 

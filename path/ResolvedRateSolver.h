@@ -13,10 +13,13 @@ class ResolvedRateSolver
 {
 public:
     // pivotOffset and toolLength are the path's copies, which the Jacobian uses; the forward
-    // kinematics use the machine's live values.
-    ResolvedRateSolver(const KorlanMachine& machine, double pivotOffset, double toolLength);
+    // kinematics use the machine's live values. With exactAngleSteps the angular corrections
+    // are turned into degrees before they are added; without, they are added as they are.
+    ResolvedRateSolver(const KorlanMachine& machine, double pivotOffset, double toolLength,
+                       bool exactAngleSteps = false);
 
-    // One step from q (solver order C, A, X, Y, Z) towards (P, Rt); returns |dq|.
+    // One step from q (solver order C, A, X, Y, Z) towards (P, Rt); returns |dq|, with the
+    // angular corrections in radians, as the Jacobian gives them.
     double iterate(math_Vector& q, const gp_Pnt& P, const gp_Mat& Rt);
     // Steps until |dq| <= precision or maxIter steps; returns the steps taken (at least one).
     unsigned long solve(math_Vector& q, const gp_Pnt& P, const gp_Mat& Rt, double precision,
@@ -26,6 +29,7 @@ private:
     const KorlanMachine& machine;
     double pivotOffset;
     double toolLength;
+    double degreesPerAngleStep; // what one unit of an angular correction adds to A and C
     math_Matrix J;
     math_Matrix Jpinv;
     math_Vector err;

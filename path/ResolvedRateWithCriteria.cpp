@@ -15,7 +15,7 @@ bool KorlanPath::computeWithCriteria()
     const CriteriaTarget target = criteria == CriteriaKind::MiddleOfRanges
                                     ? middleOfRangesTarget(*machine)
                                     : meanPoseTarget(*machine, points, normals);
-    CriteriaSolver solver(*machine, pivotOffset, toolLength, target, w0);
+    CriteriaSolver solver(*machine, pivotOffset, toolLength, target, w0, exactAngleSteps);
     return runIterativeFrame(*this, [&](int i, math_Vector& q) {
         return solver.solve(q, points[i], normals[i], precision, maxIter);
     });

@@ -78,6 +78,8 @@ TEST(DialogLayout, RepresentativeWidgetsSitWhereTheyShould)
          "Weight factors for optimisation process:\ntool orientation vs joint displacements",
          {10, 140, 217, 30}},
         {factory<optionDlg>(), "okButton", "QPushButton", "Form1", "OK", {210, 270, 70, 28}},
+        {factory<optionDlg>(), "exactStepsCheck", "QCheckBox", "Form1", "Exact angle steps",
+         {20, 274, 180, 20}},
         {factory<pointDlg>(), "ozLabel", "QLabel", "pointDlg", "oZ", {140, 70, 16, 21}},
         {factory<pointDlg>(), "pyEdit", "QLineEdit", "pointDlg", "", {30, 40, 70, 22}},
         {factory<pointDlg>(), "okButton", "QPushButton", "pointDlg", "OK", {90, 110, 80, 30}},
@@ -128,6 +130,7 @@ TEST(DialogLayout, TextsAreTranslatedInTheDialogsOwnContext)
     } cases[] = {
         {factory<machineDlg>(), "cLabel", "[machineDlg] Machine edit", "[machineDlg] <= C <= [deg]"},
         {factory<optionDlg>(), "invkinRadio", "[optionDlg] Form1", "[optionDlg] Inverse kinematics"},
+        {factory<optionDlg>(), "exactStepsCheck", "[optionDlg] Form1", "[optionDlg] Exact angle steps"},
         {factory<pointDlg>(), "pxLabel", "[pointDlg] Point edit", "[pointDlg] pX"},
         {factory<toolDlg>(), "okButton", "[toolDlg] Tool edit", "[toolDlg] OK"},
     };

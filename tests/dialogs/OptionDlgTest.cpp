@@ -4,6 +4,7 @@
 #include "MessageBoxCatcher.h"
 #include "optionDlg.h"
 
+#include <QCheckBox>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -214,3 +215,38 @@ TEST(OptionDlg, ClosingAfterAClickRejectsThoughTheCriteriaChanged)
 }
 
 } // namespace
+
+TEST(OptionDlg, ExactAngleStepsAreOffUnlessSetAndReadOnOk)
+{
+    optionDlg dialog;
+    put(dialog, defaults);
+    auto* box = dialog.findChild<QCheckBox*>("exactStepsCheck");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(dialog.exactAngleSteps);
+
+    dialog.setExactAngleSteps(true);
+    EXPECT_TRUE(box->isChecked());
+    dialogdriver::click(dialog, "exactStepsCheck");
+    EXPECT_TRUE(dialog.exactAngleSteps) << "read on OK only";
+    dialog.slotGetValues();
+    EXPECT_FALSE(dialog.exactAngleSteps);
+    EXPECT_EQ(held(dialog), defaults);
+}
+
+// The box takes the free room of the fixed layout: it shows its whole text and covers none of
+// the dialog's other widgets.
+TEST(OptionDlg, ExactStepsBoxFitsBesideTheOtherWidgets)
+{
+    optionDlg dialog;
+    const auto* box = dialog.findChild<QCheckBox*>("exactStepsCheck");
+    ASSERT_NE(box, nullptr);
+    EXPECT_LE(box->sizeHint().width(), box->width());
+    EXPECT_TRUE(dialog.rect().contains(box->geometry()));
+    for (const QWidget* other : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == box)
+            continue;
+        EXPECT_FALSE(other->geometry().intersects(box->geometry()))
+            << other->objectName().toStdString();
+    }
+}

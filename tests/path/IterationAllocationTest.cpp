@@ -60,6 +60,9 @@ TEST(SolverIterations, AllocateOnlyWhatTheSvdTakes)
     ResolvedRateSolver rate(machine, machine.pivotOffset, machine.tool->length);
     CriteriaSolver criteria(machine, machine.pivotOffset, machine.tool->length,
                             middleOfRangesTarget(machine), 0.77);
+    ResolvedRateSolver exactRate(machine, machine.pivotOffset, machine.tool->length, true);
+    CriteriaSolver exactCriteria(machine, machine.pivotOffset, machine.tool->length,
+                                 middleOfRangesTarget(machine), 0.77, true);
     math_Matrix J(1, 6, 1, 5, 0.0), Jpinv(1, 5, 1, 6), J3(1, 3, 1, 5, 0.0), J3pinv(1, 5, 1, 3);
     resolvedRateJacobian(q, machine.pivotOffset, machine.tool->length, J);
     for (int r = 1; r <= 3; ++r)
@@ -78,4 +81,9 @@ TEST(SolverIterations, AllocateOnlyWhatTheSvdTakes)
     EXPECT_EQ(allocationsOf([&] { rate.iterate(q, gp_Pnt(20, -30, 40), target); }), svd6x5);
     EXPECT_EQ(allocationsOf([&] { criteria.iterate(q, gp_Pnt(20, -30, 40), gp_Dir(0.3, -0.2, 0.9)); }),
               svd3x5);
+    EXPECT_EQ(allocationsOf([&] { exactRate.iterate(q, gp_Pnt(20, -30, 40), target); }), svd6x5);
+    // The exact criteria step solves the tip without the SVD: nothing at all.
+    EXPECT_EQ(allocationsOf([&] {
+        exactCriteria.iterate(q, gp_Pnt(20, -30, 40), gp_Dir(0.3, -0.2, 0.9));
+    }), 0);
 }

@@ -1,0 +1,217 @@
+// The two ways methods 1 and 2 add their angular steps: as written (the default, whose tables
+// must never change) and exact, in degrees, which converges.
+#include "CriteriaSolver.h"
+#include "ResolvedRateSolver.h"
+#include "SamplePaths.h"
+
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <gp_Cone.hxx>
+#include <gp_Sphere.hxx>
+#include <gp_Torus.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
+
+namespace {
+
+// FNV-1a over the bits of every joint of every row: equal only for bit-identical tables.
+std::uint64_t digest(const std::vector<JointRow>& rows)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const JointRow& row : rows)
+        for (double joint : {row.x, row.y, row.z, row.aDeg, row.cDeg}) {
+            unsigned char bytes[sizeof joint];
+            std::memcpy(bytes, &joint, sizeof joint);
+            for (unsigned char byte : bytes)
+                hash = (hash ^ byte) * 1099511628211ULL;
+        }
+    return hash;
+}
+
+} // namespace
+
+// Digests of the tables that the steps as written gave before the exact option existed, on the
+// first face of each sample part, discretisation 5.
+TEST(ExactAngleSteps, OffKeepsEveryTableBitIdentical)
+{
+    const struct
+    {
+        const char* part;
+        int method;
+        int criteria;
+        std::uint64_t table;
+    } cases[] = {
+        {"plate.brep", 1, 0, 0x500d173ebf33d1dbULL},
+        {"plate.brep", 2, 0, 0xf6b9e30ab573adafULL},
+        {"plate.brep", 2, 1, 0x3e35780fbb394db3ULL},
+        {"cylinder-cap.brep", 1, 0, 0xab0688f06c7fcf96ULL},
+        {"cylinder-cap.brep", 2, 0, 0xd05ea65e44f3dea2ULL},
+        {"cylinder-cap.brep", 2, 1, 0xe725f071a6cfa569ULL},
+    };
+    for (const auto& c : cases) {
+        FacePath sample(samplePartFaces(c.part).front(), 5);
+        sample.path.criteria = *criteriaKindFromInt(c.criteria);
+        ASSERT_TRUE(sample.solve(c.method, false));
+        EXPECT_EQ(digest(*sample.path.jointCoordinates), c.table)
+            << c.part << " method " << c.method << " criteria " << c.criteria;
+    }
+}
+
+namespace {
+
+// Every face of the sample parts and curved faces made here: a sphere cap, a cone, a torus.
+std::vector<std::pair<std::string, TopoDS_Face>> exactStepFaces()
+{
+    std::vector<std::pair<std::string, TopoDS_Face>> faces;
+    for (const char* part : {"cylinder-cap.brep", "plate.brep", "plate-with-hole.brep"}) {
+        int index = 0;
+        for (const TopoDS_Face& face : samplePartFaces(part))
+            faces.emplace_back(std::string(part) + " face " + std::to_string(index++), face);
+    }
+    const gp_Ax3 up(gp_Pnt(0, 0, 20), gp_Dir(0, 0, 1));
+    faces.emplace_back("sphere cap",
+        BRepBuilderAPI_MakeFace(gp_Sphere(up, 80), 0, 2 * M_PI, 0.6, 1.3).Face());
+    faces.emplace_back("cone",
+        BRepBuilderAPI_MakeFace(gp_Cone(up, 0.5, 60), 0, 2 * M_PI, -30, 20).Face());
+    faces.emplace_back("torus",
+        BRepBuilderAPI_MakeFace(gp_Torus(up, 70, 25), 0, 1.5, 0.2, 1.4).Face());
+    return faces;
+}
+
+struct PoseErrors
+{
+    double positionMm;
+    double axisRad;
+};
+
+PoseErrors poseErrors(KorlanMachine& machine, const math_Vector& q, const gp_Pnt& P,
+                      const gp_Dir& N)
+{
+    gp_XYZ tip;
+    gp_Mat R;
+    machine.forwardKinematics(q(3), q(4), q(5), q(2), q(1), tip, R);
+    return {(tip - P.XYZ()).Modulus(), gp_Dir(R.Column(3)).Angle(N)};
+}
+
+} // namespace
+
+TEST(ExactAngleSteps, Method1ConvergesInAFewNewtonStepsOnEveryEdgePose)
+{
+    for (const auto& [name, face] : exactStepFaces()) {
+        FacePath sample(face);
+        sample.solve(1, true);
+        const KorlanPath& path = sample.path;
+        ResolvedRateSolver solver(sample.machine, path.pivotOffset, path.toolLength, true);
+        const std::size_t first = std::size_t(path.discretisation) + 1;
+        const std::size_t end = first + std::size_t(path.edges.Length() * path.discretisation);
+        math_Vector q(1, 5, 0.0);
+        unsigned long most = 0;
+        double worstTip = 0, worstAxis = 0;
+        for (std::size_t i = 0; i < end; ++i) {
+            const unsigned long k =
+                solver.solve(q, path.points[i], path.orientations[i], path.precision, path.maxIter);
+            if (i < first)
+                continue;
+            const JointRow& row = (*path.jointCoordinates)[i];
+            EXPECT_TRUE(row.x == q(3) && row.y == q(4) && row.z == q(5) && row.aDeg == q(2)
+                        && row.cDeg == q(1))
+                << name << ": the replay is the run, pose " << i;
+            const PoseErrors errors = poseErrors(sample.machine, q, path.points[i], path.normals[i]);
+            most = std::max(most, k);
+            worstTip = std::max(worstTip, errors.positionMm);
+            worstAxis = std::max(worstAxis, errors.axisRad);
+        }
+        EXPECT_LE(most, 10u) << name;
+        EXPECT_LT(worstTip, 1e-3) << name;
+        EXPECT_LT(worstAxis, 1e-6) << name;
+    }
+}
+
+namespace {
+
+// Replays a method 2 run pose by pose, as the run does, with the target and weight it used.
+struct CriteriaReplay
+{
+    CriteriaReplay(FacePath& sample, bool exactAngleSteps)
+        : path(sample.path)
+        , target(path.criteria == CriteriaKind::MiddleOfRanges ? middleOfRangesTarget(sample.machine)
+                                    : meanPoseTarget(sample.machine, path.points, path.normals))
+        , solver(sample.machine, path.pivotOffset, path.toolLength, target,
+                 sample.machine.orientationWeight, exactAngleSteps)
+    {
+    }
+
+    // Solves pose i from where pose i - 1 left q; the iterations it took.
+    unsigned long next(std::size_t i)
+    {
+        return solver.solve(q, path.points[i], path.normals[i], path.precision, path.maxIter);
+    }
+
+    const KorlanPath& path;
+    CriteriaTarget target;
+    CriteriaSolver solver;
+    math_Vector q{1, 5, 0.0};
+};
+
+} // namespace
+
+TEST(ExactAngleSteps, Method2KeepsTheTipOnThePathAndConverges)
+{
+    for (int criteria : {0, 1})
+        for (const auto& [name, face] : exactStepFaces()) {
+            FacePath sample(face);
+            sample.path.criteria = *criteriaKindFromInt(criteria);
+            sample.solve(2, true);
+            CriteriaReplay replay(sample, true);
+            const std::size_t n = sample.path.points.size();
+            std::size_t converged = 0;
+            unsigned long most = 0;
+            double worstTip = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const unsigned long k = replay.next(i);
+                most = std::max(most, k);
+                if (k >= sample.path.maxIter)
+                    continue;
+                ++converged;
+                worstTip = std::max(worstTip,
+                    poseErrors(sample.machine, replay.q, sample.path.points[i], sample.path.normals[i]).positionMm);
+            }
+            EXPECT_LT(worstTip, 1e-3) << name << " criteria " << criteria;
+            EXPECT_GE(converged, 0.95 * n) << name << " criteria " << criteria;
+            EXPECT_LT(most, sample.path.maxIter / 100) << name << " criteria " << criteria;
+        }
+}
+
+// Pose by pose, the exact steps end with a criterion no worse than the steps as written reach
+// (these stop at maxIter on most poses, with the tip up to about 0.01 mm off the path there,
+// which lowers their criterion by some 1e-8: hence the margin). Where the normal passes
+// the vertical, two runs may carry on in the two mirror branches (C half a turn apart, A of
+// the other sign), which the weights rank differently; such poses are not compared.
+TEST(ExactAngleSteps, Method2EndsWithACriterionNoWorseThanAsWritten)
+{
+    const std::vector<std::pair<std::string, TopoDS_Face>> faces = exactStepFaces();
+    for (int criteria : {0, 1})
+        for (const auto& [name, face] : faces) {
+            if (name.rfind("plate", 0) == 0)
+                continue; // flat faces: the curved ones make the harder case
+            FacePath sample(face, 5);
+            sample.path.criteria = *criteriaKindFromInt(criteria);
+            sample.solve(2, false);
+            CriteriaReplay asWritten(sample, false), exact(sample, true);
+            for (std::size_t i = 0; i < sample.path.points.size(); ++i) {
+                asWritten.next(i);
+                exact.next(i);
+                const double turn = std::remainder(exact.q(1) - asWritten.q(1), 360.0);
+                if (std::abs(turn) > 90.0)
+                    continue;
+                const gp_Dir& N = sample.path.normals[i];
+                EXPECT_LE(exact.solver.criterion(exact.q, N),
+                          exact.solver.criterion(asWritten.q, N) + 1e-6)
+                    << name << " criteria " << criteria << " pose " << i;
+            }
+        }
+}

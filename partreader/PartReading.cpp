@@ -10,9 +10,10 @@
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
 #include <IFSelect_ReturnStatus.hxx>
-#include <Prs3d_Drawer.hxx>
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
+#include <Prs3d.hxx>
 #include <STEPControl_Reader.hxx>
-#include <StdPrs_ToolTriangulatedShape.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
@@ -102,11 +103,18 @@ std::string checkShape(const TopoDS_Shape& shape)
 
 void meshForDisplay(const TopoDS_Shape& shape)
 {
-    // A drawer as the view's context makes it: the display computes its deflection from it,
-    // and finds the triangulation fine enough only if it was made with the same values.
-    const Handle(Prs3d_Drawer) drawer = new Prs3d_Drawer();
-    const double deflection = StdPrs_ToolTriangulatedShape::GetDeflection(shape, drawer);
-    BRepMesh_IncrementalMesh(shape, deflection, false, drawer->DeviationAngle(), true);
+    // The display's defaults: a deflection of 0.001 of the shape's size (relative to its
+    // bounding box, as the display computes it) and an angle of 20 degrees. The display finds
+    // a triangulation fine enough only if it was made with these; the tests check they agree.
+    // They are written out rather than taken from a display drawer, which would make every
+    // reading start 10 ms later loading the display library.
+    constexpr double deviationCoefficient = 0.001;
+    constexpr double deviationAngleRad = 20.0 * M_PI / 180.0;
+    constexpr double chordialDeviation = 0.0001; // for a shape with no finite bounds
+    Bnd_Box box;
+    BRepBndLib::Add(shape, box, false);
+    const double deflection = Prs3d::GetDeflection(box, deviationCoefficient, chordialDeviation);
+    BRepMesh_IncrementalMesh(shape, deflection, false, deviationAngleRad, true);
     int faces = 0, unmeshed = 0;
     for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next()) {
         TopLoc_Location location;

@@ -4,6 +4,6 @@
 
 #include <QString>
 
-// Reads a workpiece from a BRep file, or a STEP file (".step", ".stp"); a null shape when the
-// file is missing or cannot be read whole.
+// Reads a workpiece from a B-rep or STEP file through the part reader process (PartReader.h),
+// meshed for display; a null shape when the file is missing or cannot be read whole.
 TopoDS_Shape readPartFile(const QString& fileName);

@@ -1,0 +1,251 @@
+#include "PartReader.h"
+
+#include "PartReadProgress.h"
+#include "PartReaderProtocol.h"
+
+#include <BinTools.hxx>
+#include <Standard_Failure.hxx>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryFile>
+
+#include <csignal>
+
+namespace {
+
+// The reader program and the arguments put before the usual ones, when set.
+struct ChosenReader {
+    QString program;
+    QStringList extraArguments;
+};
+
+ChosenReader& chosenReader()
+{
+    static ChosenReader reader;
+    return reader;
+}
+
+// What the file's first bytes say it is.
+enum class FileKind { Brep, Step, Other };
+
+FileKind kindOf(QFile& file)
+{
+    const QByteArray head = file.read(4096);
+    if (head.trimmed().startsWith("ISO-10303-21"))
+        return FileKind::Step;
+    // The kernel's B-rep reader skips any line before its version line.
+    if (head.contains("CASCADE Topology V"))
+        return FileKind::Brep;
+    return FileKind::Other;
+}
+
+PartReadResult failure(PartReadError error, const QString& message)
+{
+    PartReadResult result;
+    result.error = error;
+    result.message = message;
+    return result;
+}
+
+// The checks that need no reader: the file is there, has bytes, and looks like a part file.
+PartReadResult checkFile(const QString& fileName, FileKind& kind)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return failure(PartReadError::NoSuchFile, QStringLiteral("The part file\n%1\ndoes not exist.").arg(fileName));
+    QFile file(fileName);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return failure(PartReadError::NoSuchFile, QStringLiteral("The part file\n%1\ncannot be opened: %2.")
+                                                      .arg(fileName, info.isFile() ? file.errorString()
+                                                                                   : QStringLiteral("it is a folder")));
+    if (file.size() == 0)
+        return failure(PartReadError::Empty, QStringLiteral("The part file\n%1\nis empty.").arg(fileName));
+    kind = kindOf(file);
+    if (kind == FileKind::Other)
+        return failure(PartReadError::NotPartFile,
+                       QStringLiteral("The file\n%1\nis not a part file: it is neither B-rep nor STEP.").arg(fileName));
+    return {};
+}
+
+// Follows the reader's standard output: its steps, and what its check found.
+struct ReaderOutput {
+    int step = -1;
+    QString faults;
+    QByteArray pending;
+
+    // Takes what the reader printed since last time; true when it began a new step.
+    bool take(const QByteArray& bytes)
+    {
+        pending += bytes;
+        const int before = step;
+        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QByteArray line = pending.left(end);
+            pending.remove(0, end + 1);
+            if (line.startsWith(partreader::stepLinePrefix))
+                step = line.mid(qstrlen(partreader::stepLinePrefix)).toInt();
+            else if (line.startsWith(partreader::invalidLinePrefix))
+                faults = QString::fromLocal8Bit(line.mid(qstrlen(partreader::invalidLinePrefix)));
+        }
+        return step != before;
+    }
+};
+
+QStringList readerArguments(const QString& fileName, FileKind kind, const PartReadLimits& limits,
+                            const QString& output)
+{
+    QStringList args = chosenReader().extraArguments;
+    if (kind == FileKind::Step)
+        args << QString::fromLatin1(partreader::stepOption);
+    const int timeLimitS = (limits.timeLimitMs + 999) / 1000;
+    args << QString::fromLatin1(partreader::timeLimitOption) << QString::number(timeLimitS)
+         << QString::fromLatin1(partreader::memoryLimitOption) << QString::number(limits.memoryLimitMb);
+    return args << fileName << output;
+}
+
+QString tooLongMessage(const QString& fileName, const PartReadLimits& limits)
+{
+    return QStringLiteral("Reading the part file\n%1\ntook more than %2 s and was stopped.")
+        .arg(fileName).arg((limits.timeLimitMs + 999) / 1000);
+}
+
+QString stepWords(int step)
+{
+    switch (step) {
+    case partreader::Checking: return QStringLiteral("checking it");
+    case partreader::Meshing: return QStringLiteral("meshing it");
+    case partreader::Passing: return QStringLiteral("handing it back");
+    default: return QStringLiteral("reading it");
+    }
+}
+
+// What the reader's end means, once it ended by itself.
+PartReadResult outcome(QProcess& reader, const ReaderOutput& output, const QString& fileName,
+                       const PartReadLimits& limits, const QString& shapeFile)
+{
+    const QString words = QString::fromLocal8Bit(reader.readAllStandardError()).trimmed();
+    const QString tooLarge = QStringLiteral("The part in\n%1\nis too large: reading it needs more than %2 MB of memory.")
+                                 .arg(fileName).arg(limits.memoryLimitMb);
+    if (reader.exitStatus() == QProcess::CrashExit) {
+        // Qt gives the signal that ended the process as its exit code.
+        const int signal = reader.exitCode();
+        if (signal == SIGXCPU)
+            return failure(PartReadError::TookTooLong, tooLongMessage(fileName, limits));
+        if (signal == SIGKILL) // by the system, short of memory
+            return failure(PartReadError::TooLarge, tooLarge);
+        return failure(PartReadError::Damaged, QStringLiteral("The part file\n%1\nis damaged: the reader crashed (signal %2) while %3.")
+                                                   .arg(fileName).arg(signal).arg(stepWords(output.step)));
+    }
+    switch (reader.exitCode()) {
+    case partreader::Success: break;
+    case partreader::TooLarge: return failure(PartReadError::TooLarge, tooLarge);
+    case partreader::Damaged:
+        return failure(PartReadError::Damaged, QStringLiteral("The part file\n%1\nis damaged: %2.").arg(fileName, words));
+    default:
+        return failure(PartReadError::NoReader, QStringLiteral("The part reader\n%1\nrefused its arguments: %2.")
+                                                    .arg(reader.program(), words));
+    }
+    PartReadResult result;
+    try {
+        BinTools::Read(result.shape, QFile::encodeName(shapeFile).constData());
+    } catch (const Standard_Failure&) {
+        result.shape.Nullify();
+    }
+    if (result.shape.IsNull())
+        return failure(PartReadError::Damaged, QStringLiteral("The part file\n%1\nis damaged: the reader's result could not be read back.")
+                                                   .arg(fileName));
+    if (!output.faults.isEmpty())
+        result.warning = QStringLiteral("The part in\n%1\nis not a valid shape: %2.").arg(fileName, output.faults);
+    return result;
+}
+
+// Runs the reader to its end, or stops it at the time limit or on Cancel.
+PartReadResult runReader(const QString& fileName, FileKind kind, PartReadProgress* progress,
+                         const PartReadLimits& limits)
+{
+    QTemporaryFile shapeFile(QDir(QDir::tempPath()).filePath(QStringLiteral("mirelo-part-XXXXXX.bin")));
+    if (!shapeFile.open())
+        return failure(PartReadError::NoReader, QStringLiteral("The part reader has no room to hand the part back: %1.")
+                                                    .arg(shapeFile.errorString()));
+    shapeFile.close();
+
+    QProcess reader;
+    reader.setStandardInputFile(QProcess::nullDevice());
+    reader.start(partReaderProgram(), readerArguments(fileName, kind, limits, shapeFile.fileName()));
+    if (!reader.waitForStarted())
+        return failure(PartReadError::NoReader, QStringLiteral("The part reader\n%1\ncould not be started: %2.")
+                                                    .arg(reader.program(), reader.errorString()));
+    QElapsedTimer clock;
+    clock.start();
+    ReaderOutput output;
+    const auto stop = [&reader](PartReadError error, const QString& message) {
+        reader.kill();
+        reader.waitForFinished();
+        return failure(error, message);
+    };
+    // Short waits, so that Cancel answers within a tenth of a second.
+    constexpr int pollMs = 50;
+    while (!reader.waitForFinished(pollMs) && reader.state() != QProcess::NotRunning) {
+        if (output.take(reader.readAllStandardOutput()) && progress)
+            progress->advance(output.step);
+        if (progress && progress->cancelled())
+            return stop(PartReadError::Cancelled, QStringLiteral("Reading the part file\n%1\nwas cancelled.").arg(fileName));
+        if (clock.elapsed() > limits.timeLimitMs)
+            return stop(PartReadError::TookTooLong, tooLongMessage(fileName, limits));
+    }
+    if (output.take(reader.readAllStandardOutput()) && progress)
+        progress->advance(output.step);
+    return outcome(reader, output, fileName, limits, shapeFile.fileName());
+}
+
+} // namespace
+
+QString partReadStepLabel(int step)
+{
+    switch (step) {
+    case partreader::Checking: return QStringLiteral("Checking the part...");
+    case partreader::Meshing: return QStringLiteral("Meshing the part for display...");
+    case partreader::Passing: return QStringLiteral("Loading the part...");
+    default: return QStringLiteral("Reading the part...");
+    }
+}
+
+PartReadLimits defaultPartReadLimits()
+{
+    return {partreader::defaultTimeLimitS * 1000, partreader::defaultMemoryLimitMb()};
+}
+
+void setPartReaderProgram(const QString& program, const QStringList& extraArguments)
+{
+    chosenReader() = {program, extraArguments};
+}
+
+QString partReaderProgram()
+{
+    if (!chosenReader().program.isEmpty())
+        return chosenReader().program;
+    if (QCoreApplication::instance()) {
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(partreader::programName));
+        if (QFileInfo(beside).isExecutable())
+            return beside;
+    }
+    return QStringLiteral(MIRELO_BUILT_PART_READER);
+}
+
+PartReadResult readPartGuarded(const QString& fileName, PartReadProgress* progress, const PartReadLimits& limits)
+{
+    FileKind kind = FileKind::Other;
+    PartReadResult checked = checkFile(fileName, kind);
+    if (!checked.ok())
+        return checked;
+    if (progress)
+        progress->begin(partreader::stepCount);
+    PartReadResult result = runReader(fileName, kind, progress, limits);
+    if (progress)
+        progress->end();
+    return result;
+}

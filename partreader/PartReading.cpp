@@ -1,0 +1,133 @@
+#include "PartReading.h"
+
+#include <BRepCheck.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_ListOfStatus.hxx>
+#include <BRepCheck_Result.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <BinTools.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
+#include <Prs3d.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+
+#include <set>
+#include <sstream>
+
+namespace {
+
+TopoDS_Shape readBrep(const std::string& fileName)
+{
+    TopoDS_Shape shape;
+    BRep_Builder builder;
+    if (!BRepTools::Read(shape, fileName.c_str(), builder) || shape.IsNull())
+        throw PartReadFailure{"the B-rep reader found no whole shape in it"};
+    return shape;
+}
+
+TopoDS_Shape readStep(const std::string& fileName)
+{
+    STEPControl_Reader reader;
+    if (reader.ReadFile(fileName.c_str()) != IFSelect_RetDone)
+        throw PartReadFailure{"the STEP reader could not parse it"};
+    if (reader.TransferRoots() == 0 || reader.OneShape().IsNull())
+        throw PartReadFailure{"the STEP reader found no shape it could translate in it"};
+    return reader.OneShape();
+}
+
+// The kernel's name of a check status, such as "BRepCheck_NotClosed".
+std::string statusName(BRepCheck_Status status)
+{
+    std::ostringstream out;
+    BRepCheck::Print(status, out);
+    std::string name = out.str();
+    while (!name.empty() && (name.back() == '\n' || name.back() == ' '))
+        name.pop_back();
+    return name;
+}
+
+// Adds the faults the checker recorded on one sub-shape, alone and in each shape holding it.
+void addFaults(const Handle(BRepCheck_Result)& result, std::set<std::string>& faults)
+{
+    const auto add = [&faults](const BRepCheck_ListOfStatus& statuses) {
+        for (BRepCheck_Status status : statuses)
+            if (status != BRepCheck_NoError)
+                faults.insert(statusName(status));
+    };
+    add(result->Status());
+    for (result->InitContextIterator(); result->MoreShapeInContext(); result->NextShapeInContext())
+        add(result->StatusOnShape());
+}
+
+} // namespace
+
+TopoDS_Shape readShape(const std::string& fileName, bool step)
+{
+    return step ? readStep(fileName) : readBrep(fileName);
+}
+
+std::string checkShape(const TopoDS_Shape& shape)
+{
+    const BRepCheck_Analyzer analyzer(shape, true, true);
+    if (analyzer.IsValid())
+        return {};
+    TopTools_IndexedMapOfShape subShapes;
+    TopExp::MapShapes(shape, subShapes);
+    std::set<std::string> faults;
+    int faulty = 0;
+    for (int i = 1; i <= subShapes.Extent(); ++i) {
+        const Handle(BRepCheck_Result) result = analyzer.Result(subShapes(i));
+        if (result.IsNull())
+            continue;
+        addFaults(result, faults);
+        faulty += analyzer.IsValid(subShapes(i)) ? 0 : 1;
+    }
+    std::string report = std::to_string(faulty) + " of its " + std::to_string(subShapes.Extent())
+                         + " sub-shapes fail the kernel's check";
+    std::string separator = " (";
+    for (const std::string& fault : faults) {
+        report += separator + fault;
+        separator = ", ";
+    }
+    return faults.empty() ? report : report + ")";
+}
+
+void meshForDisplay(const TopoDS_Shape& shape)
+{
+    // The display's defaults: a deflection of 0.001 of the shape's size (relative to its
+    // bounding box, as the display computes it) and an angle of 20 degrees. The display finds
+    // a triangulation fine enough only if it was made with these; the tests check they agree.
+    // They are written out rather than taken from a display drawer, which would make every
+    // reading start 10 ms later loading the display library.
+    constexpr double deviationCoefficient = 0.001;
+    constexpr double deviationAngleRad = 20.0 * M_PI / 180.0;
+    constexpr double chordialDeviation = 0.0001; // for a shape with no finite bounds
+    Bnd_Box box;
+    BRepBndLib::Add(shape, box, false);
+    const double deflection = Prs3d::GetDeflection(box, deviationCoefficient, chordialDeviation);
+    BRepMesh_IncrementalMesh(shape, deflection, false, deviationAngleRad, true);
+    int faces = 0, unmeshed = 0;
+    for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next()) {
+        TopLoc_Location location;
+        ++faces;
+        unmeshed += BRep_Tool::Triangulation(TopoDS::Face(it.Current()), location).IsNull() ? 1 : 0;
+    }
+    if (unmeshed > 0)
+        throw PartReadFailure{"the mesher could not mesh " + std::to_string(unmeshed) + " of its "
+                              + std::to_string(faces) + " faces"};
+}
+
+void writeShape(const TopoDS_Shape& shape, const std::string& fileName)
+{
+    if (!BinTools::Write(shape, fileName.c_str(), true, false, BinTools_FormatVersion_CURRENT))
+        throw PartReadFailure{"the shape read could not be handed back through " + fileName};
+}

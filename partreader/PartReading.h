@@ -1,0 +1,26 @@
+#pragma once
+
+#include <TopoDS_Shape.hxx>
+
+#include <string>
+
+// The reader's work, step by step. Each step throws PartReadFailure, or lets the kernel's own
+// exceptions and std::bad_alloc through, when it cannot do its job.
+
+// A part file that holds no readable shape, in the reader's own words.
+struct PartReadFailure {
+    std::string what;
+};
+
+// Reads a B-rep text file, or a STEP file when `step` is set.
+TopoDS_Shape readShape(const std::string& fileName, bool step);
+
+// What the kernel's checker finds wrong with the shape; empty when it is valid.
+std::string checkShape(const TopoDS_Shape& shape);
+
+// Meshes the shape on every core with the deflection and angle the 3D view would use, so
+// that displaying it meshes nothing more.
+void meshForDisplay(const TopoDS_Shape& shape);
+
+// Writes the shape with its triangulation in the kernel's binary format.
+void writeShape(const TopoDS_Shape& shape, const std::string& fileName);

@@ -1,0 +1,122 @@
+// The guard around the reader process: a reader that hangs, grows or crashes ends as a
+// message; Cancel stops it within a tenth of a second; the progress hears every step.
+#include "PartReadProgress.h"
+#include "PartReader.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QString plate = QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep");
+
+// Records what the reader reports, and cancels once asked after `cancelAfterMs`.
+struct RecordingProgress : PartReadProgress {
+    explicit RecordingProgress(qint64 cancelAfterMs = -1) : cancelAfterMs(cancelAfterMs) { clock.start(); }
+    void begin(int n) override { steps = n; }
+    void advance(int step) override { seen.push_back(step); }
+    bool cancelled() override
+    {
+        asks.push_back(clock.elapsed());
+        if (cancelAfterMs >= 0 && clock.elapsed() >= cancelAfterMs && cancelledAtMs < 0)
+            cancelledAtMs = clock.elapsed();
+        return cancelledAtMs >= 0;
+    }
+    void end() override { ++ends; }
+
+    qint64 longestGapMs() const
+    {
+        qint64 gap = asks.empty() ? 0 : asks.front();
+        for (std::size_t i = 1; i < asks.size(); ++i)
+            gap = std::max(gap, asks[i] - asks[i - 1]);
+        return gap;
+    }
+
+    qint64 cancelAfterMs;
+    qint64 cancelledAtMs = -1;
+    QElapsedTimer clock;
+    int steps = 0;
+    int ends = 0;
+    std::vector<int> seen;
+    std::vector<qint64> asks;
+};
+
+// Each test sets the reader's fault; the reader is the usual one again afterwards.
+class ReaderGuard : public ::testing::Test {
+protected:
+    void simulate(const char* fault)
+    {
+        setPartReaderProgram(QStringLiteral(MIRELO_PART_READER), {QStringLiteral("--simulate-fault"), QString::fromLatin1(fault)});
+    }
+    void TearDown() override { setPartReaderProgram({}); }
+};
+
+} // namespace
+
+TEST_F(ReaderGuard, HangingReaderIsStoppedAtTheTimeLimit)
+{
+    simulate("hang");
+    RecordingProgress progress;
+    QElapsedTimer clock;
+    clock.start();
+    const PartReadResult result = readPartGuarded(plate, &progress, {1000, 2048});
+    EXPECT_EQ(result.error, PartReadError::TookTooLong);
+    EXPECT_GE(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("took more than 1 s"))) << result.message.toStdString();
+    EXPECT_LE(progress.longestGapMs(), 100);
+    EXPECT_EQ(progress.ends, 1);
+}
+
+TEST_F(ReaderGuard, CancelStopsTheReaderWithinATenthOfASecond)
+{
+    simulate("hang");
+    RecordingProgress progress(300);
+    const PartReadResult result = readPartGuarded(plate, &progress, {10000, 2048});
+    const qint64 answeredMs = progress.clock.elapsed() - progress.cancelledAtMs;
+    EXPECT_EQ(result.error, PartReadError::Cancelled);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("was cancelled")));
+    EXPECT_GE(progress.cancelledAtMs, 300);
+    EXPECT_LE(answeredMs, 100);
+    EXPECT_EQ(progress.ends, 1);
+}
+
+TEST_F(ReaderGuard, GrowingReaderIsStoppedAtTheMemoryLimit)
+{
+    simulate("memory");
+    const PartReadResult result = readPartGuarded(plate, nullptr, {10000, 1024});
+    EXPECT_EQ(result.error, PartReadError::TooLarge);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("more than 1024 MB"))) << result.message.toStdString();
+}
+
+TEST_F(ReaderGuard, CrashingReaderIsADamagedFile)
+{
+    simulate("crash");
+    const PartReadResult result = readPartGuarded(plate, nullptr);
+    EXPECT_EQ(result.error, PartReadError::Damaged);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("the reader crashed"))) << result.message.toStdString();
+}
+
+TEST_F(ReaderGuard, MissingReaderIsSaid)
+{
+    setPartReaderProgram(QStringLiteral("/nonexistent/mirelo-part-reader"));
+    const PartReadResult result = readPartGuarded(plate, nullptr);
+    EXPECT_EQ(result.error, PartReadError::NoReader);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("could not be started"))) << result.message.toStdString();
+}
+
+TEST_F(ReaderGuard, ProgressHearsEveryStepInOrder)
+{
+    RecordingProgress progress;
+    const PartReadResult result = readPartGuarded(plate, &progress);
+    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    EXPECT_EQ(progress.steps, 4);
+    EXPECT_FALSE(progress.seen.empty());
+    EXPECT_TRUE(std::is_sorted(progress.seen.begin(), progress.seen.end()));
+    EXPECT_EQ(progress.ends, 1);
+    EXPECT_EQ(partReadStepLabel(0), QStringLiteral("Reading the part..."));
+}

@@ -2,10 +2,12 @@
 
 #include "DialogNumbers.h"
 #include "DialogWidgets.h"
+#include "MachineSizes.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -62,7 +64,10 @@ machineDlg::machineDlg(QWidget* parent, const char* name, bool modal, Qt::Window
 
     // The rotary-centre offset is fixed by the machine's build: shown, not edited. The label
     // is wide enough for its whole text, since the value of d is what it is for.
-    placeChild<QLabel>(limitsBox, "dLabel", {65, 205, 170, 15}, tr("Distance d=89.96172 [mm]"));
+    placeChild<QLabel>(limitsBox, "dLabel", {65, 205, 170, 15},
+                       tr("Distance d=%1 [mm]")
+                           .arg(QString::number(machinesizes::pivotOffset, 'g',
+                                                QLocale::FloatingPointShortest)));
 
     auto* okButton = placeChild<QPushButton>(this, "okButton", {425, 285, 80, 28}, tr("OK"));
 

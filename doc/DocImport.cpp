@@ -1,6 +1,7 @@
 // Reading the workpiece and the machine solids into the scene, and posing the machine.
 #include "MireloDoc.h"
 
+#include "KinematicChain.h"
 #include "MachineLayout.h"
 #include "PartFile.h"
 #include "UserPrompts.h"
@@ -14,15 +15,8 @@
 #include <QFile>
 
 #include <array>
-#include <cmath>
 
 namespace {
-// Moves a solid by the rows of (rotation | translation) given in one array.
-void moveBy(KorlanObject& solid, const std::array<double, 12>& m)
-{
-    solid.move(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9], m[10], m[11]);
-}
-
 TopoDS_Shape readMachineFile(const QString& path)
 {
     TopoDS_Shape shape;
@@ -95,27 +89,17 @@ void MireloDoc::reachPoint(const gp_Pnt& point, const gp_Dir& normal)
 
 void MireloDoc::poseMachine(double X, double Y, double Z, double A, double C)
 {
-    const double a = kinematics::degToRad(A);
-    const double c = kinematics::degToRad(C);
-    const double sa = std::sin(a), ca = std::cos(a);
-    const double sc = std::sin(c), cc = std::cos(c);
-    const double K = machine.pivotOffset;
-    const double L = machine.tool->length;
-
-    machine.tool->move(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, Z - L);
-    machine.tableZ.move(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, Z - L);
-    // The table chain: C about the workpiece Z axis, then A about the line y = 0, z = -K,
-    // then the X/Y translation.
-    const std::array<double, 12> table{cc, -sc, 0, X,
-                                       ca * sc, ca * cc, -sa, Y - K * sa,
-                                       sa * sc, sa * cc, ca, K * ca - K};
-    moveBy(part, table);
-    moveBy(machine.tableC, table);
+    const kinematics::SolidMotions motions =
+        kinematics::solidMotions(machine.geometry(), {X, Y, Z, A, C});
+    machine.tool->move(motions.tool);
+    machine.tableZ.move(motions.head);
+    part.move(motions.part);
+    machine.tableC.move(motions.cTable);
     // The path's drawing is in the part's coordinates: it rides with the part.
     if (!pathDrawingObject.IsNull() && !context.IsNull())
         context->SetLocation(pathDrawingObject, TopLoc_Location(part.currentPlacement));
-    machine.tableA.move(1, 0, 0, X, 0, ca, -sa, Y - K * sa, 0, sa, ca, K * ca - K);
-    machine.tableXY.move(1, 0, 0, X, 0, 1, 0, Y, 0, 0, 1, 0);
+    machine.tableA.move(motions.trunnion);
+    machine.tableXY.move(motions.xyTable);
     if (!context.IsNull())
         context->UpdateCurrentViewer();
 }

@@ -1,34 +1,36 @@
 #include "MachineLayout.h"
 
 #include "KorlanMachine.h"
+#include "MachineSizes.h"
 
 #include <gp_Vec.hxx>
 
 namespace machinelayout {
 
 namespace {
-gp_Trsf translation(double x, double y, double z)
+gp_Trsf translation(const machinesizes::Offset& offset)
 {
     gp_Trsf placement;
-    placement.SetTranslation(gp_Vec(x, y, z));
+    placement.SetTranslation(gp_Vec(offset.x, offset.y, offset.z));
     return placement;
 }
 } // namespace
 
 gp_Trsf headPlacement(double toolLength)
 {
-    return translation(0.0, headBehindTool, toolLength + headAboveTool);
+    return translation(machinesizes::headBase(toolLength));
 }
 
 std::array<Solid, 5> solidsInReadingOrder(KorlanMachine& machine)
 {
+    using namespace machinesizes;
     const double toolLength = machine.tool ? machine.tool->length : KorlanTool::defaultLength;
     return {{
-        {&machine.frame, "frame.brep", Quantity_NOC_GREEN4, translation(0.0, 0.0, -596.96)},
-        {&machine.tableXY, "table_XY.brep", Quantity_NOC_YELLOW, translation(0.0, 0.0, -596.96)},
+        {&machine.frame, "frame.brep", Quantity_NOC_GREEN4, translation(frameBase)},
+        {&machine.tableXY, "table_XY.brep", Quantity_NOC_YELLOW, translation(xyTableBase)},
         {&machine.tableZ, "table_Z.brep", Quantity_NOC_GREEN, headPlacement(toolLength)},
-        {&machine.tableA, "table_A.brep", Quantity_NOC_ORANGE, translation(0.0, 0.0, -136.96)},
-        {&machine.tableC, "table_C.brep", Quantity_NOC_BLUE1, translation(0.0, 0.0, -36.96)},
+        {&machine.tableA, "table_A.brep", Quantity_NOC_ORANGE, translation(trunnionBase)},
+        {&machine.tableC, "table_C.brep", Quantity_NOC_BLUE1, translation(cTableBase)},
     }};
 }
 

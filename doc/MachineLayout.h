@@ -11,7 +11,8 @@
 class KorlanMachine;
 class KorlanObject;
 
-// Where the machine's solids come from and how they sit at rest: file, colour, placement.
+// Where the machine's solids come from and how they sit at rest: file, colour, placement
+// (the placements from the machine's sizes).
 namespace machinelayout {
 
 struct Solid
@@ -25,9 +26,6 @@ struct Solid
 constexpr Graphic3d_NameOfMaterial material = Graphic3d_NOM_PLASTIC;
 constexpr Quantity_NameOfColor partColor = Quantity_NOC_RED;
 constexpr Quantity_NameOfColor toolColor = Quantity_NOC_WHITE;
-// The head's origin sits this far above the tool's top, 150 mm behind the tool axis.
-constexpr double headAboveTool = 50.0;
-constexpr double headBehindTool = 150.0;
 
 // The five solids in the order they are read: frame, X/Y table, Z head, A trunnion, C table.
 std::array<Solid, 5> solidsInReadingOrder(KorlanMachine& machine);

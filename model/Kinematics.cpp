@@ -1,5 +1,7 @@
 #include "Kinematics.h"
 
+#include "KinematicChain.h"
+
 #include <Standard_Real.hxx>
 
 #include <algorithm>
@@ -49,19 +51,22 @@ gp_Mat rotationMatrix(double aDeg, double cDeg)
     return rotationMatrix(RotaryTrig(aDeg, cDeg));
 }
 
-gp_Mat rotationMatrix(const RotaryTrig& t)
+// Machine directions seen from the workpiece: the workpiece's turn undone.
+gp_Mat rotationMatrix(const RotaryTrig& trig)
 {
-    return gp_Mat(t.cC, t.cA * t.sC, t.sA * t.sC,
-                  -t.sC, t.cA * t.cC, t.sA * t.cC,
-                  0.0, -t.sA, t.cA);
+    return workpieceTurn(trig).Transposed();
 }
 
-gp_XYZ tipPosition(const Geometry& geometry, const Joints& joints, const RotaryTrig& t)
+// The tip in the machine's frame, where the head carries it, seen from the moved workpiece.
+gp_XYZ tipPosition(const Geometry& geometry, const Joints& joints, const RotaryTrig& trig)
 {
-    const double h = joints.z + geometry.pivotOffset - geometry.toolLength;
-    return gp_XYZ(t.sA * t.sC * h - (t.cA * t.sC * joints.y + t.cC * joints.x),
-                  t.sA * t.cC * h + (t.sC * joints.x - t.cA * t.cC * joints.y),
-                  t.cA * h + t.sA * joints.y - geometry.pivotOffset);
+    const TableMotion motion = workpieceMotion(geometry, joints, trig);
+    // The head's shift less the X/Y shift, from the pivot: carriedBack(headShift(...)) with
+    // its height summed as (Z + K) - L, the order the joint tables have always been computed
+    // in, so that they stay the same to the last bit.
+    const gp_XYZ fromPivot(-joints.x, -joints.y,
+                           joints.z + geometry.pivotOffset - geometry.toolLength);
+    return motion.turnedBack(fromPivot) + motion.pivot;
 }
 
 void forward(const Geometry& geometry, const Joints& joints, gp_XYZ& tip, gp_Mat& orientation)

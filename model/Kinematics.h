@@ -5,8 +5,9 @@
 #include <gp_Pnt.hxx>
 #include <gp_XYZ.hxx>
 
-// Closed-form kinematics of the table-tilting machine: the workpiece on C, C on A, A on X/Y,
-// the tool in the Z head. Lengths in mm, angles in degrees; radians only inside the trigonometry.
+// Kinematics of the table-tilting machine in workpiece coordinates: the tool's tip and axis,
+// taken from the chain of KinematicChain.h, and their closed-form inverse. Lengths in mm, angles
+// in degrees; radians only inside the trigonometry.
 namespace kinematics {
 
 // Joint values in the stored order X, Y, Z (mm), A, C (degrees).
@@ -48,7 +49,8 @@ gp_Mat rotationMatrix(const RotaryTrig& trig);
 
 // Tool tip p and orientation R in workpiece coordinates for the given joints.
 void forward(const Geometry& geometry, const Joints& joints, gp_XYZ& tip, gp_Mat& orientation);
-// The tool tip alone, for joints whose rotary sines and cosines are known.
+// The tool tip alone, for joints whose rotary sines and cosines are known: the tip where the
+// head carries it, brought back through the workpiece's motion.
 gp_XYZ tipPosition(const Geometry& geometry, const Joints& joints, const RotaryTrig& trig);
 
 // Joints that put the tip on `point` with the tool along `axis`; the exact inverse of forward().

@@ -3,6 +3,7 @@
 #include "Kinematics.h"
 #include "KorlanObject.h"
 #include "KorlanTool.h"
+#include "MachineSizes.h"
 
 #include <QObject>
 
@@ -42,12 +43,12 @@ public:
     KorlanObject tableC;
     std::unique_ptr<KorlanTool> tool;
 
-    double Amin = -15.0, Amax = 90.0;
-    double Cmin = -99999.999, Cmax = 99999.999;
-    double Xmin = -453.13346, Xmax = 307.71846;
-    double Ymin = -210.30946, Ymax = 219.25788;
-    double Zmin = 63.5, Zmax = 513.969;
-    double pivotOffset = 89.96172;
+    double Amin = machinesizes::aMin, Amax = machinesizes::aMax;
+    double Cmin = machinesizes::cMin, Cmax = machinesizes::cMax;
+    double Xmin = machinesizes::xMin, Xmax = machinesizes::xMax;
+    double Ymin = machinesizes::yMin, Ymax = machinesizes::yMax;
+    double Zmin = machinesizes::zMin, Zmax = machinesizes::zMax;
+    double pivotOffset = machinesizes::pivotOffset;
     // Weights in the solver's joint order C, A, X, Y, Z.
     std::array<double, 5> jointWeights{};
     double orientationFactor = 0.8;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KorlanObject.h"
+#include "MachineSizes.h"
 
 // The ball-end mill in the head: a diameter, a length from the tip to the head's Z reference.
 class KorlanTool : public KorlanObject
@@ -15,7 +16,7 @@ public:
     void buildShape();
 
     static constexpr double defaultDiameter = 19.05;
-    static constexpr double defaultLength = 161.3662;
+    static constexpr double defaultLength = machinesizes::defaultToolLength;
 
     double diameter = defaultDiameter;
     double length = defaultLength;

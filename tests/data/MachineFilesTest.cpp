@@ -1,5 +1,6 @@
 // The machine's five solids: readable, valid, light enough to display, and fitted to the
 // kinematics' axes and the workpiece space at rest.
+#include "MachineSizes.h"
 #include "TestData.h"
 
 #include <BRepCheck_Analyzer.hxx>
@@ -10,20 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 using namespace testdata;
 
 namespace {
-
-// The piece of the machine table with the given file name.
-const MachinePiece& piece(const char* file)
-{
-  for (const MachinePiece& p : machinePieces())
-    if (std::string(p.file) == file)
-      return p;
-  throw std::invalid_argument(file);
-}
 
 // The cylindrical faces of a shape whose axis is parallel to the direction.
 std::vector<CylinderFace> facesAlong(const TopoDS_Shape& shape, const gp_Dir& dir)
@@ -51,7 +42,7 @@ TEST(MachineFiles, EachIsOneValidSolidWithModestFaceCount)
 
 TEST(MachineFiles, CTableTopIsTheWorkplaneAndCentredOnZ)
 {
-  const TopoDS_Shape table = placedPiece(piece("table_C.brep"));
+  const TopoDS_Shape table = placedPiece(machinePiece("table_C.brep"));
   const std::vector<double> b = bounds(table);
   EXPECT_NEAR(b[5], 0.0, 1e-6);
   EXPECT_NEAR(b[0] + b[3], 0.0, 1e-6);
@@ -64,10 +55,10 @@ TEST(MachineFiles, CTableTopIsTheWorkplaneAndCentredOnZ)
 
 TEST(MachineFiles, JournalsAndBearingsShareTheAAxis)
 {
-  const gp_Lin aAxis(gp_Pnt(0, 0, kAAxisZ), gp::DX());
+  const gp_Lin aAxis(gp_Pnt(0, 0, -machinesizes::pivotOffset), gp::DX());
   for (const char* file : {"table_A.brep", "table_XY.brep"}) {
     SCOPED_TRACE(file);
-    const std::vector<CylinderFace> faces = facesAlong(placedPiece(piece(file)), gp::DX());
+    const std::vector<CylinderFace> faces = facesAlong(placedPiece(machinePiece(file)), gp::DX());
     ASSERT_GE(faces.size(), 2u);
     bool left = false, right = false;
     for (const CylinderFace& f : faces) {
@@ -81,26 +72,30 @@ TEST(MachineFiles, JournalsAndBearingsShareTheAAxis)
   }
 }
 
-TEST(MachineFiles, SpindleNoseIsOnTheToolAxisFiftyBelowTheHeadOrigin)
+// The head as the program places it at rest: its spindle nose on the tool's top.
+TEST(MachineFiles, SpindleNoseIsOnTheToolAxisAtTheToolsTop)
 {
-  const TopoDS_Shape head = readBrep(dataFile("machine/table_Z.brep"));
+  const TopoDS_Shape head = placedPiece(machinePiece("table_Z.brep"));
   const std::vector<CylinderFace> spindle = facesAlong(head, gp::DZ());
   ASSERT_FALSE(spindle.empty());
   double lowest = 1e9;
   for (const CylinderFace& f : spindle) {
     const gp_Pnt at = f.cylinder.Location();
     EXPECT_NEAR(at.X(), 0.0, 1e-9);
-    EXPECT_NEAR(at.Y(), -150.0, 1e-9);
+    EXPECT_NEAR(at.Y(), 0.0, 1e-9);
     lowest = std::min(lowest, bounds(f.face)[2]);
   }
-  EXPECT_NEAR(lowest, -50.0, 1e-6);
-  EXPECT_NEAR(bounds(head)[2], -50.0, 1e-6) << "nothing of the head hangs below the nose";
+  EXPECT_NEAR(lowest, machinesizes::defaultToolLength, 1e-6);
+  EXPECT_NEAR(bounds(head)[2], machinesizes::defaultToolLength, 1e-6)
+      << "nothing of the head hangs below the nose";
 }
 
 TEST(MachineFiles, NothingEntersTheWorkpieceSpaceAtRest)
 {
   const TopoDS_Shape workSpace =
-      BRepPrimAPI_MakeCylinder(gp_Ax2(gp::Origin(), gp::DZ()), 120.0, kToolLength).Shape();
+      BRepPrimAPI_MakeCylinder(gp_Ax2(gp::Origin(), gp::DZ()), machinesizes::workRadius,
+                               machinesizes::defaultToolLength)
+          .Shape();
   for (const MachinePiece& p : machinePieces()) {
     SCOPED_TRACE(p.file);
     EXPECT_NEAR(commonVolume(placedPiece(p), workSpace), 0.0, 1e-6);

@@ -1,26 +1,15 @@
 // The machine's solids clear one another over the joints' travel: the trunnion and the C
 // table swing above the X/Y table, the moving tables stay clear of the frame, and the head
-// runs along the column without touching the tables.
+// runs along the column without touching the tables. The solids move as the program moves them.
+#include "KinematicChain.h"
+#include "MachineSizes.h"
 #include "TestData.h"
 
-#include <gp_Ax1.hxx>
-
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 using namespace testdata;
 
 namespace {
-
-// One set of joint values; Z is the head's joint (the spindle nose is at world z = Z).
-struct Pose {
-  double x, y, z, a;
-};
-
-constexpr double kXMin = -453.13, kXMax = 307.72;
-constexpr double kYMin = -210.31, kYMax = 219.26;
-constexpr double kZMin = 63.5, kZMax = 513.969;
 
 // The solids of the machine at rest, in world coordinates.
 struct RestMachine {
@@ -29,47 +18,38 @@ struct RestMachine {
 
 const RestMachine& restMachine()
 {
-  static const RestMachine machine = [] {
-    const std::vector<MachinePiece>& p = machinePieces();
-    return RestMachine{placedPiece(p[0]), placedPiece(p[1]), placedPiece(p[2]),
-                       placedPiece(p[3]), placedPiece(p[4])};
-  }();
+  static const RestMachine machine{placedPiece(machinePiece("frame.brep")),
+                                   placedPiece(machinePiece("table_XY.brep")),
+                                   placedPiece(machinePiece("table_A.brep")),
+                                   placedPiece(machinePiece("table_C.brep")),
+                                   placedPiece(machinePiece("table_Z.brep"))};
   return machine;
-}
-
-// Moves a solid carried by the X/Y table: tilted by A about the A axis, then shifted by X, Y.
-TopoDS_Shape onTable(const TopoDS_Shape& shape, const Pose& pose, bool tilts)
-{
-  gp_Trsf tilt;
-  if (tilts)
-    tilt.SetRotation(gp_Ax1(gp_Pnt(0, 0, kAAxisZ), gp::DX()), pose.a * M_PI / 180.0);
-  gp_Trsf shift;
-  shift.SetTranslation(gp_Vec(pose.x, pose.y, 0));
-  return transformed(shape, shift * tilt);
 }
 
 } // namespace
 
 TEST(MachineMotion, SolidsStayApartOverTheTravel)
 {
-  const Pose poses[] = {
-      {0, 0, kToolLength, 0},
-      {0, 0, kZMin, 45},
-      {kXMin, kYMin, kZMin, -15},
-      {kXMax, kYMax, kZMax, 90},
-      {kXMin, kYMax, kZMin, 90},
-      {kXMax, kYMin, kZMax, -15},
+  using namespace machinesizes;
+  const kinematics::Geometry geometry{pivotOffset, defaultToolLength};
+  // Z is the head's joint: the spindle nose is at world z = Z.
+  const kinematics::Joints rows[] = {
+      {0, 0, defaultToolLength, 0, 0},
+      {0, 0, zMin, 45, 30},
+      {xMin, yMin, zMin, aMin, -90},
+      {xMax, yMax, zMax, aMax, 180},
+      {xMin, yMax, zMin, aMax, 45},
+      {xMax, yMin, zMax, aMin, 0},
   };
   const RestMachine& rest = restMachine();
-  for (const Pose& pose : poses) {
-    SCOPED_TRACE(testing::Message() << "X " << pose.x << " Y " << pose.y << " Z " << pose.z
-                                    << " A " << pose.a);
-    const TopoDS_Shape xy = onTable(rest.xy, pose, false);
-    const TopoDS_Shape trunnion = onTable(rest.trunnion, pose, true);
-    const TopoDS_Shape cTable = onTable(rest.cTable, pose, true);
-    gp_Trsf lift;
-    lift.SetTranslation(gp_Vec(0, 0, pose.z - kToolLength));
-    const TopoDS_Shape head = transformed(rest.head, lift);
+  for (const kinematics::Joints& joints : rows) {
+    SCOPED_TRACE(testing::Message() << "X " << joints.x << " Y " << joints.y << " Z " << joints.z
+                                    << " A " << joints.aDeg << " C " << joints.cDeg);
+    const kinematics::SolidMotions motions = kinematics::solidMotions(geometry, joints);
+    const TopoDS_Shape xy = transformed(rest.xy, motions.xyTable);
+    const TopoDS_Shape trunnion = transformed(rest.trunnion, motions.trunnion);
+    const TopoDS_Shape cTable = transformed(rest.cTable, motions.cTable);
+    const TopoDS_Shape head = transformed(rest.head, motions.head);
     const struct {
       const char* what;
       const TopoDS_Shape& a;

@@ -1,5 +1,8 @@
 #include "TestData.h"
 
+#include "KorlanMachine.h"
+#include "MachineLayout.h"
+
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepBndLib.hxx>
@@ -13,19 +16,28 @@
 #include <TopoDS.hxx>
 
 #include <limits>
+#include <stdexcept>
 
 namespace testdata {
 
 const std::vector<MachinePiece>& machinePieces()
 {
-  static const std::vector<MachinePiece> pieces = {
-      {"frame.brep", gp_Vec(0, 0, -596.96)},
-      {"table_XY.brep", gp_Vec(0, 0, -596.96)},
-      {"table_A.brep", gp_Vec(0, 0, -136.96)},
-      {"table_C.brep", gp_Vec(0, 0, -36.96)},
-      {"table_Z.brep", gp_Vec(0, 150, kToolLength + 50)},
-  };
+  static const std::vector<MachinePiece> pieces = [] {
+    KorlanMachine machine;
+    std::vector<MachinePiece> list;
+    for (const machinelayout::Solid& solid : machinelayout::solidsInReadingOrder(machine))
+      list.push_back({solid.fileName, solid.basePlacement});
+    return list;
+  }();
   return pieces;
+}
+
+const MachinePiece& machinePiece(const char* file)
+{
+  for (const MachinePiece& p : machinePieces())
+    if (std::string(p.file) == file)
+      return p;
+  throw std::invalid_argument(file);
 }
 
 std::string dataFile(const std::string& relative)
@@ -44,9 +56,7 @@ TopoDS_Shape readBrep(const std::string& path)
 
 TopoDS_Shape placedPiece(const MachinePiece& piece)
 {
-  gp_Trsf t;
-  t.SetTranslation(piece.base);
-  return transformed(readBrep(dataFile("machine/" + std::string(piece.file))), t);
+  return transformed(readBrep(dataFile("machine/" + std::string(piece.file))), piece.base);
 }
 
 TopoDS_Shape transformed(const TopoDS_Shape& shape, const gp_Trsf& trsf)

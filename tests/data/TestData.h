@@ -4,7 +4,6 @@
 #include <TopoDS_Shape.hxx>
 #include <gp_Cylinder.hxx>
 #include <gp_Trsf.hxx>
-#include <gp_Vec.hxx>
 
 #include <string>
 #include <vector>
@@ -12,20 +11,17 @@
 // Access to the repository's data folder and shape queries shared by the data tests.
 namespace testdata {
 
-// The default tool length: the spindle nose is this far above the tool tip.
-constexpr double kToolLength = 161.3662;
-
-// The A axis at rest: the line parallel to X through y = 0, z = kAAxisZ.
-constexpr double kAAxisZ = -89.96172;
-
-// One machine file and its base placement (a translation), as the program places it.
+// One machine file with its rest placement, as the program places it.
 struct MachinePiece {
     const char* file;
-    gp_Vec base;
+    gp_Trsf base;
 };
 
-// The five machine files with their base placements.
+// The five machine files with their rest placements, in the order the program reads them.
 const std::vector<MachinePiece>& machinePieces();
+
+// The piece with the given file name; throws for a name that is not one.
+const MachinePiece& machinePiece(const char* file);
 
 // The absolute path of a file under data/.
 std::string dataFile(const std::string& relative);
@@ -33,7 +29,7 @@ std::string dataFile(const std::string& relative);
 // Reads a BRep file; a null shape when it cannot be read.
 TopoDS_Shape readBrep(const std::string& path);
 
-// Reads a machine file and moves it to its base placement.
+// Reads a machine file and moves it to its rest placement.
 TopoDS_Shape placedPiece(const MachinePiece& piece);
 
 // A copy of the shape under the transformation.

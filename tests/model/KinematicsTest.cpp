@@ -1,5 +1,6 @@
 // Forward and inverse kinematics of the default machine, and its criteria weights.
 #include "KorlanMachine.h"
+#include "MachineSizes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,8 @@ gp_Dir axisOf(const gp_Mat& R)
 
 TEST_F(MachineFixture, InverseKinematicsOfKnownPoses)
 {
-    const double L = 161.3662;
-    const double K = 89.96172;
+    const double L = machinesizes::defaultToolLength;
+    const double K = machinesizes::pivotOffset;
     const InverseCase cases[] = {
         {gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), {0, 0, L, 0, 0}},
         {gp_Pnt(0, 0, 0), gp_Dir(0, 1, 0), {0, K, L - K, 90, 0}},

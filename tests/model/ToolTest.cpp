@@ -1,5 +1,6 @@
 // The tool's solid and the sizes that can make one.
 #include "KorlanTool.h"
+#include "MachineSizes.h"
 
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
@@ -22,7 +23,7 @@ TEST(KorlanTool, DefaultToolSpansItsDiameterAndLength)
     EXPECT_NEAR(ymin, -9.525, 1e-6);
     EXPECT_NEAR(ymax, 9.525, 1e-6);
     EXPECT_NEAR(zmin, 0.0, 1e-6);
-    EXPECT_NEAR(zmax, 161.3662, 1e-6);
+    EXPECT_NEAR(zmax, machinesizes::defaultToolLength, 1e-6);
 }
 
 TEST(KorlanTool, OnlyABallAndAShankMakeASolid)

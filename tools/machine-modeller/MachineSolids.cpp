@@ -1,9 +1,9 @@
 #include "MachineSolids.h"
 
-#include "MachineLayout.h"
+#include "SolidDimensions.h"
 #include "SolidBuilder.h"
 
-using namespace layout;
+using namespace dimensions;
 using namespace solids;
 
 namespace machine {

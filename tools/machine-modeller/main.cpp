@@ -1,6 +1,6 @@
 // Writes the machine's five solids into the directory given as the only argument, each
 // moved from its world place at rest into its own coordinates.
-#include "MachineLayout.h"
+#include "MachineSizes.h"
 #include "MachineSolids.h"
 #include "SolidBuilder.h"
 
@@ -11,7 +11,7 @@
 namespace {
 
 // Moves a world-at-rest solid back by its base placement and writes it.
-void writeAtBase(const TopoDS_Shape& world, const layout::Offset& base,
+void writeAtBase(const TopoDS_Shape& world, const machinesizes::Offset& base,
                  const std::filesystem::path& file)
 {
   solids::writeSolid(solids::translated(world, -base.x, -base.y, -base.z), file.string());
@@ -29,10 +29,10 @@ int main(int argc, char** argv)
   const std::filesystem::path dir = argv[1];
   try {
     std::filesystem::create_directories(dir);
-    writeAtBase(machine::frame(), layout::kFrameBase, dir / "frame.brep");
-    writeAtBase(machine::xyTable(), layout::kXYTableBase, dir / "table_XY.brep");
-    writeAtBase(machine::trunnion(), layout::kTrunnionBase, dir / "table_A.brep");
-    writeAtBase(machine::cTable(), layout::kCTableBase, dir / "table_C.brep");
+    writeAtBase(machine::frame(), machinesizes::frameBase, dir / "frame.brep");
+    writeAtBase(machine::xyTable(), machinesizes::xyTableBase, dir / "table_XY.brep");
+    writeAtBase(machine::trunnion(), machinesizes::trunnionBase, dir / "table_A.brep");
+    writeAtBase(machine::cTable(), machinesizes::cTableBase, dir / "table_C.brep");
     solids::writeSolid(machine::head(), (dir / "table_Z.brep").string());
     std::cout << "wrote " << (dir / "table_Z.brep").string() << '\n';
   } catch (const std::exception& e) {

@@ -1,35 +1,19 @@
 #pragma once
 
-// The machine's dimensions in mm, in world coordinates with every joint at rest (workpiece
-// origin at (0,0,0), C table top on z = 0). Each solid is written in its own coordinates:
-// its world shape moved back by its base placement.
-namespace layout {
+#include "MachineSizes.h"
 
-// Default tool length: the spindle nose sits this far above the tool tip.
-constexpr double kToolLength = 161.3662;
-
-// Base placements (pure translations) of the five solids.
-struct Offset { double x, y, z; };
-constexpr Offset kHeadBase{0.0, 150.0, kToolLength + 50.0};
-constexpr Offset kCTableBase{0.0, 0.0, -36.96};
-constexpr Offset kTrunnionBase{0.0, 0.0, -136.96};
-constexpr Offset kXYTableBase{0.0, 0.0, -596.96};
-constexpr Offset kFrameBase{0.0, 0.0, -596.96};
+// The shapes' own dimensions in mm, in world coordinates with every joint at rest (workpiece
+// origin at (0,0,0), C table top on z = 0). The sizes the kinematics and the program share
+// (pivot offset, rest placements, travel, spindle nose) come from MachineSizes.h. Each solid is
+// written in its own coordinates: its world shape moved back by its base placement.
+namespace dimensions {
 
 // The A axis: the line parallel to X through y = 0, z = kAAxisZ.
-constexpr double kAAxisZ = -89.96172;
-
-// Joint travel, used to size the bed and the column.
-constexpr double kXMin = -453.13, kXMax = 307.72;
-constexpr double kYMin = -210.31, kYMax = 219.26;
-constexpr double kZMin = 63.5, kZMax = 513.969;
-
-// The workpiece space kept free at rest: radius about Z, from z = 0 to the spindle nose.
-constexpr double kWorkRadius = 120.0;
+constexpr double kAAxisZ = -machinesizes::pivotOffset;
 
 // C rotary table: a disc whose top is z = 0, with radial T-slots and a centre bore.
 constexpr double kCRadius = 120.0;
-constexpr double kCHeight = 36.96;
+constexpr double kCHeight = -machinesizes::cTableBase.z; // its own origin on its bottom face
 constexpr int kCSlotCount = 8;
 constexpr double kCSlotInner = 35.0;
 constexpr double kCSlotNeckWidth = 12.0, kCSlotNeckDepth = 8.0;
@@ -61,19 +45,22 @@ constexpr double kMotorTop = 1080.0;
 
 // Z head, in its own coordinates: the spindle on the line x = 0, y = kSpindleY, its nose
 // at z = kNoseZ, the body reaching back to the column's face.
-constexpr double kSpindleY = -150.0, kNoseZ = -50.0;
+constexpr double kSpindleY = machinesizes::spindleNose.y, kNoseZ = machinesizes::spindleNose.z;
 constexpr double kNoseRadius = 45.0;
 constexpr double kHousingBottom = 0.0, kSpindleHousingRadius = 80.0;
 constexpr double kBodyHalfX = 110.0, kBodyTop = 300.0;
-constexpr double kBodyBackY = kColumnFrontY - kHeadBase.y;
+constexpr double kBodyBackY = kColumnFrontY - machinesizes::headBehindTool;
 constexpr double kMotorRadius = 55.0, kSpindleMotorTop = 380.0;
 
 static_assert(kPlateTop <= -kCHeight, "the trunnion plate must stay under the C table");
 static_assert(kArmInnerX > kCRadius, "the trunnion arms must clear the C table");
 static_assert(kSlabTop < kAAxisZ - kSwingRadius, "the slab must clear the trunnion's swing");
-static_assert(kSaddleHalfY + kYMax < kColumnFrontY, "the column must clear the X/Y table");
-static_assert(kBedMinX < kXMin - kSlabHalfX && kBedMaxX > kXMax + kSlabHalfX,
+static_assert(kSaddleHalfY + machinesizes::yMax < kColumnFrontY,
+              "the column must clear the X/Y table");
+static_assert(kBedMinX < machinesizes::xMin - kSlabHalfX
+                  && kBedMaxX > machinesizes::xMax + kSlabHalfX,
               "the bed must cover the X travel");
-static_assert(kColumnTop > kZMax + 50.0 + kBodyTop, "the column must carry the head at full Z");
+static_assert(kColumnTop > machinesizes::zMax + machinesizes::headAboveTool + kBodyTop,
+              "the column must carry the head at full Z");
 
-} // namespace layout
+} // namespace dimensions

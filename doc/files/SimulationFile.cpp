@@ -16,8 +16,7 @@ QString partName(QByteArrayView bytes)
 
 SaveProblem contentProblem(const SimulationRecord& record)
 {
-    if (record.partFileName.contains(QLatin1Char('\n'))
-        || record.partFileName.contains(QLatin1Char('\r')))
+    if (record.partFileName.contains(QLatin1Char('\n')))
         return QStringLiteral("the part file name holds a line break.");
     const MachineRecord& m = record.machine;
     for (const double v : {m.Xmin, m.Xmax, m.Ymin, m.Ymax, m.Zmin, m.Zmax, m.Amin, m.Amax, m.Cmin,

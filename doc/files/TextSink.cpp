@@ -1,12 +1,15 @@
 #include "TextSink.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
 namespace {
 
-// Big enough that handing a block over costs nothing next to formatting it.
+// Big enough that handing a block over costs nothing next to formatting it; small files start
+// with a small block, which grows up to this.
 constexpr std::size_t blockSize = 1 << 20;
+constexpr std::size_t firstBlockSize = 1 << 12;
 // The longest number written: "-2.22507e-308" or an unsigned long, with room to spare.
 constexpr std::size_t longestNumber = 32;
 
@@ -14,7 +17,7 @@ constexpr std::size_t longestNumber = 32;
 
 TextSink::TextSink(QIODevice& device)
     : device(device)
-    , block(blockSize + longestNumber)
+    , block(firstBlockSize)
 {
 }
 
@@ -56,8 +59,12 @@ void TextSink::put(char c)
 
 char* TextSink::room(std::size_t size)
 {
-    if (used + size > block.size())
-        flush();
+    if (used + size > block.size()) {
+        if (block.size() < blockSize)
+            block.resize(std::max(block.size() * 2, used + size));
+        else
+            flush();
+    }
     return block.data() + used;
 }
 

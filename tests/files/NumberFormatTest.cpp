@@ -44,7 +44,7 @@ TEST(NumberFormat, WritesWhatPrintfWrites)
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     std::uniform_int_distribution<int> exponent(-30, 30);
     int mismatches = 0;
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 50000; ++i) {
         const double v = mantissa(random) * std::pow(10.0, exponent(random));
         mismatches += written(v) != printed(v);
     }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "FileOutcome.h"
+
+#include <QByteArray>
+#include <QIODevice>
+
+// Writes a file so that the old one survives any failure (disk full, folder not writable, the
+// program dying midway): `write` fills a temporary file in the same folder, which replaces the
+// old file only once it is written whole. `write` returns what it found wrong, if anything.
+SaveProblem saveWhole(const QString& fileName,
+                      const std::function<SaveProblem(QIODevice&)>& write);
+
+// The whole content of a file, or the reason it cannot be read (in `problem`).
+std::optional<QByteArray> readWhole(const QString& fileName, QString& problem);
+
+// The file name as messages show it.
+QString shownName(const QString& fileName);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "FileOutcome.h"
+#include "SimulationRecord.h"
+#include "TextScanner.h"
+
+#include <vector>
+
+// The reading steps the three files share, on top of the scanner: each value in its place or
+// a stop naming the line, counts checked against what the rest of the file can hold, tool axes
+// made unit, and progress shown (and cancelling served) every few thousand rows.
+class RowReader
+{
+public:
+    // Why a read stopped; turned into the result's problem by finish().
+    struct Stop
+    {
+        int line = 0;
+        QString text;
+        bool cancelled = false;
+    };
+
+    RowReader(QByteArrayView text, const ReadControl& control);
+    ~RowReader();
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
+
+    // A label: one word, not compared with anything.
+    void label(const char* what);
+    // The rest of the current line, trimmed of its line end.
+    QByteArrayView restOfLine() { return scanner.restOfLine(); }
+    // A finite number; `row`, from 1, names the row it belongs to in a stop.
+    double number(const char* what, int row = 0);
+    int integer(const char* what);
+    unsigned long whole(const char* what);
+    Triple triple(const char* what, int row = 0);
+    // Three numbers made into a unit direction; a zero one is refused.
+    Triple direction(const char* what);
+    // A row count whose rows, at `shortestRow` bytes each, fit in the rest of the file.
+    int count(const char* what, int shortestRow);
+    // `n` rows of a point and its tool axis.
+    void pointRows(int n, std::vector<Triple>& points, std::vector<Triple>& normals);
+    // `n` rows of five joint values.
+    void jointRows(int n, std::vector<JointValues>& rows);
+    bool atEnd() { return scanner.atEnd(); }
+
+    // Stops the read at the line of the word read last.
+    [[noreturn]] void stop(const QString& text) const;
+
+    // The result of a read that `read` carries out, with the file named in its problem.
+    template <class T, class Read>
+    static ReadResult<T> run(QByteArrayView text, const ReadControl& control,
+                             const QString& fileName, Read read)
+    {
+        ReadResult<T> result;
+        try {
+            RowReader reader(text, control);
+            result.value = read(reader);
+        } catch (const Stop& stop) {
+            result.cancelled = stop.cancelled;
+            result.problem = stop.cancelled ? QStringLiteral("cancelled")
+                                            : problemText(fileName, stop);
+        }
+        return result;
+    }
+
+    // The shortest text of a point row ("0 0 0 0 0 1") and of a joint row ("0 0 0 0 0").
+    static constexpr int shortestPointRow = 11;
+    static constexpr int shortestJointRow = 9;
+
+private:
+    template <class T, class Parse>
+    T value(const char* kind, const char* what, int row, Parse parse);
+    // The unit direction of v; a zero v stops the read, naming it by `what` and `row`.
+    Triple unit(Triple v, const char* what, int row) const;
+    static QString named(const char* what, int row);
+    // Shows progress and serves a cancel every few thousand rows.
+    void tick();
+    static QString problemText(const QString& fileName, const Stop& stop);
+
+    TextScanner scanner;
+    const ReadControl& control;
+    unsigned rowsSinceTick = 0;
+};

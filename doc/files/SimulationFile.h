@@ -1,0 +1,25 @@
+#pragma once
+
+#include "FileOutcome.h"
+#include "SimulationRecord.h"
+
+#include <QByteArrayView>
+#include <QIODevice>
+
+// The simulation file (".sim"): the part file's name on line 1, then the machine, tool and
+// path blocks, each value after its label, the points with their tool axes and the joint rows.
+// Reading is positional: labels are words that are skipped, only the order of values counts.
+
+// Saves the record so that a failure leaves the old file as it was.
+SaveProblem saveSimulationFile(const QString& fileName, const SimulationRecord& record);
+// Reads a whole file into a new record; nothing else is touched.
+ReadResult<SimulationRecord> readSimulationFile(const QString& fileName,
+                                                const ReadControl& control = {});
+
+// The whole file's text, to any device.
+SaveProblem writeSimulation(const SimulationRecord& record, QIODevice& device);
+// Line 2 to the end, as the document traces what it loaded.
+SaveProblem writePathBlock(const SimulationRecord& record, QIODevice& device);
+// The record in a text; problems name the line only.
+ReadResult<SimulationRecord> readSimulationText(QByteArrayView text,
+                                                const ReadControl& control = {});

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "PathModes.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// A point or a direction as the files store it: three numbers, no unit check, no normalising.
+struct Triple
+{
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+
+    bool operator==(const Triple&) const = default;
+};
+
+// One joint row as the files store it: X, Y, Z (mm), A, C (degrees).
+struct JointValues
+{
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    double aDeg = 0.0;
+    double cDeg = 0.0;
+
+    bool operator==(const JointValues&) const = default;
+};
+
+// The machine's part of a simulation file: travel limits and the criteria weights.
+struct MachineRecord
+{
+    double Xmin = 0.0, Xmax = 0.0;
+    double Ymin = 0.0, Ymax = 0.0;
+    double Zmin = 0.0, Zmax = 0.0;
+    double Amin = 0.0, Amax = 0.0;
+    double Cmin = 0.0, Cmax = 0.0;
+    double orientationWeight = 0.0;
+    // In the machine's storage order C, A, X, Y, Z (the file labels them x_ to c_weight).
+    std::array<double, 5> jointWeights{};
+
+    bool operator==(const MachineRecord&) const = default;
+};
+
+// The tool's part of a simulation file.
+struct ToolRecord
+{
+    double diameter = 0.0;
+    double length = 0.0;
+
+    bool operator==(const ToolRecord&) const = default;
+};
+
+// The path's part of a simulation file: poses, settings, counters and results.
+struct PathRecord
+{
+    Triple firstPoint, firstNormal, lastPoint, lastNormal;
+    int discretisation = 0;
+    double precision = 0.0;
+    SolverMethod method = SolverMethod::ResolvedMotionRate;
+    CriteriaKind criteria = CriteriaKind::MiddleOfRanges;
+    unsigned long maxIter = 0;
+    unsigned long minNbIter = 0;
+    unsigned long maxNbIter = 0;
+    // The cartesian points and their tool axes, one each per pose (read axes have length 1).
+    std::vector<Triple> points;
+    std::vector<Triple> normals;
+    // One row per point; none when the file holds no joint rows (nothing computed). Written
+    // only when it has exactly one row per point, so that every written file reads again.
+    std::optional<std::vector<JointValues>> jointRows;
+
+    bool operator==(const PathRecord&) const = default;
+};
+
+// Everything a simulation file holds, in the file's order; read whole before it replaces
+// anything in the document.
+struct SimulationRecord
+{
+    // The part file; empty when no part was chosen (line 1 then ends after its label).
+    QString partFileName;
+    MachineRecord machine;
+    ToolRecord tool;
+    PathRecord path;
+
+    bool operator==(const SimulationRecord&) const = default;
+};

@@ -1,0 +1,126 @@
+#include "TextScanner.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// from_chars takes no plus sign where the standard streams and strtod accept one.
+QByteArrayView withoutPlus(QByteArrayView token)
+{
+    if (token.size() > 1 && token.front() == '+' && token[1] != '-' && token[1] != '+')
+        return token.sliced(1);
+    return token;
+}
+
+// A whole token as a number of type T; false for anything else (trailing letters included).
+template <class T>
+bool parseWhole(QByteArrayView token, T& value)
+{
+    token = withoutPlus(token);
+    const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    return ec == std::errc() && ptr == token.data() + token.size();
+}
+
+// A number too small for a normal double: strtod gives its subnormal or zero value.
+bool parseTiny(QByteArrayView token, double& value)
+{
+    const std::string copy(token.data(), static_cast<std::size_t>(token.size()));
+    char* stop = nullptr;
+    value = std::strtod(copy.c_str(), &stop);
+    return stop == copy.c_str() + copy.size() && std::abs(value) < 1.0;
+}
+
+} // namespace
+
+TextScanner::TextScanner(QByteArrayView text)
+    : begin(text.data())
+    , next(text.data())
+    , end(text.data() + text.size())
+{
+}
+
+QByteArrayView TextScanner::word()
+{
+    while (next != end && isBlank(*next)) {
+        if (*next == '\n')
+            ++currentLine;
+        ++next;
+    }
+    const char* first = next;
+    while (next != end && !isBlank(*next))
+        ++next;
+    if (next != first)
+        wordLine = currentLine;
+    failedWord = QByteArrayView(first, next - first);
+    return failedWord;
+}
+
+bool TextScanner::skipWord()
+{
+    return !word().isEmpty();
+}
+
+QByteArrayView TextScanner::restOfLine()
+{
+    const char* first = next;
+    while (next != end && *next != '\n')
+        ++next;
+    const char* last = next;
+    while (last != first && last[-1] == '\r')
+        --last;
+    return QByteArrayView(first, last - first);
+}
+
+bool TextScanner::readNumber(double& value)
+{
+    const QByteArrayView token = word();
+    if (token.isEmpty())
+        return false;
+    const auto [ptr, ec] = std::from_chars(withoutPlus(token).data(), token.data() + token.size(),
+                                           value);
+    if (ec == std::errc::result_out_of_range && ptr == token.data() + token.size())
+        return parseTiny(token, value);
+    return ec == std::errc() && ptr == token.data() + token.size() && std::isfinite(value);
+}
+
+bool TextScanner::readInt(int& value)
+{
+    return parseWhole(word(), value);
+}
+
+bool TextScanner::readUnsigned(unsigned long& value)
+{
+    return parseWhole(word(), value);
+}
+
+bool TextScanner::atEnd()
+{
+    const TextScanner before = *this;
+    const bool empty = word().isEmpty();
+    *this = before;
+    return empty;
+}
+
+int TextScanner::perMille() const
+{
+    return end == begin ? 1000 : static_cast<int>((next - begin) * 1000 / (end - begin));
+}
+
+QString TextScanner::problem() const
+{
+    if (failedWord.isEmpty())
+        return QStringLiteral("the file ends");
+    constexpr qsizetype shown = 24;
+    QString found = QString::fromUtf8(failedWord.first(std::min(failedWord.size(), shown)));
+    if (failedWord.size() > shown)
+        found += QStringLiteral("...");
+    return QStringLiteral("found \"%1\"").arg(found);
+}

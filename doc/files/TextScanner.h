@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+// Reads the files' text the way they were always read: words and numbers separated by any
+// white space, labels taken as words and not compared. Every read says whether it worked;
+// after a failure, problem() tells what stood in the way and line() where.
+class TextScanner
+{
+public:
+    explicit TextScanner(QByteArrayView text);
+
+    // Passes over one word, whatever it says.
+    bool skipWord();
+    // The rest of the current line after the last word read, without its line end.
+    QByteArrayView restOfLine();
+    // A finite number in decimal or exponent notation ("1e-11", "1e-011" and "+2" included).
+    bool readNumber(double& value);
+    bool readInt(int& value);
+    bool readUnsigned(unsigned long& value);
+    // Whether only white space is left.
+    bool atEnd();
+
+    // The line of the word read last: the one that failed, or the last line when the text ended.
+    int line() const { return wordLine; }
+    // Bytes not read yet: no more rows can follow than this allows.
+    qsizetype remaining() const { return end - next; }
+    // How far the read has come, in thousandths of the text.
+    int perMille() const;
+    // What stopped the last read: the end of the text, or the word found instead.
+    QString problem() const;
+
+private:
+    // Moves to the next word and returns it; empty at the end of the text.
+    QByteArrayView word();
+
+    const char* begin;
+    const char* next;
+    const char* end;
+    int currentLine = 1;
+    int wordLine = 1;
+    QByteArrayView failedWord;
+};

@@ -1,0 +1,52 @@
+// Numbers are written byte for byte as printf's "%g" writes them.
+#include "TextSink.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+
+namespace {
+
+QByteArray written(double value)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TextSink sink(buffer);
+    sink.number(value);
+    EXPECT_TRUE(sink.finish());
+    return buffer.data();
+}
+
+QByteArray printed(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+} // namespace
+
+TEST(NumberFormat, WritesWhatPrintfWrites)
+{
+    const double edges[] = {0.0, -0.0, 1.0, -453.13346, 99999.999, -99999.999, 999999.5, 999999.4,
+                            1e-5, 0.0001, 0.00012345678, 1e-11, 123456.0, 1234567.0, 1e100,
+                            5e-324, std::numeric_limits<double>::max(),
+                            std::numeric_limits<double>::min(), 0.5, 2.5e-7, 9.9999950000001};
+    for (const double v : edges)
+        EXPECT_EQ(written(v), printed(v)) << v;
+    // A seeded sweep over magnitudes and digits, the rounding of the sixth digit included.
+    std::mt19937_64 random(20240611);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    int mismatches = 0;
+    for (int i = 0; i < 50000; ++i) {
+        const double v = mantissa(random) * std::pow(10.0, exponent(random));
+        mismatches += written(v) != printed(v);
+    }
+    EXPECT_EQ(mismatches, 0);
+}

@@ -1,0 +1,94 @@
+// The joint-coordinates and cartesian-points files: text, round trips and hand-written files.
+#include "FileRecords.h"
+#include "ResultFiles.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+using namespace filerecords;
+
+namespace {
+
+QByteArray jointText(std::span<const JointValues> rows)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(writeJointCoordinates(rows, buffer).has_value());
+    return buffer.data();
+}
+
+QByteArray pointsText(std::span<const Triple> points, std::span<const Triple> normals)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(writeCartesianPoints(points, normals, buffer).has_value());
+    return buffer.data();
+}
+
+} // namespace
+
+TEST(JointCoordinatesFile, WritesTheCountThenOneTabSeparatedRowEach)
+{
+    const std::vector<JointValues> rows = *computedRecord().path.jointRows;
+    EXPECT_EQ(jointText(rows), "3\n"
+                               "-12.3457\t210.309\t63.5\t0\t-100000\n"
+                               "1e-17\t-1e+22\t513.969\t90\t360\n"
+                               "0.5\t0.25\t0.125\t15\t-180\n");
+    EXPECT_EQ(jointText({}), "0\n");
+}
+
+TEST(JointCoordinatesFile, ReadsWrittenAndHandWrittenFilesAlike)
+{
+    const std::vector<JointValues> rows = *roundedRecord(computedRecord()).path.jointRows;
+    const QByteArray written = jointText(*computedRecord().path.jointRows);
+    const QByteArray oneLine = QByteArray(written).replace('\n', ' ').replace('\t', ' ');
+    const QByteArray blanks = "  3\r\n -12.3457  210.309 63.5 0 -1e+005\r\n"
+                              "1e-017 -1e22 513.969 +90 360\n\n0.5 0.25 0.125 15 -180 and more";
+    for (const QByteArray& text : {written, oneLine, blanks}) {
+        const ReadResult<std::vector<JointValues>> read = readJointCoordinatesText(text);
+        ASSERT_TRUE(read) << read.problem.toStdString();
+        EXPECT_EQ(*read.value, rows) << text.constData();
+    }
+}
+
+TEST(JointCoordinatesFile, RefusesAShortOrBadFileNamingTheLine)
+{
+    const struct
+    {
+        QByteArray text;
+        const char* problem;
+    } cases[] = {
+        {"3\n1.5 2.5 3.5 4.5 5.5\n6.5 7.5 8.5 9.5 10.5\n", "Line 3: expected a number (joint row 3), the file ends."},
+        {"2\n1 2 3 4 5\n6 7 eight 9 10\n", "Line 3: expected a number (joint row 2), found \"eight\"."},
+        {"2000000000\n1 2 3 4 5\n", "Line 1: the count 2000000000 (row count) is more rows than "
+                                    "the rest of the file holds."},
+        {"-1\n", "Line 1: the count -1 (row count) is negative."},
+        {"three\n", "Line 1: expected a count (row count), found \"three\"."},
+    };
+    for (const auto& c : cases) {
+        const ReadResult<std::vector<JointValues>> read = readJointCoordinatesText(c.text);
+        EXPECT_FALSE(read);
+        EXPECT_EQ(read.problem.toStdString(), c.problem);
+    }
+}
+
+TEST(CartesianPointsFile, WritesPointAndAxisWithATabAfterEachNumber)
+{
+    const PathRecord path = computedRecord().path;
+    const QByteArray text = pointsText(path.points, path.normals);
+    EXPECT_TRUE(text.startsWith("3\n1.23457\t-0\t1e-11\t0\t0\t1\t\n"));
+    ReadResult<CartesianPoints> read = readCartesianPointsText(text);
+    ASSERT_TRUE(read) << read.problem.toStdString();
+    const PathRecord rounded = roundedRecord(computedRecord()).path;
+    EXPECT_EQ(read.value->points, rounded.points);
+    expectSameDirections(read.value->normals, rounded.normals);
+    EXPECT_EQ(pointsText({}, {}), "0\n");
+}
+
+TEST(CartesianPointsFile, RefusesAZeroAxis)
+{
+    const ReadResult<CartesianPoints> read = readCartesianPointsText("1\n1 2 3 0 0 0\n");
+    EXPECT_EQ(read.problem.toStdString(),
+              "Line 2: the tool axis of point 1 has length zero and gives no direction.");
+}

@@ -1,0 +1,223 @@
+// The simulation file: the exact text written, positional reading, round trips and refusals.
+#include "FileRecords.h"
+#include "SimulationFile.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace filerecords;
+
+namespace {
+
+QList<QByteArray> linesOf(const QByteArray& text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.pop_back();
+    return lines;
+}
+
+SimulationRecord readBack(const QByteArray& text)
+{
+    ReadResult<SimulationRecord> result = readSimulationText(text);
+    EXPECT_TRUE(result) << result.problem.toStdString();
+    return result ? *result.value : SimulationRecord{};
+}
+
+// Every label replaced by another word; the part file name on line 1 is kept.
+QByteArray withOtherLabels(const QByteArray& text)
+{
+    QList<QByteArray> lines = linesOf(text);
+    const QRegularExpression word(QStringLiteral("(^|\\s)[A-Za-z_][^\\s]*"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = QString::fromUtf8(lines[i]);
+        if (i == 0)
+            line = QStringLiteral("name:") + line.mid(line.indexOf(QLatin1Char(' ')));
+        else
+            line.replace(word, QStringLiteral("\\1another_word"));
+        lines[i] = line.toUtf8();
+    }
+    return lines.join('\n') + '\n';
+}
+
+} // namespace
+
+TEST(SimulationFile, StartUpDocumentWithAPartIsWrittenLineForLine)
+{
+    const QList<QByteArray> expected = {
+        "geom_file_name= /data/part.brep",
+        "machine",
+        "Xmin= -453.133 Xmax= 307.718",
+        "Ymin= -210.309 Ymax= 219.258",
+        "Zmin= 63.5 Zmax= 513.969",
+        "Amin= -15 Amax= 90",
+        "Cmin= -100000 Cmax= 100000",
+        "orientation_weight= 1",
+        "x_weight= 0",
+        "y_weight= 0",
+        "z_weight= 0",
+        "a_weight= 0",
+        "c_weight= 0",
+        "tool",
+        "diameter= 19.05",
+        "length= 161.366",
+        "path_parameters",
+        "first_point",
+        "0\t0\t200",
+        "first_normal",
+        "0\t0\t1",
+        "last_point",
+        "0\t0\t200",
+        "last_normal",
+        "0\t0\t1",
+        "discretisation= 50",
+        "precision= 0.0001",
+        "method= 1",
+        "criteria= 0",
+        "max_iter= 10000",
+        "min_nb_iter= 1000000000",
+        "max_nb_iter= 0",
+        "cartesian_points_and_normals",
+        "0",
+        "joint_coordinates",
+    };
+    const QByteArray text = simulationText(startupRecord(QStringLiteral("/data/part.brep")));
+    ASSERT_TRUE(text.endsWith('\n'));
+    const QList<QByteArray> lines = linesOf(text);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+}
+
+TEST(SimulationFile, PointRowsEndWithATabAndJointRowsDoNot)
+{
+    const QList<QByteArray> lines = linesOf(simulationText(computedRecord()));
+    ASSERT_EQ(lines.size(), 35 + 2 * 3);
+    EXPECT_EQ(lines[33], "3");
+    EXPECT_EQ(lines[34], "1.23457\t-0\t1e-11\t0\t0\t1\t");
+    EXPECT_EQ(lines[35], "1.23457e+08\t2.5e-07\t-453.133\t0.3\t0.4\t0\t");
+    EXPECT_EQ(lines[37], "joint_coordinates");
+    EXPECT_EQ(lines[38], "-12.3457\t210.309\t63.5\t0\t-100000");
+    EXPECT_EQ(lines[39], "1e-17\t-1e+22\t513.969\t90\t360");
+}
+
+TEST(SimulationFile, ReadsBackEveryValueRoundedToSixDigits)
+{
+    const SimulationRecord record = computedRecord();
+    const SimulationRecord read = readBack(simulationText(record));
+    expectSameRecord(read, roundedRecord(record));
+    // The weight labelled x_weight is the C weight and comes back first.
+    EXPECT_EQ(read.machine.jointWeights[0], 0.1);
+    EXPECT_EQ(read.path.maxNbIter, 4294967296UL);
+    // Written again, the read values give the same text as the rounded ones.
+    EXPECT_EQ(simulationText(read), simulationText(roundedRecord(record)));
+}
+
+TEST(SimulationFile, LabelsAreNotComparedOnlyTheOrderOfValuesCounts)
+{
+    const QByteArray text = simulationText(computedRecord());
+    const QByteArray relabelled = withOtherLabels(text);
+    ASSERT_FALSE(relabelled.contains("machine"));
+    EXPECT_EQ(readBack(relabelled), readBack(text));
+}
+
+TEST(SimulationFile, AcceptsOtherWhiteSpaceAndExponentWidths)
+{
+    QByteArray text = simulationText(computedRecord());
+    text.replace("\n", "\r\n").replace("1e-11", "1e-011").replace("\t", "   ");
+    EXPECT_EQ(readBack(text), readBack(simulationText(computedRecord())));
+}
+
+TEST(SimulationFile, PartFileNamesKeepBlanksAndLettersOfAnyScript)
+{
+    const struct
+    {
+        QByteArray line1;
+        QString name;
+    } cases[] = {
+        {"geom_file_name= /data/my part.brep", QStringLiteral("/data/my part.brep")},
+        {"geom_file_name= /data/pi\xc3\xa8" "ce.brep  \r", QStringLiteral("/data/pi\u00e8ce.brep")},
+        // Latin-1, as files from elsewhere may hold it.
+        {"geom_file_name= /data/pi\xe8" "ce.brep", QStringLiteral("/data/pi\u00e8ce.brep")},
+        // No part chosen: the line ends after its label and the rest reads in step.
+        {"geom_file_name= ", QString()},
+        {"geom_file_name=", QString()},
+    };
+    const QByteArray rest = simulationText(computedRecord()).sliced(
+        simulationText(computedRecord()).indexOf('\n'));
+    for (const auto& c : cases) {
+        const SimulationRecord read = readBack(c.line1 + rest);
+        EXPECT_EQ(read.partFileName, c.name) << c.line1.constData();
+        EXPECT_EQ(read.path.points.size(), 3u);
+    }
+    SimulationRecord record = computedRecord();
+    for (const QString& name : {QStringLiteral("/data/my pi\u00e8ce \u03b1.brep"), QString()}) {
+        record.partFileName = name;
+        EXPECT_EQ(readBack(simulationText(record)).partFileName, name);
+    }
+}
+
+TEST(SimulationFile, OnlyAJointTableOfOneRowPerPointIsWritten)
+{
+    // After a re-discretisation there is no table, after a cancelled run it is short, after a
+    // joint file it has its own count: the points are kept and the file holds no joint rows,
+    // which reads as nothing computed.
+    SimulationRecord record = computedRecord();
+    const std::vector<JointValues> rows = *record.path.jointRows;
+    for (const std::optional<std::vector<JointValues>>& table :
+         {std::optional<std::vector<JointValues>>(),
+          std::optional(std::vector<JointValues>(rows.begin(), rows.begin() + 2)),
+          std::optional(std::vector<JointValues>(7, rows.front()))}) {
+        record.path.jointRows = table;
+        const QByteArray text = simulationText(record);
+        EXPECT_TRUE(text.endsWith("joint_coordinates\n"));
+        const SimulationRecord read = readBack(text);
+        EXPECT_EQ(read.path.points.size(), 3u);
+        EXPECT_FALSE(read.path.jointRows.has_value());
+    }
+    // No points: an empty table, computed with no frames.
+    const SimulationRecord empty = readBack(simulationText(startupRecord(QString())));
+    ASSERT_TRUE(empty.path.jointRows.has_value());
+    EXPECT_TRUE(empty.path.jointRows->empty());
+}
+
+TEST(SimulationFile, RefusesABadFileNamingTheLine)
+{
+    const QByteArray good = simulationText(computedRecord());
+    const auto replaced = [&good](const QByteArray& from, const QByteArray& to) {
+        QByteArray text = good;
+        return text.replace(from, to);
+    };
+    const struct
+    {
+        QByteArray text;
+        int line;
+        const char* says;
+    } cases[] = {
+        {good.first(good.indexOf("1e-17")), 39, "joint row 2), the file ends"},
+        {good.first(good.indexOf("-453.133\t0.3")), 36, "point 2), the file ends"},
+        {QByteArray(), 1, "the file ends"},
+        {replaced("Zmin= 63.5", "Zmin= sixty"), 5, "expected a number (Zmin), found \"sixty\""},
+        {replaced("\t1e-11\t", "\t1e-11x\t"), 35, "found \"1e-11x\""},
+        {replaced("\t1e-11\t", "\tnan\t"), 35, "found \"nan\""},
+        {replaced("\t1e-11\t", "\t1e999\t"), 35, "found \"1e999\""},
+        {replaced("\n3\n", "\n2000000000\n"), 34, "count 2000000000"},
+        {replaced("\n3\n", "\n-3\n"), 34, "negative"},
+        {replaced("\n3\n", "\n99999999999\n"), 34, "expected a count"},
+        {replaced("first_normal\n0\t0.6\t0.8", "first_normal\n0\t0\t-0"), 21, "length zero"},
+        {replaced("\t0.3\t0.4\t0\t", "\t0\t0\t0\t"), 36, "tool axis of point 2 has length zero"},
+        {replaced("method= 2", "method= 7"), 28, "names no solver"},
+        {replaced("criteria= 1", "criteria= -1"), 29, "no criteria"},
+        {replaced("max_iter= 10000", "max_iter= -1"), 30, "from 0 up"},
+        {replaced("discretisation= 50", "discretisation= 50.5"), 26, "found \"50.5\""},
+    };
+    for (const auto& c : cases) {
+        const ReadResult<SimulationRecord> result = readSimulationText(c.text);
+        EXPECT_FALSE(result) << c.says;
+        EXPECT_FALSE(result.cancelled);
+        EXPECT_TRUE(result.problem.startsWith(QStringLiteral("Line %1: ").arg(c.line)))
+            << result.problem.toStdString() << " / " << c.line;
+        EXPECT_TRUE(result.problem.contains(QLatin1String(c.says))) << result.problem.toStdString();
+    }
+}

@@ -1,7 +1,15 @@
 #include "PathTreeView.h"
 
 #include "MireloDoc.h"
+#include "UserPrompts.h"
 
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <gp_Mat.hxx>
+#include <gp_Pnt.hxx>
+
+#include <QCursor>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
@@ -16,9 +24,28 @@ const QString startText = QStringLiteral("1-Start");
 const QString faceText = QStringLiteral("2-Face");
 const QString endText = QStringLiteral("3-End");
 
+// How long an edge stays lit after Hilight.
+constexpr int hilightMilliseconds = 500;
+
 QString edgeText(const PathEdge& pathEdge)
 {
     return QString::asprintf("Edge%d", pathEdge.number);
+}
+
+// The text of a properties box: massLine with its %1 replaced by the mass (an area or a
+// length, the density being one), then the centre of mass and the matrix of inertia row by
+// row, every value printed as %g prints it.
+QString propertiesText(const QString& massLine, const GProp_GProps& properties)
+{
+    const gp_Pnt centre = properties.CentreOfMass();
+    const gp_Mat inertia = properties.MatrixOfInertia();
+    return massLine.arg(QString::asprintf("%g", properties.Mass()))
+        + QString::asprintf("\nCenter of mass: X=%g\tY=%g\tZ=%g\nMatrix of inertia:\n"
+                            "%g\t%g\t%g\n%g\t%g\t%g\n%g\t%g\t%g",
+                            centre.X(), centre.Y(), centre.Z(),
+                            inertia(1, 1), inertia(1, 2), inertia(1, 3),
+                            inertia(2, 1), inertia(2, 2), inertia(2, 3),
+                            inertia(3, 1), inertia(3, 2), inertia(3, 3));
 }
 
 }
@@ -36,6 +63,10 @@ QTreeView::QTreeView(QWidget* parent, MireloDoc* document)
     // Ascending by text: the digit prefixes keep the steps in path order on screen.
     setSortingEnabled(true);
     sortByColumn(0, Qt::AscendingOrder);
+    // A click on the header would reverse the order to "3-End, 1-Start": the steps always
+    // show in path order, so the header takes no clicks and shows no order to reverse.
+    header()->setSectionsClickable(false);
+    header()->setSortIndicatorShown(false);
 
     stepItems.push_back(new QTreeWidgetItem(this, QStringList{startText}));
     stepItems.push_back(new QTreeWidgetItem(this, QStringList{endText}));
@@ -79,30 +110,98 @@ void QTreeView::slotGetEdges(TopTools_SequenceOfShape& edges)
 
 void QTreeView::slotFaceProperties()
 {
+    const TopoDS_Face& face = document->selection.face();
+    if (face.IsNull())
+        return;
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(face, properties);
+    // The unit's superscript two is U+00B2, whatever the encoding of this source.
+    document->prompts->inform(QStringLiteral("Properties"),
+                              propertiesText(QStringLiteral("Area: %1 [mm\u00B2]"), properties));
 }
 
 void QTreeView::slotEdgeProperties()
 {
+    const int position = currentEdgePosition();
+    if (position < 0)
+        return;
+    GProp_GProps properties;
+    BRepGProp::LinearProperties(edgeItems[position]->edge, properties);
+    document->prompts->inform(QStringLiteral("Properties"),
+                              propertiesText(QStringLiteral("Length: %1 [mm]"), properties));
 }
 
-void QTreeView::slotSelected(QTreeWidgetItem*)
+void QTreeView::slotSelected(QTreeWidgetItem* item)
 {
+    if (!item)
+        return;
+    // The edge commands act on the current item: it must be the one the menu was opened on.
+    setCurrentItem(item);
+    if (QMenu* menu = fillContextMenu(item))
+        menu->exec(QCursor::pos());
+}
+
+QMenu* QTreeView::fillContextMenu(QTreeWidgetItem* item)
+{
+    contextMenu->clear();
+    const QString text = item->text(0);
+    if (text.contains(QLatin1String("Start"))) {
+        contextMenu->addAction(QStringLiteral("Edit..."), document, &MireloDoc::slotEditFirstPoint);
+        contextMenu->addAction(QStringLiteral("Reach pose"), document,
+                               &MireloDoc::slotReachFirstPoint);
+    } else if (text.contains(QLatin1String("Face"))) {
+        contextMenu->addAction(QStringLiteral("Properties"), this, &QTreeView::slotFaceProperties);
+        contextMenu->addAction(QStringLiteral("Delete"), this, &QTreeView::slotDeleteFace);
+    } else if (text.contains(QLatin1String("Edge"))) {
+        contextMenu->addAction(QStringLiteral("Properties"), this, &QTreeView::slotEdgeProperties);
+        contextMenu->addAction(QStringLiteral("Delete"), this, &QTreeView::slotDeleteEdge);
+        contextMenu->addAction(QStringLiteral("Hilight"), this, &QTreeView::slotHilight);
+    } else if (text.contains(QLatin1String("End"))) {
+        contextMenu->addAction(QStringLiteral("Edit..."), document, &MireloDoc::slotEditLastPoint);
+        contextMenu->addAction(QStringLiteral("Reach pose"), document,
+                               &MireloDoc::slotReachLastPoint);
+    } else {
+        return nullptr;
+    }
+    return contextMenu;
 }
 
 void QTreeView::slotHilight()
 {
+    const int position = currentEdgePosition();
+    if (position < 0 || document->context.IsNull())
+        return;
+    // A highlight still running ends first: the timer can end only one, and no edge may
+    // stay lit.
+    endHilight();
+    hilightShape = new AIS_Shape(edgeItems[position]->edge);
+    // The edge is in the part's coordinates: light it where the part is now.
+    hilightShape->SetLocalTransformation(document->part.currentPlacement);
+    // Shown but not pickable, so that a click meanwhile still reaches the part beneath.
+    const Handle(AIS_InteractiveContext)& context = document->context;
+    context->Display(hilightShape, AIS_WireFrame, -1, true);
+    context->HilightWithColor(hilightShape, context->HighlightStyle(Prs3d_TypeOfHighlight_Dynamic),
+                              true);
+    hilightTimer->start(hilightMilliseconds);
 }
 
 void QTreeView::slotDeleteEdge()
 {
+    // By position: a seam edge is on the path twice, and the user means this visit.
+    const int position = currentEdgePosition();
+    if (position >= 0)
+        document->removePathEdgeAt(position);
 }
 
 void QTreeView::slotDeleteFace()
 {
+    document->removePathFace();
 }
 
 void QTreeView::slotOnTimer()
 {
+    hilightTimer->stop();
+    endHilight();
 }
 
 void QTreeView::keyPressEvent(QKeyEvent* event)
@@ -117,12 +216,9 @@ void QTreeView::keyPressEvent(QKeyEvent* event)
     if (text.contains(QLatin1String("Start")) || text.contains(QLatin1String("End"))) {
         document->warn(QStringLiteral("Suppression not allowed !"));
     } else if (text.contains(QLatin1String("Face"))) {
-        document->removePathFace();
+        slotDeleteFace();
     } else if (text.contains(QLatin1String("Edge"))) {
-        // By position: a seam edge is on the path twice, and the user means this one.
-        const auto found = std::find(edgeItems.begin(), edgeItems.end(), item);
-        if (found != edgeItems.end())
-            document->removePathEdgeAt(int(found - edgeItems.begin()));
+        slotDeleteEdge();
     }
 }
 
@@ -199,11 +295,24 @@ void QTreeView::clearEdgeItems()
 
 void QTreeView::onContextMenuRequested(const QPoint& position)
 {
-    QTreeWidgetItem* item = itemAt(position);
-    if (!item)
+    slotSelected(itemAt(position));
+}
+
+int QTreeView::currentEdgePosition() const
+{
+    const auto found = std::find(edgeItems.begin(), edgeItems.end(), currentItem());
+    return found == edgeItems.end() ? -1 : int(found - edgeItems.begin());
+}
+
+void QTreeView::endHilight()
+{
+    if (hilightShape.IsNull())
         return;
-    setCurrentItem(item);
-    slotSelected(item);
+    // Removed, not only erased: an erased object would stay in the context for good, and
+    // the next highlight makes a new one.
+    document->context->Unhilight(hilightShape, false);
+    document->context->Remove(hilightShape, true);
+    hilightShape.Nullify();
 }
 
 }

@@ -55,6 +55,11 @@ public slots:
     // Ends the highlight started by slotHilight.
     void slotOnTimer();
 
+public:
+    // Fills the context menu with the entries of the item's kind, found from its text, and
+    // returns it; nullptr, with the menu left empty, when the text names no kind.
+    QMenu* fillContextMenu(QTreeWidgetItem* item);
+
 protected:
     // Only Delete acts (on the current item); every other key is swallowed, so the panel has
     // no keyboard navigation that could move the current item behind the user's back.
@@ -73,8 +78,12 @@ private:
     QTreeWidgetItem* faceItem() const;
     // Deletes every edge item; they leave the screen with them.
     void clearEdgeItems();
-    // Makes the right-clicked item current and reports it to slotSelected.
+    // Reports the right-clicked item to slotSelected.
     void onContextMenuRequested(const QPoint& position);
+    // The path position of the current item when it is an edge item, else -1.
+    int currentEdgePosition() const;
+    // Unhighlights the highlighted edge and takes its display object out of the context.
+    void endHilight();
 
     MireloDoc* document;
     // Start, Face (while a face is set) and End, in path order; the tree owns them.
@@ -86,6 +95,7 @@ private:
     // shown: item i shows the selection's edge i.
     std::vector<QTreeViewItem*> edgeItems;
     QTimer* hilightTimer = nullptr;
+    // The display object of the edge lit now; null while nothing is lit.
     Handle(AIS_Shape) hilightShape;
 };
 

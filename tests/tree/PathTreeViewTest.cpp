@@ -1,99 +1,19 @@
-#include "MireloDoc.h"
-#include "ScriptedPrompts.h"
-#include "PathTreeView.h"
+#include "PathTreeFixture.h"
 #include "TestShapes.h"
 
-#include <gtest/gtest.h>
-
-#include <TopTools_SequenceOfShape.hxx>
-#include <TopoDS.hxx>
-
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <functional>
-#include <vector>
-
 using namespace testshapes;
-
-// Prints a list of item texts in full when a comparison fails.
-static void PrintTo(const QStringList& texts, std::ostream* out)
-{
-    *out << '[' << texts.join(QStringLiteral(" | ")).toStdString() << ']';
-}
+using namespace treetest;
 
 namespace {
 
-const QStringList emptyPath{"1-Start", "3-End"};
 const QString wrongSelection = QStringLiteral(
     "Warning: Wrong selection !\nOnly edges belonging to the selected face\n"
     "could be added to the path.");
 const QString suppressionRefused = QStringLiteral("Warning: Suppression not allowed !");
-
-// The item texts as the screen shows them, top to bottom; children of an open item are
-// indented. Runs the event loop first, because the widget sorts new items lazily.
-QStringList shownBy(const QTreeWidget& tree)
-{
-    QCoreApplication::processEvents();
-    QStringList texts;
-    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* step = tree.topLevelItem(i);
-        texts << step->text(0);
-        for (int j = 0; step->isExpanded() && j < step->childCount(); ++j)
-            texts << QStringLiteral("  ") + step->child(j)->text(0);
-    }
-    return texts;
-}
-
-// The panel on its document. The user's actions go through the panel's slots and keys; the
-// document's own calls stand for the picks in the 3D view.
-class PathTree : public ::testing::Test
-{
-protected:
-    PathTree() { doc.prompts = &prompts; }
-
-    void pickFace(TopoDS_Face face, bool wholeWire) { tree.slotSetOrUnsetFace(face, wholeWire); }
-    void pickEdge(TopoDS_Edge edge) { tree.slotAddOrRemoveEdge(edge); }
-
-    QStringList shown() { return shownBy(tree); }
-
-    TopoDS_Face pathFace()
-    {
-        TopoDS_Face face;
-        tree.slotGetFace(face);
-        return face;
-    }
-
-    std::vector<TopoDS_Edge> pathEdges()
-    {
-        TopTools_SequenceOfShape sequence;
-        tree.slotGetEdges(sequence);
-        std::vector<TopoDS_Edge> edges;
-        for (const TopoDS_Shape& shape : sequence)
-            edges.push_back(TopoDS::Edge(shape));
-        return edges;
-    }
-
-    QTreeWidgetItem* item(const QString& text)
-    {
-        const auto found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.first();
-    }
-
-    // The warnings the document shows since the last call, in "caption: text" form.
-    QStringList takeMessages()
-    {
-        const QStringList messages = prompts.summary();
-        prompts = ScriptedPrompts();
-        return messages;
-    }
-
-    ScriptedPrompts prompts;
-    MireloDoc doc;
-    mirelo::QTreeView tree{nullptr, &doc};
-};
 
 // Same edges in the same order, each compared as the selection compares them (orientation
 // ignored).
@@ -317,12 +237,40 @@ TEST_F(PathTree, RightClickMakesTheItemCurrent)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
     tree.setCurrentItem(item("1-Start"));
 
-    emit tree.customContextMenuRequested(tree.visualItemRect(item("Edge3")).center());
-    EXPECT_EQ(tree.currentItem(), item("Edge3"));
+    {
+        QTreeWidgetItem* currentWhileOpen = nullptr;
+        MenuAnswerer user([&](QMenu& menu) {
+            currentWhileOpen = tree.currentItem();
+            menu.close();
+        });
+        emit tree.customContextMenuRequested(tree.visualItemRect(item("Edge3")).center());
+        EXPECT_TRUE(user.answered());
+        EXPECT_EQ(currentWhileOpen, item("Edge3"));
+        EXPECT_EQ(tree.currentItem(), item("Edge3"));
+    }
 
-    // Below the last item there is no item: the current one stays.
+    // Below the last item there is no item: no menu, and the current one stays.
     emit tree.customContextMenuRequested(QPoint(10, tree.viewport()->height() - 2));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(tree.currentItem(), item("Edge3"));
+}
+
+// The header takes no click: the steps keep their path order, never "3-End, 1-Start".
+TEST_F(PathTree, AHeaderClickKeepsThePathOrder)
+{
+    pickFace(boxFace(), true);
+    tree.resize(125, 300);
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    const QStringList inOrder = shown();
+    const QPoint title(tree.header()->sectionViewportPosition(0) + 20, tree.header()->height() / 2);
+    for (int click = 1; click <= 2; ++click) {
+        SCOPED_TRACE(click);
+        QTest::mouseClick(tree.header()->viewport(), Qt::LeftButton, {}, title);
+        EXPECT_EQ(shown(), inOrder);
+    }
+    EXPECT_EQ(inOrder.first(), "1-Start");
+    EXPECT_EQ(inOrder.last(), "3-End");
 }
 
 }

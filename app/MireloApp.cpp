@@ -78,8 +78,16 @@ void MireloApp::showStatus(const char* message, int milliseconds)
     statusBar()->showMessage(tr(message), milliseconds);
 }
 
+bool MireloApp::mayDiscardChanges()
+{
+    return !doc->hasUnsavedChanges()
+        || prompts->confirm(tr("Quit..."), tr("Do your really want to quit?"));
+}
+
 void MireloApp::slotFileNew()
 {
+    if (!mayDiscardChanges())
+        return;
     showStatus("Creating new file...");
     doc->newDocument();
     showStatus("Ready.");
@@ -87,7 +95,7 @@ void MireloApp::slotFileNew()
 
 void MireloApp::slotFileOpen()
 {
-    if (doc->refusedWhileComputing())
+    if (doc->refusedWhileComputing() || !mayDiscardChanges())
         return;
     showStatus("Opening file...");
     const QString fileName =
@@ -96,9 +104,9 @@ void MireloApp::slotFileOpen()
         showStatus("Opening aborted", 2000);
         return;
     }
+    // A file that was not read has been named by the document's own warning, with the line
+    // that stopped it; the caption and the status stay as they were.
     if (!doc->openDocument(fileName)) {
-        QMessageBox::warning(nullptr, tr("Warning"),
-                             tr("Cannot open the simulation file\n%1 !").arg(fileName));
         showStatus("Ready.");
         return;
     }
@@ -128,6 +136,8 @@ void MireloApp::slotFileSaveAs()
 
 void MireloApp::slotFileQuit()
 {
+    if (!mayDiscardChanges())
+        return;
     showStatus("Exiting application...");
     // The event loop ends only once a computation in progress returns: stop it now.
     doc->path.slotCancel();

@@ -57,6 +57,8 @@ private:
     // Hands the document's context to the view and wires the signals between the two.
     void connectViewToDocument();
     void showStatus(const char* message, int milliseconds = 0);
+    // True when nothing unsaved would be lost, or when the user says to go on anyway.
+    bool mayDiscardChanges();
 
     QSplitter* splitter = nullptr;
     mirelo::QTreeView* tree = nullptr;

@@ -1,29 +1,167 @@
-// The simulation file and the two result files.
+// The simulation file and the two result files: reading and writing them for the document.
 #include "MireloDoc.h"
 
-bool MireloDoc::openDocument(const QString&)
+#include "ComputeProgress.h"
+#include "DocumentRecord.h"
+#include "ResultFiles.h"
+#include "SimulationFile.h"
+#include "UserPrompts.h"
+
+#include <QFile>
+
+#include <iostream>
+
+namespace {
+
+const QString simulationFilter = QStringLiteral("File (*.sim)");
+
+// A read's progress and Cancel: the progress dialog of long runs, whose Cancel stops the
+// path's run flag.
+struct ReadProgress
 {
-    return false;
+    explicit ReadProgress(UserPrompts& prompts, KorlanPath& path)
+        : path(path)
+        , progress(prompts.showProgress(path))
+    {
+        path.running = true;
+        control.progress = progress.get();
+        control.cancelRequested = [&path] { return !path.running; };
+    }
+    ~ReadProgress() { path.running = false; }
+
+    KorlanPath& path;
+    std::unique_ptr<ComputeProgress> progress;
+    ReadControl control;
+};
+
+} // namespace
+
+SimulationRecord MireloDoc::currentRecord() const
+{
+    return recordOf(geomFileName, machine, path);
+}
+
+bool MireloDoc::hasUnsavedChanges() const
+{
+    return !(currentRecord() == savedRecord);
+}
+
+void MireloDoc::markSaved()
+{
+    savedRecord = currentRecord();
+}
+
+bool MireloDoc::saveDocumentAs(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return false;
+    if (const SaveProblem problem = saveSimulationFile(fileName, currentRecord())) {
+        warn(*problem);
+        return false;
+    }
+    markSaved();
+    return true;
 }
 
 bool MireloDoc::saveDocument()
 {
-    return false;
+    return saveDocumentAs(prompts->askSaveFileName(simulationFilter));
 }
 
-bool MireloDoc::saveDocumentAs(const QString&)
+bool MireloDoc::openDocument(const QString& fileName)
 {
-    return false;
+    if (refusedWhileComputing())
+        return false;
+    ReadResult<SimulationRecord> read;
+    {
+        ReadProgress progress(*prompts, path);
+        read = readSimulationFile(fileName, progress.control);
+    }
+    // A file that does not read whole changes nothing: the record is swapped in only now.
+    if (!read) {
+        if (!read.cancelled)
+            warn(read.problem);
+        return false;
+    }
+    std::cerr << "\nbegin reading" << std::endl;
+    slotAnimStop();
+    geomFileName = read.value->partFileName;
+    applyRecord(*read.value, machine, path);
+    computed = path.jointCoordinates.has_value();
+    frameCount = computed ? int(path.jointCoordinates->size()) : 0;
+    currentFrame = 0;
+    machine.showBasePlacements();
+    if (!geomFileName.isEmpty())
+        displayPart(geomFileName);
+    std::cerr << "///////////////////////////////" << std::endl;
+    QFile trace;
+    if (trace.open(stderr, QIODevice::WriteOnly))
+        writePathBlock(*read.value, trace);
+    std::cerr << std::endl;
+    markSaved();
+    emit documentChanged(false);
+    return true;
 }
 
 void MireloDoc::slotOpenJointCoordinatesFile()
 {
+    if (refusedWhileComputing())
+        return;
+    const QString fileName = prompts->askOpenFileName(QStringLiteral("*"));
+    if (fileName.isEmpty())
+        return;
+    ReadResult<std::vector<JointValues>> read;
+    {
+        ReadProgress progress(*prompts, path);
+        read = readJointCoordinatesFile(fileName, progress.control);
+    }
+    // A file that does not read whole leaves the table, the frames and computed as they were.
+    if (!read) {
+        if (!read.cancelled)
+            warn(read.problem);
+        return;
+    }
+    path.jointCoordinates = jointRowsOf(*read.value);
+    frameCount = int(path.jointCoordinates->size());
+    currentFrame = 0;
+    computed = true;
 }
 
 void MireloDoc::slotSaveJointCoordinatesFile()
 {
+    if (!computed || !path.jointCoordinates) {
+        warn(QStringLiteral("Compute simulation first !"));
+        return;
+    }
+    const QString fileName = prompts->askSaveFileName(QString());
+    if (fileName.isEmpty())
+        return;
+    // The rows the animation plays: never more than the table holds.
+    std::vector<JointValues> rows = jointValuesOf(*path.jointCoordinates);
+    rows.resize(std::min(rows.size(), std::size_t(std::max(frameCount, 0))));
+    if (const SaveProblem problem = saveJointCoordinatesFile(fileName, rows))
+        warn(*problem);
 }
 
 void MireloDoc::slotSaveCartesianPointsFile()
 {
+    if (refusedWhileComputing())
+        return;
+    const QString fileName = prompts->askSaveFileName(QString());
+    if (fileName.isEmpty())
+        return;
+    // Sampling again discards the joint table: nothing may read it afterwards.
+    computed = false;
+    if (!discretisePath())
+        return;
+    std::vector<Triple> points;
+    std::vector<Triple> normals;
+    points.reserve(path.points.size());
+    normals.reserve(path.normals.size());
+    for (const gp_Pnt& point : path.points)
+        points.push_back({point.X(), point.Y(), point.Z()});
+    for (const gp_Dir& normal : path.normals)
+        normals.push_back({normal.X(), normal.Y(), normal.Z()});
+    if (const SaveProblem problem = saveCartesianPointsFile(fileName, points, normals))
+        warn(*problem);
 }

@@ -47,6 +47,7 @@ void MireloDoc::initSimulation()
     frameCount = 0;
     pathMode = PathKind::None;
     computed = false;
+    markSaved();
 }
 
 bool MireloDoc::newDocument()
@@ -71,5 +72,6 @@ bool MireloDoc::newDocumentFromFile(const QString& fileName)
     displayPart(geomFileName);
     emit documentChanged(false);
     clearPathSelection();
+    markSaved();
     return true;
 }

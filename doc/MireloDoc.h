@@ -3,6 +3,7 @@
 #include "KorlanMachine.h"
 #include "KorlanObject.h"
 #include "KorlanPath.h"
+#include "SimulationRecord.h"
 #include "PathSelection.h"
 
 #include <AIS_InteractiveContext.hxx>
@@ -38,9 +39,21 @@ public:
     bool newDocument();
     // The same with the file already chosen; an empty name is a cancelled choice.
     bool newDocumentFromFile(const QString& fileName);
+    // Reads a simulation file whole and only then puts it in place; false, after a warning
+    // naming the file and the line, when it does not read (nothing changes then).
     bool openDocument(const QString& fileName);
+    // Asks for a name and saves there; false when cancelled or not written.
     bool saveDocument();
+    // Writes the simulation file without ever losing the old one; false, after a warning,
+    // when it was not written.
     bool saveDocumentAs(const QString& fileName);
+    // Whether the document holds something a simulation file would keep that was not saved
+    // (or opened) since.
+    bool hasUnsavedChanges() const;
+    // What a simulation file written now would hold.
+    SimulationRecord currentRecord() const;
+    // The document as it stands counts as saved (after a save, an open, a New).
+    void markSaved();
 
     // Reads a BRep or STEP part and displays it; false (after a warning) when it cannot be read.
     bool displayPart(const QString& fileName);
@@ -176,5 +189,7 @@ private:
     bool showFrame();
 
     bool computing = false;
+    // The document as last saved, opened or made new.
+    SimulationRecord savedRecord;
     PathDrawingKey drawnPath;
 };

@@ -27,6 +27,8 @@ public:
 
     // A label: one word, not compared with anything.
     void label(const char* what);
+    // Passes over an optional label that older files do not have; true when it is there.
+    bool optionalLabel(const char* label) { return scanner.skipWordIf(QByteArrayView(label)); }
     // The rest of the current line, trimmed of its line end.
     QByteArrayView restOfLine() { return scanner.restOfLine(); }
     // A finite number; `row`, from 1, names the row it belongs to in a stop.

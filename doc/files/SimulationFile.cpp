@@ -111,6 +111,8 @@ void pathBlock(TextSink& out, const PathRecord& p)
     labelledInteger(out, "max_iter= ", p.maxIter);
     labelledInteger(out, "min_nb_iter= ", p.minNbIter);
     labelledInteger(out, "max_nb_iter= ", p.maxNbIter);
+    if (p.exactAngleSteps)
+        labelledInteger(out, "exact_angle_steps= ", 1);
     out.text("cartesian_points_and_normals\n");
     out.number(static_cast<int>(p.points.size()));
     out.endLine();
@@ -210,6 +212,8 @@ PathRecord readPath(RowReader& in)
     p.minNbIter = in.whole("min_nb_iter");
     in.label("max_nb_iter");
     p.maxNbIter = in.whole("max_nb_iter");
+    if (in.optionalLabel("exact_angle_steps="))
+        p.exactAngleSteps = in.integer("exact_angle_steps") != 0;
     in.label("cartesian_points_and_normals");
     const int n = in.count("cartesian_points_and_normals", RowReader::shortestPointRow);
     in.pointRows(n, p.points, p.normals);

@@ -65,6 +65,9 @@ struct PathRecord
     unsigned long maxIter = 0;
     unsigned long minNbIter = 0;
     unsigned long maxNbIter = 0;
+    // Methods 1 and 2 add their angular steps in degrees. Stored only when on, so that files
+    // written with it off read as before in every copy of the program.
+    bool exactAngleSteps = false;
     // The cartesian points and their tool axes, one each per pose (read axes have length 1).
     std::vector<Triple> points;
     std::vector<Triple> normals;

@@ -68,6 +68,19 @@ bool TextScanner::skipWord()
     return !word().isEmpty();
 }
 
+bool TextScanner::skipWordIf(QByteArrayView expected)
+{
+    const char* const before = next;
+    const int lineBefore = currentLine;
+    const int wordLineBefore = wordLine;
+    if (word() == expected)
+        return true;
+    next = before;
+    currentLine = lineBefore;
+    wordLine = wordLineBefore;
+    return false;
+}
+
 QByteArrayView TextScanner::restOfLine()
 {
     const char* first = next;

@@ -13,6 +13,8 @@ public:
 
     // Passes over one word, whatever it says.
     bool skipWord();
+    // Passes over the next word only when it is exactly `expected`; true when it was.
+    bool skipWordIf(QByteArrayView expected);
     // The rest of the current line after the last word read, without its line end.
     QByteArrayView restOfLine();
     // A finite number in decimal or exponent notation ("1e-11", "1e-011" and "+2" included).

@@ -221,3 +221,24 @@ TEST(SimulationFile, RefusesABadFileNamingTheLine)
         EXPECT_TRUE(result.problem.contains(QLatin1String(c.says))) << result.problem.toStdString();
     }
 }
+
+TEST(SimulationFile, ExactAngleStepsAreWrittenOnlyWhenOnAndOlderFilesReadOff)
+{
+    SimulationRecord record = computedRecord();
+    const QByteArray off = simulationText(record);
+    EXPECT_FALSE(off.contains("exact_angle_steps"));
+    EXPECT_FALSE(readBack(off).path.exactAngleSteps);
+
+    record.path.exactAngleSteps = true;
+    const QByteArray on = simulationText(record);
+    const QList<QByteArray> lines = linesOf(on);
+    const qsizetype after = lines.indexOf(QByteArray("max_nb_iter= 4294967296"));
+    ASSERT_GE(after, 0);
+    EXPECT_EQ(lines[after + 1], QByteArray("exact_angle_steps= 1"));
+    // Apart from that line the file is the one written with the option off.
+    QList<QByteArray> without = lines;
+    without.removeAt(after + 1);
+    EXPECT_EQ(without, linesOf(off));
+    expectSameRecord(readBack(on), roundedRecord(record));
+    EXPECT_TRUE(readBack(on).path.exactAngleSteps);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Kinematics.h"
+#include "SimulationRecord.h"
+
+#include <vector>
+
+class KorlanMachine;
+class KorlanPath;
+class QString;
+
+// What a simulation file holds of the document, taken from it.
+SimulationRecord recordOf(const QString& partFileName, const KorlanMachine& machine,
+                          const KorlanPath& path);
+
+// Puts a record that read cleanly into the machine, its tool and the path (the path is
+// cleared first; its face and edges, the solids and the tool's display are not touched).
+void applyRecord(const SimulationRecord& record, KorlanMachine& machine, KorlanPath& path);
+
+// The joint rows as the files store them, and back.
+std::vector<JointValues> jointValuesOf(const std::vector<kinematics::Joints>& rows);
+std::vector<kinematics::Joints> jointRowsOf(const std::vector<JointValues>& values);

@@ -56,7 +56,7 @@ private:
     void buildToolBars();
     // Hands the document's context to the view and wires the signals between the two.
     void connectViewToDocument();
-    void showStatus(const char* message, int milliseconds = 0);
+    void showStatus(const QString& message, int milliseconds = 0);
 
     QSplitter* splitter = nullptr;
     mirelo::QTreeView* tree = nullptr;

@@ -17,6 +17,8 @@ toolDlg::toolDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFlags 
     placeChild<QLabel>(this, "lLabel", {20, 40, 66, 15}, tr("Length [mm]"));
     lEdit = placeChild<QLineEdit>(this, "lEdit", {95, 40, 70, 22});
     auto* okButton = placeChild<QPushButton>(this, "okButton", {55, 75, 70, 28}, tr("OK"));
+    // Enter presses OK wherever the focus is in the dialog.
+    okButton->setDefault(true);
 
     connect(okButton, &QPushButton::clicked, this, &toolDlg::slotGetValues);
 }

@@ -4,7 +4,14 @@
 #include "pointDlg.h"
 #include "toolDlg.h"
 
+#include "DialogDriver.h"
+#include "MessageBoxCatcher.h"
+
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -93,6 +100,70 @@ TEST(DialogLayout, RepresentativeWidgetsSitWhereTheyShould)
         const char* property = widget->inherits("QGroupBox") ? "title" : "text";
         EXPECT_EQ(widget->property(property).toString(), QString::fromUtf8(c.text)) << c.name;
         EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+    }
+}
+
+// Every dialog of the program, for the checks that apply to all of them.
+const struct
+{
+    Factory make;
+    const char* name;
+} everyDialog[] = {{factory<machineDlg>(), "machineDlg"},
+                   {factory<optionDlg>(), "optionDlg"},
+                   {factory<pointDlg>(), "pointDlg"},
+                   {factory<toolDlg>(), "toolDlg"}};
+
+TEST(DialogLayout, WindowsCannotBeResized)
+{
+    for (const auto& d : everyDialog) {
+        const auto dialog = d.make(nullptr);
+        EXPECT_EQ(dialog->minimumSize(), dialog->size()) << d.name;
+        EXPECT_EQ(dialog->maximumSize(), dialog->size()) << d.name;
+    }
+}
+
+TEST(DialogLayout, EnterPressesOkWhereverTheFocusIs)
+{
+    for (const auto& d : everyDialog) {
+        const auto dialog = d.make(nullptr);
+        MessageBoxCatcher catcher;
+        const int result = dialogdriver::exec(*dialog, [](QDialog& shown) {
+            QWidget* focus = shown.focusWidget();
+            QTest::keyClick(focus ? focus : &shown, Qt::Key_Return);
+        });
+        EXPECT_EQ(result, QDialog::Accepted) << d.name;
+        EXPECT_TRUE(catcher.boxes().empty()) << d.name;
+    }
+}
+
+// The texts of the labels and buttons that do not fit their widgets, as "name: text".
+QStringList clippedTexts(QDialog& dialog)
+{
+    QStringList clipped;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()), label->text());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            clipped << label->objectName() + QStringLiteral(": ") + label->text();
+    }
+    // A radio button needs its indicator beside the text; a push button its text and a frame
+    // (its size hint asks for a minimum width besides).
+    for (const QRadioButton* radio : dialog.findChildren<QRadioButton*>())
+        if (radio->sizeHint().width() > radio->width())
+            clipped << radio->objectName() + QStringLiteral(": ") + radio->text();
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->fontMetrics().horizontalAdvance(button->text()) + 8 > button->width())
+            clipped << button->objectName() + QStringLiteral(": ") + button->text();
+    return clipped;
+}
+
+TEST(DialogLayout, LabelsAndButtonsHoldTheirTexts)
+{
+    for (const auto& d : everyDialog) {
+        const auto dialog = d.make(nullptr);
+        EXPECT_EQ(clippedTexts(*dialog).join(QStringLiteral("; ")).toStdString(), "") << d.name;
     }
 }
 

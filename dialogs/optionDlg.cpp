@@ -38,11 +38,11 @@ optionDlg::optionDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFl
     auto* criteriaGroup = placeChild<QGroupBox>(
         this, "criteriaGroup", {250, 10, 250, 250}, tr("Criteria specifications"));
     criteria1Radio = placeChild<QRadioButton>(
-        criteriaGroup, "criteria1Radio", {20, 30, 71, 19}, tr("Criteria 1"));
+        criteriaGroup, "criteria1Radio", {20, 30, 80, 19}, tr("Criteria 1"));
     auto* help1Button
         = placeChild<QPushButton>(criteriaGroup, "help1Button", {100, 30, 50, 20}, tr("Help"));
     criteria2Radio = placeChild<QRadioButton>(
-        criteriaGroup, "criteria2Radio", {20, 60, 71, 19}, tr("Criteria 2"));
+        criteriaGroup, "criteria2Radio", {20, 60, 80, 19}, tr("Criteria 2"));
     auto* help2Button
         = placeChild<QPushButton>(criteriaGroup, "help2Button", {100, 60, 50, 20}, tr("Help"));
     // The help buttons never take Enter from OK, even when one of them comes first.
@@ -55,10 +55,10 @@ optionDlg::optionDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFl
         tr("Weight factors for optimisation process:\n"
            "tool orientation vs joint displacements"));
     placeChild<QLabel>(
-        criteriaGroup, "wftoolLabel", {30, 180, 126, 15}, tr("WF tool orientation [%]"));
+        criteriaGroup, "wftoolLabel", {30, 180, 138, 15}, tr("WF tool orientation [%]"));
     wftoolEdit = placeChild<QLineEdit>(criteriaGroup, "wftoolEdit", {170, 180, 60, 22});
     placeChild<QLabel>(
-        criteriaGroup, "wfjointLabel", {10, 210, 150, 15}, tr("WF joint displacements [%]"));
+        criteriaGroup, "wfjointLabel", {10, 210, 158, 15}, tr("WF joint displacements [%]"));
     wfjointEdit = placeChild<QLineEdit>(criteriaGroup, "wfjointEdit", {170, 210, 60, 22});
     wfjointEdit->setReadOnly(true);
 

@@ -74,8 +74,9 @@ TEST(Translation, EveryTextOfTheCommandTableHasItsFrenchText)
     for (const CommandSpec& command : commandTable()) {
         for (const char* text : {command.text, command.menuText, command.accelerator,
                                  command.statusTip, command.whatsThis}) {
-            if (text)
+            if (text) {
                 EXPECT_FALSE(french.translate("MireloApp", text).isEmpty()) << text;
+            }
         }
     }
 }

@@ -88,7 +88,7 @@ TEST(DialogLayout, RepresentativeWidgetsSitWhereTheyShould)
         {factory<pointDlg>(), "ozLabel", "QLabel", "pointDlg", "oZ", {140, 70, 16, 21}},
         {factory<pointDlg>(), "pyEdit", "QLineEdit", "pointDlg", "", {30, 40, 70, 22}},
         {factory<pointDlg>(), "okButton", "QPushButton", "pointDlg", "OK", {90, 110, 80, 30}},
-        {factory<toolDlg>(), "lLabel", "QLabel", "toolDlg", "Length [mm]", {20, 40, 66, 15}},
+        {factory<toolDlg>(), "lLabel", "QLabel", "toolDlg", "Length [mm]", {5, 40, 85, 15}},
         {factory<toolDlg>(), "dEdit", "QLineEdit", "toolDlg", "", {95, 10, 70, 22}},
     };
     for (const WidgetCase& c : cases) {
@@ -159,12 +159,20 @@ QStringList clippedTexts(QDialog& dialog)
     return clipped;
 }
 
-TEST(DialogLayout, LabelsAndButtonsHoldTheirTexts)
+TEST(DialogLayout, LabelsAndButtonsHoldTheirTextsInEnglishAndFrench)
 {
-    for (const auto& d : everyDialog) {
-        const auto dialog = d.make(nullptr);
-        EXPECT_EQ(clippedTexts(*dialog).join(QStringLiteral("; ")).toStdString(), "") << d.name;
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral("mirelo.fr"), QStringLiteral(MIRELO_RUN_DIR)));
+    for (const bool inFrench : {false, true}) {
+        if (inFrench)
+            QCoreApplication::installTranslator(&french);
+        for (const auto& d : everyDialog) {
+            const auto dialog = d.make(nullptr);
+            EXPECT_EQ(clippedTexts(*dialog).join(QStringLiteral("; ")).toStdString(), "")
+                << d.name << (inFrench ? " in French" : "");
+        }
     }
+    QCoreApplication::removeTranslator(&french);
 }
 
 TEST(DialogLayout, ReadOnlyWeightOfTheJoints)

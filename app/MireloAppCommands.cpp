@@ -76,7 +76,8 @@ void MireloApp::buildMenus()
     using enum CommandId;
     constexpr std::nullopt_t separator = std::nullopt;
     fill(tr("&File"), {NewFile, OpenFile, separator, SaveFile, SaveFileAs, separator, Exit});
-    fill(tr("&View"), {ToggleToolBar, ToggleCascadeToolBar, ToggleAnimationToolBar, ToggleStatusBar});
+    fill(tr("&View"),
+        {ToggleToolBar, ToggleCascadeToolBar, ToggleAnimationToolBar, ToggleStatusBar});
     fill(tr("&Simulation"), {Compute, NumberOfIterations, separator, Options, Delay, separator,
                          OpenJointCoordinatesFile, SaveJointCoordinatesFile});
     fill(tr("&Path"), {PathFromOuterWire, CustomPath, separator, SaveCartesianPointsFile, separator,

@@ -93,8 +93,9 @@ bool MireloDoc::PathDrawingKey::operator==(const PathDrawingKey& other) const
 {
     if (!face.IsEqual(other.face) || edges.Length() != other.edges.Length()
         || discretisation != other.discretisation || method != other.method
-        || !firstPoint.IsEqual(other.firstPoint, 0.0) || !firstNormal.IsEqual(other.firstNormal, 0.0)
-        || !lastPoint.IsEqual(other.lastPoint, 0.0) || !lastNormal.IsEqual(other.lastNormal, 0.0))
+        || !firstPoint.IsEqual(other.firstPoint, 0.0)
+        || !firstNormal.IsEqual(other.firstNormal, 0.0) || !lastPoint.IsEqual(other.lastPoint, 0.0)
+        || !lastNormal.IsEqual(other.lastNormal, 0.0))
         return false;
     for (int i = 1; i <= edges.Length(); ++i)
         if (!edges(i).IsEqual(other.edges(i)))

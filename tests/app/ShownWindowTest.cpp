@@ -122,7 +122,8 @@ TEST(ShownWindow, StatusBarSaysWhatTheComputeDid)
     EXPECT_EQ(doc.path.posesAtIterationLimit, static_cast<unsigned long>(stopped));
     EXPECT_GT(stopped, 0);
     status = window.statusBar()->currentMessage();
-    EXPECT_TRUE(status.contains(QStringLiteral("by \"Resolve motion rate\" in "))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("by \"Resolve motion rate\" in ")))
+        << status.toStdString();
     EXPECT_TRUE(status.endsWith(
         QStringLiteral("; %1 stopped at the iteration limit (2)").arg(stopped)))
         << status.toStdString();

@@ -144,7 +144,8 @@ QStringList clippedTexts(QDialog& dialog)
         if (label->text().isEmpty())
             continue;
         const QRect room = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()), label->text());
+        const QRect needed
+            = label->fontMetrics().boundingRect(room, int(label->alignment()), label->text());
         if (needed.width() > room.width() || needed.height() > room.height())
             clipped << label->objectName() + QStringLiteral(": ") + label->text();
     }

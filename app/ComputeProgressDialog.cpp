@@ -5,7 +5,8 @@
 #include <QCoreApplication>
 
 ComputeProgressDialog::ComputeProgressDialog(KorlanPath& path)
-    : progressDialog(QStringLiteral("Operation in progress"), QStringLiteral("Cancel"), 0, 0)
+    : progressDialog(QCoreApplication::translate("MireloApp", "Operation in progress"),
+                     QCoreApplication::translate("MireloApp", "Cancel"), 0, 0)
 {
     progressDialog.setWindowModality(Qt::NonModal);
     progressDialog.setMinimumDuration(0);

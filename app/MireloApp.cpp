@@ -23,13 +23,19 @@ MireloApp::MireloApp()
     splitter = new QSplitter(this);
     tree = new mirelo::QTreeView(splitter, doc);
     view = new MireloView(splitter);
+    // The splitter would start the panel at its size hint, wider than the panel may grow, and
+    // leave the difference blank: start it at its widest and let the view take the rest.
+    splitter->setSizes({tree->maximumWidth(), view->sizeHint().width()});
     splitter->setStretchFactor(1, 1);
     setCentralWidget(splitter);
 
     buildCommands();
     buildMenus();
     buildToolBars();
-    showStatus("Ready.", 2000);
+    connect(doc, &MireloDoc::computeEnded, this, [this](const QString& summary) {
+        showStatus(summary);
+    });
+    showStatus(tr("Ready."), 2000);
     // Every bar starts shown.
     for (CommandId bar : {CommandId::ToggleToolBar, CommandId::ToggleStatusBar,
                           CommandId::ToggleCascadeToolBar, CommandId::ToggleAnimationToolBar})
@@ -73,41 +79,41 @@ void MireloApp::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-void MireloApp::showStatus(const char* message, int milliseconds)
+void MireloApp::showStatus(const QString& message, int milliseconds)
 {
-    statusBar()->showMessage(tr(message), milliseconds);
+    statusBar()->showMessage(message, milliseconds);
 }
 
 bool MireloApp::mayDiscardChanges()
 {
     return !doc->hasUnsavedChanges()
-        || prompts->confirm(tr("Quit..."), tr("Do your really want to quit?"));
+        || doc->prompts->confirm(tr("Quit..."), tr("Do your really want to quit?"));
 }
 
 void MireloApp::slotFileNew()
 {
     if (!mayDiscardChanges())
         return;
-    showStatus("Creating new file...");
+    showStatus(tr("Creating new file..."));
     doc->newDocument();
-    showStatus("Ready.");
+    showStatus(tr("Ready."));
 }
 
 void MireloApp::slotFileOpen()
 {
     if (doc->refusedWhileComputing() || !mayDiscardChanges())
         return;
-    showStatus("Opening file...");
+    showStatus(tr("Opening file..."));
     const QString fileName =
         QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("File (*.sim)"));
     if (fileName.isEmpty()) {
-        showStatus("Opening aborted", 2000);
+        showStatus(tr("Opening aborted"), 2000);
         return;
     }
     // A file that was not read has been named by the document's own warning, with the line
     // that stopped it; the caption and the status stay as they were.
     if (!doc->openDocument(fileName)) {
-        showStatus("Ready.");
+        showStatus(tr("Ready."));
         return;
     }
     setWindowTitle(fileName);
@@ -116,61 +122,61 @@ void MireloApp::slotFileOpen()
 
 void MireloApp::slotFileSave()
 {
-    showStatus("Saving file...");
+    showStatus(tr("Saving file..."));
     doc->saveDocument();
-    showStatus("Ready.");
+    showStatus(tr("Ready."));
 }
 
 void MireloApp::slotFileSaveAs()
 {
     std::cerr << "begin save as" << std::endl;
-    showStatus("Saving file under new filename...");
+    showStatus(tr("Saving file under new filename..."));
     const QString fileName =
         QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("File (*.sim)"));
     if (!fileName.isEmpty())
         doc->saveDocumentAs(fileName);
     else
-        showStatus("Saving aborted", 2000);
-    showStatus("Ready.");
+        showStatus(tr("Saving aborted"), 2000);
+    showStatus(tr("Ready."));
 }
 
 void MireloApp::slotFileQuit()
 {
     if (!mayDiscardChanges())
         return;
-    showStatus("Exiting application...");
+    showStatus(tr("Exiting application..."));
     // The event loop ends only once a computation in progress returns: stop it now.
     doc->path.slotCancel();
     QApplication::quit();
-    showStatus("Ready.");
+    showStatus(tr("Ready."));
 }
 
 void MireloApp::slotViewToolBar(bool on)
 {
-    showStatus("Toggle toolbar...");
+    showStatus(tr("Toggle toolbar..."));
     fileToolBar->setVisible(on);
-    showStatus("Ready.");
+    showStatus(tr("Ready."));
 }
 
 void MireloApp::slotViewCasToolBar(bool on)
 {
-    showStatus("Toggle toolbar...");
+    showStatus(tr("Toggle toolbar..."));
     casToolBar->setVisible(on);
-    showStatus("Ready.");
+    showStatus(tr("Ready."));
 }
 
 void MireloApp::slotViewAnimToolBar(bool on)
 {
-    showStatus("Toggle toolbar...");
+    showStatus(tr("Toggle toolbar..."));
     animToolBar->setVisible(on);
-    showStatus("Ready.");
+    showStatus(tr("Ready."));
 }
 
 void MireloApp::slotViewStatusBar(bool on)
 {
-    showStatus("Toggle statusbar...");
+    showStatus(tr("Toggle statusbar..."));
     statusBar()->setVisible(on);
-    showStatus("Ready.");
+    showStatus(tr("Ready."));
 }
 
 void MireloApp::slotHelpAbout()

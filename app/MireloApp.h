@@ -56,7 +56,7 @@ private:
     void buildToolBars();
     // Hands the document's context to the view and wires the signals between the two.
     void connectViewToDocument();
-    void showStatus(const char* message, int milliseconds = 0);
+    void showStatus(const QString& message, int milliseconds = 0);
     // True when nothing unsaved would be lost, or when the user says to go on anyway.
     bool mayDiscardChanges();
 

@@ -63,9 +63,9 @@ void MireloApp::buildCommands()
 void MireloApp::buildMenus()
 {
     // Entries by command, none for a separator.
-    const auto fill = [this](const char* title,
+    const auto fill = [this](const QString& title,
                              std::initializer_list<std::optional<CommandId>> entries) {
-        QMenu* menu = menuBar()->addMenu(tr(title));
+        QMenu* menu = menuBar()->addMenu(title);
         for (const std::optional<CommandId>& entry : entries) {
             if (entry)
                 menu->addAction(command(*entry));
@@ -75,34 +75,42 @@ void MireloApp::buildMenus()
     };
     using enum CommandId;
     constexpr std::nullopt_t separator = std::nullopt;
-    fill("&File", {NewFile, OpenFile, separator, SaveFile, SaveFileAs, separator, Exit});
-    fill("&View", {ToggleToolBar, ToggleCascadeToolBar, ToggleAnimationToolBar, ToggleStatusBar});
-    fill("&Simulation", {Compute, NumberOfIterations, separator, Options, Delay, separator,
+    fill(tr("&File"), {NewFile, OpenFile, separator, SaveFile, SaveFileAs, separator, Exit});
+    fill(tr("&View"),
+        {ToggleToolBar, ToggleCascadeToolBar, ToggleAnimationToolBar, ToggleStatusBar});
+    fill(tr("&Simulation"), {Compute, NumberOfIterations, separator, Options, Delay, separator,
                          OpenJointCoordinatesFile, SaveJointCoordinatesFile});
-    fill("&Path", {PathFromOuterWire, CustomPath, separator, SaveCartesianPointsFile, separator,
+    fill(tr("&Path"), {PathFromOuterWire, CustomPath, separator, SaveCartesianPointsFile, separator,
                    ShowPath, HidePath, separator, ReachFirstPoint, EditFirstPoint, ReachLastPoint,
                    EditLastPoint});
-    fill("&Machine", {EditMachine, MeanJointCoordinates});
-    fill("&Tool", {EditTool});
+    fill(tr("&Machine"), {EditMachine, MeanJointCoordinates});
+    fill(tr("&Tool"), {EditTool});
     menuBar()->addSeparator();
-    fill("&Help", {About});
+    fill(tr("&Help"), {About});
 }
 
 void MireloApp::buildToolBars()
 {
-    const auto bar = [this](const char* name, std::initializer_list<CommandId> buttons) {
+    // The object name stays English; the title, shown in the bars' context menu, is translated.
+    const auto bar = [this](const char* name, CommandId toggle,
+                            std::initializer_list<CommandId> buttons) {
         QToolBar* toolBar = addToolBar(tr(name));
         toolBar->setObjectName(QString::fromLatin1(name));
         for (CommandId button : buttons)
             toolBar->addAction(command(button));
+        // A bar hidden or shown otherwise (the window's context menu) keeps its View toggle in
+        // step; a toggle already in that state emits nothing, so this does not loop.
+        connect(toolBar, &QToolBar::visibilityChanged, command(toggle), &QAction::setChecked);
         return toolBar;
     };
     using enum CommandId;
-    fileToolBar = bar("file operations", {NewFile, OpenFile, SaveFile});
-    casToolBar = bar("Cas view operations",
+    fileToolBar = bar(QT_TRANSLATE_NOOP("MireloApp", "file operations"), ToggleToolBar,
+                      {NewFile, OpenFile, SaveFile});
+    casToolBar = bar(QT_TRANSLATE_NOOP("MireloApp", "Cas view operations"), ToggleCascadeToolBar,
                      {ZoomAll, DynamicZoom, Pan, FrontView, TopView, LeftView, BackView, RightView,
                       BottomView, RotateView, ResetView, Color, Shading, Wireframe, HlrOff, HlrOn,
                       SelectNeutral, SelectVertices, SelectEdges, SelectFaces});
-    animToolBar = bar("Animation", {FirstStep, StepReverse, PlayReverse, PlayForward, StepForward,
-                                    LastStep, StopAnimation});
+    animToolBar = bar(QT_TRANSLATE_NOOP("MireloApp", "Animation"), ToggleAnimationToolBar,
+                      {FirstStep, StepReverse, PlayReverse, PlayForward, StepForward, LastStep,
+                       StopAnimation});
 }

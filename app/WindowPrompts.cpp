@@ -7,13 +7,14 @@
 #include "toolDlg.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
 void WindowPrompts::warn(const QString& text)
 {
-    QMessageBox::warning(nullptr, QStringLiteral("Warning"), text);
+    QMessageBox::warning(nullptr, QCoreApplication::translate("MireloApp", "Warning"), text);
 }
 
 void WindowPrompts::inform(const QString& caption, const QString& text)

@@ -26,11 +26,11 @@ struct JointRow {
 };
 
 constexpr JointRow jointRows[] = {
-    {"cminEdit", "cLabel", QT_TR_NOOP("<= C <= [deg]"), "cmaxEdit", 40},
-    {"aminEdit", "aLabel", QT_TR_NOOP("<= A <= [deg]"), "amaxEdit", 70},
-    {"xminEdit", "xLabel", QT_TR_NOOP("<= X <= [mm]"), "xmaxEdit", 100},
-    {"yminEdit", "yLabel", QT_TR_NOOP("<= Y <= [mm]"), "ymaxEdit", 130},
-    {"zminEdit", "zLabel", QT_TR_NOOP("<= Z <= [mm]"), "zmaxEdit", 160},
+    {"cminEdit", "cLabel", QT_TRANSLATE_NOOP("machineDlg", "<= C <= [deg]"), "cmaxEdit", 40},
+    {"aminEdit", "aLabel", QT_TRANSLATE_NOOP("machineDlg", "<= A <= [deg]"), "amaxEdit", 70},
+    {"xminEdit", "xLabel", QT_TRANSLATE_NOOP("machineDlg", "<= X <= [mm]"), "xmaxEdit", 100},
+    {"yminEdit", "yLabel", QT_TRANSLATE_NOOP("machineDlg", "<= Y <= [mm]"), "ymaxEdit", 130},
+    {"zminEdit", "zLabel", QT_TRANSLATE_NOOP("machineDlg", "<= Z <= [mm]"), "zmaxEdit", 160},
 };
 
 // An edit of one limit, 60 pixels wide as every limit edit.
@@ -70,6 +70,8 @@ machineDlg::machineDlg(QWidget* parent, const char* name, bool modal, Qt::Window
                                                 QLocale::FloatingPointShortest)));
 
     auto* okButton = placeChild<QPushButton>(this, "okButton", {425, 285, 80, 28}, tr("OK"));
+    // Enter presses OK wherever the focus is in the dialog.
+    okButton->setDefault(true);
 
     // Minimum then maximum of each joint, then OK.
     for (int i = 1; i < limitCount; ++i)

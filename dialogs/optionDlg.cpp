@@ -30,22 +30,25 @@ optionDlg::optionDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFl
     discretEdit = placeChild<QLineEdit>(methodGroup, "discretEdit", {120, 110, 70, 22});
 
     auto* rmrGroup = placeChild<QGroupBox>(
-        this, "rmrGroup", {10, 160, 230, 100}, tr("Resolve motion rate settings"));
+        this, "rmrGroup", {10, 160, 230, 100}, tr("Resolve motion rate specifications"));
     precisionEdit = placeChild<QLineEdit>(rmrGroup, "precisionEdit", {70, 30, 80, 22});
     placeChild<QLabel>(rmrGroup, "precisionLabel", {10, 30, 61, 20}, tr("Precision"));
     placeChild<QLabel>(rmrGroup, "maxiterLabel", {10, 60, 110, 20}, tr("Maximum iterations"));
     maxiterEdit = placeChild<QLineEdit>(rmrGroup, "maxiterEdit", {120, 60, 90, 22});
 
     auto* criteriaGroup = placeChild<QGroupBox>(
-        this, "criteriaGroup", {250, 10, 250, 250}, tr("Criteria settings"));
+        this, "criteriaGroup", {250, 10, 250, 250}, tr("Criteria specifications"));
     criteria1Radio = placeChild<QRadioButton>(
-        criteriaGroup, "criteria1Radio", {20, 30, 71, 19}, tr("Criteria 1"));
+        criteriaGroup, "criteria1Radio", {20, 30, 80, 19}, tr("Criteria 1"));
     auto* help1Button
         = placeChild<QPushButton>(criteriaGroup, "help1Button", {100, 30, 50, 20}, tr("Help"));
     criteria2Radio = placeChild<QRadioButton>(
-        criteriaGroup, "criteria2Radio", {20, 60, 71, 19}, tr("Criteria 2"));
+        criteriaGroup, "criteria2Radio", {20, 60, 80, 19}, tr("Criteria 2"));
     auto* help2Button
         = placeChild<QPushButton>(criteriaGroup, "help2Button", {100, 60, 50, 20}, tr("Help"));
+    // The help buttons never take Enter from OK, even when one of them comes first.
+    help1Button->setAutoDefault(false);
+    help2Button->setAutoDefault(false);
     placeChild<QLabel>(
         criteriaGroup, "maxdevLabel", {30, 90, 184, 15}, tr("Maximum angular deviation [deg]"));
     maxdevEdit = placeChild<QLineEdit>(criteriaGroup, "maxdevEdit", {90, 110, 60, 22});
@@ -53,10 +56,10 @@ optionDlg::optionDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFl
         tr("Weight factors for optimisation process:\n"
            "tool orientation vs joint displacements"));
     placeChild<QLabel>(
-        criteriaGroup, "wftoolLabel", {30, 180, 126, 15}, tr("WF tool orientation [%]"));
+        criteriaGroup, "wftoolLabel", {30, 180, 138, 15}, tr("WF tool orientation [%]"));
     wftoolEdit = placeChild<QLineEdit>(criteriaGroup, "wftoolEdit", {170, 180, 60, 22});
     placeChild<QLabel>(
-        criteriaGroup, "wfjointLabel", {10, 210, 150, 15}, tr("WF joint displacements [%]"));
+        criteriaGroup, "wfjointLabel", {10, 210, 158, 15}, tr("WF joint displacements [%]"));
     wfjointEdit = placeChild<QLineEdit>(criteriaGroup, "wfjointEdit", {170, 210, 60, 22});
     wfjointEdit->setReadOnly(true);
 
@@ -66,6 +69,8 @@ optionDlg::optionDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFl
         this, "exactStepsCheck", {20, 274, 180, 20}, tr("Exact angle steps"));
 
     auto* okButton = placeChild<QPushButton>(this, "okButton", {210, 270, 70, 28}, tr("OK"));
+    // Enter presses OK wherever the focus is in the dialog.
+    okButton->setDefault(true);
 
     connect(invkinRadio, &QRadioButton::clicked, this, &optionDlg::slotInvKinRadio);
     connect(rmrRadio, &QRadioButton::clicked, this, &optionDlg::slotRmrRadio);
@@ -145,9 +150,9 @@ void optionDlg::slotCriteria1Radio()
 
 void optionDlg::slotHelp1()
 {
-    QMessageBox::information(nullptr, QStringLiteral("Criteria 1 help"),
-        QStringLiteral("This criteria tries to reach the mean articular "
-                       "positions of the machine (i.e. in the global axis)"));
+    QMessageBox::information(nullptr, tr("Criteria 1 help"),
+        tr("This criteria tries to reach the mean articular "
+           "positions of the machine (i.e. in the global axis)"));
 }
 
 void optionDlg::slotCriteria2Radio()
@@ -157,9 +162,9 @@ void optionDlg::slotCriteria2Radio()
 
 void optionDlg::slotHelp2()
 {
-    QMessageBox::information(nullptr, QStringLiteral("Criteria 2 help"),
-        QStringLiteral("This criteria tries to reach the mean articular positions of the machine "
-                       "in the context of the millingof this part (i.e. in the part axis)"));
+    QMessageBox::information(nullptr, tr("Criteria 2 help"),
+        tr("This criteria tries to reach the mean articular positions of the machine "
+           "in the context of the millingof this part (i.e. in the part axis)"));
 }
 
 void optionDlg::slotGetValues()

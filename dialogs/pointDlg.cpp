@@ -33,6 +33,8 @@ pointDlg::pointDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFlag
     ozEdit = addCoordinate(this, "ozLabel", tr("oZ"), "ozEdit", 140, 70);
 
     auto* okButton = placeChild<QPushButton>(this, "okButton", {90, 110, 80, 30}, tr("OK"));
+    // Enter presses OK wherever the focus is in the dialog.
+    okButton->setDefault(true);
 
     connect(okButton, &QPushButton::clicked, this, &pointDlg::slotGetValues);
 }

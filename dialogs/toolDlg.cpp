@@ -12,11 +12,16 @@ toolDlg::toolDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFlags 
 {
     setUpDialog(*this, name, "toolDlg", modal, {178, 111}, tr("Tool edit"));
 
-    placeChild<QLabel>(this, "dLabel", {10, 15, 77, 15}, tr("Diameter [mm]"));
+    // The labels end just left of their edits, wide enough for the longer translations.
+    placeChild<QLabel>(this, "dLabel", {5, 15, 85, 15}, tr("Diameter [mm]"))
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     dEdit = placeChild<QLineEdit>(this, "dEdit", {95, 10, 70, 22});
-    placeChild<QLabel>(this, "lLabel", {20, 40, 66, 15}, tr("Length [mm]"));
+    placeChild<QLabel>(this, "lLabel", {5, 40, 85, 15}, tr("Length [mm]"))
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lEdit = placeChild<QLineEdit>(this, "lEdit", {95, 40, 70, 22});
     auto* okButton = placeChild<QPushButton>(this, "okButton", {55, 75, 70, 28}, tr("OK"));
+    // Enter presses OK wherever the focus is in the dialog.
+    okButton->setDefault(true);
 
     connect(okButton, &QPushButton::clicked, this, &toolDlg::slotGetValues);
 }

@@ -13,10 +13,17 @@ void MireloDoc::collectPathFromTree()
 
 void MireloDoc::slotIteration()
 {
-    prompts->inform(
-        QStringLiteral("Number of iterations"),
-        QString::asprintf("Minimum number of iterations : %lu\nMaximum number of iterations : %lu",
-                          path.minNbIter, path.maxNbIter));
+    // Only the iterative methods count: until one has run the counters hold their start values.
+    if (path.maxNbIter == 0) {
+        prompts->inform(tr("Number of iterations"),
+                        tr("No iterations were made: \"Inverse kinematics\" solves each pose at "
+                           "once, and no iterative method has run on this path."));
+        return;
+    }
+    prompts->inform(tr("Number of iterations"),
+                    tr("Minimum number of iterations : %1\nMaximum number of iterations : %2")
+                        .arg(path.minNbIter)
+                        .arg(path.maxNbIter));
 }
 
 void MireloDoc::slotPathOuterWire()

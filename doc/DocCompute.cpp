@@ -9,6 +9,8 @@
 #include <BRep_Builder.hxx>
 #include <Precision.hxx>
 
+#include <QElapsedTimer>
+
 
 bool MireloDoc::refusedWhileComputing()
 {
@@ -52,9 +54,33 @@ void MireloDoc::slotCompute()
         progress = prompts->showProgress(path);
     path.progress = progress.get();
     computing = true;
+    QElapsedTimer clock;
+    clock.start();
     computed = path.compute();
     computing = false;
     path.progress = nullptr;
+    emit computeEnded(computeSummary(clock.elapsed()));
+}
+
+QString MireloDoc::computeSummary(qint64 milliseconds) const
+{
+    if (!path.refusal.empty())
+        return tr("Nothing computed: %1").arg(QString::fromStdString(path.refusal));
+    const qsizetype rows = path.jointCoordinates ? qsizetype(path.jointCoordinates->size()) : 0;
+    const qsizetype poses = qsizetype(path.points.size());
+    if (!computed)
+        return tr("Computation cancelled after %1 of %2 poses").arg(rows).arg(poses);
+    const QString methods[] = {tr("Inverse kinematics"), tr("Resolve motion rate"),
+                               tr("Resolve motion rate with criteria")};
+    QString summary = tr("Computed %1 poses by \"%2\" in %3 s")
+                          .arg(poses)
+                          .arg(methods[toInt(path.method)])
+                          .arg(QString::number(double(milliseconds) / 1000.0, 'f', 2));
+    if (path.method != SolverMethod::InverseKinematics)
+        summary += tr("; %1 stopped at the iteration limit (%2)")
+                       .arg(path.posesAtIterationLimit)
+                       .arg(path.maxIter);
+    return summary;
 }
 
 MireloDoc::PathDrawingKey MireloDoc::pathDrawingKey() const

@@ -112,6 +112,8 @@ signals:
     void documentChanged(bool erase);
     void hasSelected(bool picked);
     void pathSelectionChanged();
+    // A compute ended: what it did, in a line for the window's status bar.
+    void computeEnded(const QString& summary);
 
 public slots:
     void slotSelectionChanged();
@@ -181,6 +183,9 @@ private:
     // path cannot be discretised (it then holds no poses).
     bool discretisePath();
     PathDrawingKey pathDrawingKey() const;
+    // What the compute just ended did: poses, method and time, the poses an iterative method
+    // left at its iteration limit, or why it stopped.
+    QString computeSummary(qint64 milliseconds) const;
     // The rows the animation may show: none unless computed and idle, and never more than
     // the joint table holds.
     int playableFrameCount() const;

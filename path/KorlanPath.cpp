@@ -36,6 +36,8 @@ void KorlanPath::clearResults()
     orientations.clear();
     sampledFor.reset();
     jointCoordinates.reset();
+    posesAtIterationLimit = 0;
+    stoppedAtIterationLimit.clear();
 }
 
 bool KorlanPath::compute()

@@ -74,6 +74,10 @@ public:
     bool exactAngleSteps = false;
     unsigned long minNbIter = initialMinNbIter;
     unsigned long maxNbIter = 0;
+    // Of the last iterative run: the poses whose solve stopped at `maxIter`, as a count and as
+    // one flag per pose; none after method 0 or once the results are dropped.
+    unsigned long posesAtIterationLimit = 0;
+    std::vector<bool> stoppedAtIterationLimit;
     double toolLength = 0.0;
     double pivotOffset = 0.0;
     SolverMethod method = SolverMethod::ResolvedMotionRate;

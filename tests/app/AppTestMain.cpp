@@ -1,4 +1,5 @@
-// Runs the window tests in one QApplication; the window is never shown, so no viewer is made.
+// Runs the window tests in one QApplication (the offscreen ones never show the window, so no
+// viewer is made there).
 #include <QApplication>
 
 #include <gtest/gtest.h>

@@ -4,7 +4,14 @@
 #include "pointDlg.h"
 #include "toolDlg.h"
 
+#include "DialogDriver.h"
+#include "MessageBoxCatcher.h"
+
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -83,7 +90,7 @@ TEST(DialogLayout, RepresentativeWidgetsSitWhereTheyShould)
         {factory<pointDlg>(), "ozLabel", "QLabel", "pointDlg", "oZ", {140, 70, 16, 21}},
         {factory<pointDlg>(), "pyEdit", "QLineEdit", "pointDlg", "", {30, 40, 70, 22}},
         {factory<pointDlg>(), "okButton", "QPushButton", "pointDlg", "OK", {90, 110, 80, 30}},
-        {factory<toolDlg>(), "lLabel", "QLabel", "toolDlg", "Length [mm]", {20, 40, 66, 15}},
+        {factory<toolDlg>(), "lLabel", "QLabel", "toolDlg", "Length [mm]", {5, 40, 85, 15}},
         {factory<toolDlg>(), "dEdit", "QLineEdit", "toolDlg", "", {95, 10, 70, 22}},
     };
     for (const WidgetCase& c : cases) {
@@ -96,6 +103,79 @@ TEST(DialogLayout, RepresentativeWidgetsSitWhereTheyShould)
         EXPECT_EQ(widget->property(property).toString(), QString::fromUtf8(c.text)) << c.name;
         EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
     }
+}
+
+// Every dialog of the program, for the checks that apply to all of them.
+const struct
+{
+    Factory make;
+    const char* name;
+} everyDialog[] = {{factory<machineDlg>(), "machineDlg"},
+                   {factory<optionDlg>(), "optionDlg"},
+                   {factory<pointDlg>(), "pointDlg"},
+                   {factory<toolDlg>(), "toolDlg"}};
+
+TEST(DialogLayout, WindowsCannotBeResized)
+{
+    for (const auto& d : everyDialog) {
+        const auto dialog = d.make(nullptr);
+        EXPECT_EQ(dialog->minimumSize(), dialog->size()) << d.name;
+        EXPECT_EQ(dialog->maximumSize(), dialog->size()) << d.name;
+    }
+}
+
+TEST(DialogLayout, EnterPressesOkWhereverTheFocusIs)
+{
+    for (const auto& d : everyDialog) {
+        const auto dialog = d.make(nullptr);
+        MessageBoxCatcher catcher;
+        const int result = dialogdriver::exec(*dialog, [](QDialog& shown) {
+            QWidget* focus = shown.focusWidget();
+            QTest::keyClick(focus ? focus : &shown, Qt::Key_Return);
+        });
+        EXPECT_EQ(result, QDialog::Accepted) << d.name;
+        EXPECT_TRUE(catcher.boxes().empty()) << d.name;
+    }
+}
+
+// The texts of the labels and buttons that do not fit their widgets, as "name: text".
+QStringList clippedTexts(QDialog& dialog)
+{
+    QStringList clipped;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QRect room = label->contentsRect();
+        const QRect needed
+            = label->fontMetrics().boundingRect(room, int(label->alignment()), label->text());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            clipped << label->objectName() + QStringLiteral(": ") + label->text();
+    }
+    // A radio button needs its indicator beside the text; a push button its text and a frame
+    // (its size hint asks for a minimum width besides).
+    for (const QRadioButton* radio : dialog.findChildren<QRadioButton*>())
+        if (radio->sizeHint().width() > radio->width())
+            clipped << radio->objectName() + QStringLiteral(": ") + radio->text();
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->fontMetrics().horizontalAdvance(button->text()) + 8 > button->width())
+            clipped << button->objectName() + QStringLiteral(": ") + button->text();
+    return clipped;
+}
+
+TEST(DialogLayout, LabelsAndButtonsHoldTheirTextsInEnglishAndFrench)
+{
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral("mirelo.fr"), QStringLiteral(MIRELO_RUN_DIR)));
+    for (const bool inFrench : {false, true}) {
+        if (inFrench)
+            QCoreApplication::installTranslator(&french);
+        for (const auto& d : everyDialog) {
+            const auto dialog = d.make(nullptr);
+            EXPECT_EQ(clippedTexts(*dialog).join(QStringLiteral("; ")).toStdString(), "")
+                << d.name << (inFrench ? " in French" : "");
+        }
+    }
+    QCoreApplication::removeTranslator(&french);
 }
 
 TEST(DialogLayout, ReadOnlyWeightOfTheJoints)

@@ -1,11 +1,14 @@
 // Runs the dialog tests in one QApplication.
 #include <QApplication>
+#include <QFont>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // The program's font, so that the dialogs' texts are measured as their user sees them.
+    QApplication::setFont(QFont(QStringLiteral("helvetica"), 9, QFont::Normal, false));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

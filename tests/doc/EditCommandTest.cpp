@@ -234,8 +234,9 @@ TEST_F(EditFixture, InformationBoxesShowTheDocumentsFigures)
     EXPECT_EQ(prompts.summary(),
               (QStringList{"Mean joint coordinates: Cmoy[deg]=0\nAmoy[deg]=37.5\nXmoy[mm]=-72.7075\n"
                            "Ymoy[mm]=4.47421\nZmoy[mm]=288.735",
-                           "Number of iterations: Minimum number of iterations : 1000000000\n"
-                           "Maximum number of iterations : 0"}));
+                           "Number of iterations: No iterations were made: \"Inverse kinematics\" "
+                           "solves each pose at once, and no iterative method has run on this "
+                           "path."}));
 }
 
 // A document that no one answers (a tool, a test) cancels every question at once and writes

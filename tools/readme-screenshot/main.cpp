@@ -1,6 +1,7 @@
 // Takes the README's picture: the simulator with a sample part on the C table, its top face's
-// outer wire picked as the path and drawn, and the machine posed partway along it. Run it on an X display from the program's working
-// directory: mirelo-readme-screenshot PART.brep OUTPUT.png
+// outer wire picked as the path and drawn, and the machine posed partway along it. Run it on an
+// X display from the program's working directory: mirelo-readme-screenshot PART.brep OUTPUT.png
+// (the regenerate_screenshot target does, on a virtual display).
 #include "MireloApp.h"
 #include "MireloDoc.h"
 #include "MireloView.h"

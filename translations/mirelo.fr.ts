@@ -1,0 +1,748 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>MireloApp</name>
+    <message>
+        <source>New File</source>
+        <translation>Nouveau fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Creates a new document</source>
+        <translation>Crée un nouveau document</translation>
+    </message>
+    <message>
+        <source>New File
+
+Creates a new document</source>
+        <translation>Nouveau fichier
+
+Crée un nouveau document</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Opens an existing document</source>
+        <translation>Ouvre un document existant</translation>
+    </message>
+    <message>
+        <source>Open File
+
+Opens an existing document</source>
+        <translation>Ouvrir un fichier
+
+Ouvre un document existant</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Saves the actual document</source>
+        <translation>Enregistre le document courant</translation>
+    </message>
+    <message>
+        <source>Save File.
+
+Saves the actual document</source>
+        <translation>Enregistrer le fichier
+
+Enregistre le document courant</translation>
+    </message>
+    <message>
+        <source>Save File As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Saves the actual document under a new filename</source>
+        <translation>Enregistre le document courant sous un nouveau nom</translation>
+    </message>
+    <message>
+        <source>Save As
+
+Saves the actual document under a new filename</source>
+        <translation>Enregistrer sous
+
+Enregistre le document courant sous un nouveau nom</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quits the application</source>
+        <translation>Quitte l&apos;application</translation>
+    </message>
+    <message>
+        <source>Exit
+
+Quits the application</source>
+        <translation>Quitter
+
+Quitte l&apos;application</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Tool&amp;bar</source>
+        <translation>&amp;Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Enables/disables the toolbar</source>
+        <translation>Affiche ou masque la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Toolbar
+
+Enables/disables the toolbar</source>
+        <translation>Barre d&apos;outils
+
+Affiche ou masque la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Cascade Toolbar</source>
+        <translation>Barre d&apos;outils Cascade</translation>
+    </message>
+    <message>
+        <source>Enables/disables the Cascade toolbar</source>
+        <translation>Affiche ou masque la barre d&apos;outils Cascade</translation>
+    </message>
+    <message>
+        <source>Animation Toolbar</source>
+        <translation>Barre d&apos;animation</translation>
+    </message>
+    <message>
+        <source>Enables/disables the animation toolbar</source>
+        <translation>Affiche ou masque la barre d&apos;animation</translation>
+    </message>
+    <message>
+        <source>Statusbar</source>
+        <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>&amp;Statusbar</source>
+        <translation>Barre d&apos;é&amp;tat</translation>
+    </message>
+    <message>
+        <source>Enables/disables the statusbar</source>
+        <translation>Affiche ou masque la barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Statusbar
+
+Enables/disables the statusbar</source>
+        <translation>Barre d&apos;état
+
+Affiche ou masque la barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>About the application</source>
+        <translation>À propos de l&apos;application</translation>
+    </message>
+    <message>
+        <source>About
+
+About the application</source>
+        <translation>À propos
+
+À propos de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Zoom All</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Dynamic zoom</source>
+        <translation>Zoom dynamique</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>Panoramique</translation>
+    </message>
+    <message>
+        <source>Front View</source>
+        <translation>Vue de face</translation>
+    </message>
+    <message>
+        <source>Top View</source>
+        <translation>Vue de dessus</translation>
+    </message>
+    <message>
+        <source>Left View</source>
+        <translation>Vue de gauche</translation>
+    </message>
+    <message>
+        <source>Back View</source>
+        <translation>Vue de derrière</translation>
+    </message>
+    <message>
+        <source>Right View</source>
+        <translation>Vue de droite</translation>
+    </message>
+    <message>
+        <source>Bottom View</source>
+        <translation>Vue de dessous</translation>
+    </message>
+    <message>
+        <source>Rotate View</source>
+        <translation>Rotation de la vue</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Réinitialiser la vue</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Shading</source>
+        <translation>Ombré</translation>
+    </message>
+    <message>
+        <source>Wireframe</source>
+        <translation>Filaire</translation>
+    </message>
+    <message>
+        <source>Hlr off</source>
+        <translation>Lignes cachées visibles</translation>
+    </message>
+    <message>
+        <source>Hlr on</source>
+        <translation>Lignes cachées masquées</translation>
+    </message>
+    <message>
+        <source>Vertices</source>
+        <translation>Sommets</translation>
+    </message>
+    <message>
+        <source>Edges</source>
+        <translation>Arêtes</translation>
+    </message>
+    <message>
+        <source>Faces</source>
+        <translation>Faces</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutre</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Compute the joint coordinate along the selected path</source>
+        <translation>Calcule les coordonnées articulaires le long du trajet choisi</translation>
+    </message>
+    <message>
+        <source>Number of iterations</source>
+        <translation>Nombre d&apos;itérations</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Simulation options</source>
+        <translation>Options de simulation</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>Animation delay</source>
+        <translation>Délai de l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Open a joint coordinates file</source>
+        <translation>Ouvrir un fichier de coordonnées articulaires</translation>
+    </message>
+    <message>
+        <source>Save a joint coordinates file</source>
+        <translation>Enregistrer un fichier de coordonnées articulaires</translation>
+    </message>
+    <message>
+        <source>Path from the outer wire of a face</source>
+        <translation>Trajet du contour extérieur d&apos;une face</translation>
+    </message>
+    <message>
+        <source>Path from the outer wire of a face - Select a face</source>
+        <translation>Trajet du contour extérieur d&apos;une face - choisissez une face</translation>
+    </message>
+    <message>
+        <source>Custom path from one face some of its edges</source>
+        <translation>Trajet personnalisé sur une face et certaines de ses arêtes</translation>
+    </message>
+    <message>
+        <source>Custom Path - select a face, then edges that form the path</source>
+        <translation>Trajet personnalisé - choisissez une face, puis les arêtes qui forment le trajet</translation>
+    </message>
+    <message>
+        <source>Save a cartesian points (path) file</source>
+        <translation>Enregistrer un fichier de points cartésiens (trajet)</translation>
+    </message>
+    <message>
+        <source>Show path</source>
+        <translation>Afficher le trajet</translation>
+    </message>
+    <message>
+        <source>Hide path</source>
+        <translation>Masquer le trajet</translation>
+    </message>
+    <message>
+        <source>Reach first point</source>
+        <translation>Aller au premier point</translation>
+    </message>
+    <message>
+        <source>Edit first point</source>
+        <translation>Modifier le premier point</translation>
+    </message>
+    <message>
+        <source>Reach last point</source>
+        <translation>Aller au dernier point</translation>
+    </message>
+    <message>
+        <source>Edit last point</source>
+        <translation>Modifier le dernier point</translation>
+    </message>
+    <message>
+        <source>Edit the machine</source>
+        <translation>Modifier la machine</translation>
+    </message>
+    <message>
+        <source>Mean joint coordinates</source>
+        <translation>Coordonnées articulaires moyennes</translation>
+    </message>
+    <message>
+        <source>Edit the tool</source>
+        <translation>Modifier l&apos;outil</translation>
+    </message>
+    <message>
+        <source>Stops the animation</source>
+        <translation>Arrête l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Play forward</source>
+        <translation>Lecture avant</translation>
+    </message>
+    <message>
+        <source>Play reverse</source>
+        <translation>Lecture arrière</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Pas en avant</translation>
+    </message>
+    <message>
+        <source>Step reverse</source>
+        <translation>Pas en arrière</translation>
+    </message>
+    <message>
+        <source>First step</source>
+        <translation>Premier pas</translation>
+    </message>
+    <message>
+        <source>Last step</source>
+        <translation>Dernier pas</translation>
+    </message>
+    <message>
+        <source>Operation in progress</source>
+        <translation>Opération en cours</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Mirelo </source>
+        <translation>Mirelo </translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Prêt.</translation>
+    </message>
+    <message>
+        <source>Creating new file...</source>
+        <translation>Création d&apos;un nouveau fichier...</translation>
+    </message>
+    <message>
+        <source>Opening file...</source>
+        <translation>Ouverture du fichier...</translation>
+    </message>
+    <message>
+        <source>Opening aborted</source>
+        <translation>Ouverture abandonnée</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Cannot open the simulation file
+%1 !</source>
+        <translation>Impossible d&apos;ouvrir le fichier de simulation
+%1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Loaded document: </source>
+        <translation>Document chargé&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Saving file...</source>
+        <translation>Enregistrement du fichier...</translation>
+    </message>
+    <message>
+        <source>Saving file under new filename...</source>
+        <translation>Enregistrement du fichier sous un nouveau nom...</translation>
+    </message>
+    <message>
+        <source>Saving aborted</source>
+        <translation>Enregistrement abandonné</translation>
+    </message>
+    <message>
+        <source>Exiting application...</source>
+        <translation>Fermeture de l&apos;application...</translation>
+    </message>
+    <message>
+        <source>Toggle toolbar...</source>
+        <translation>Affichage de la barre d&apos;outils...</translation>
+    </message>
+    <message>
+        <source>Toggle statusbar...</source>
+        <translation>Affichage de la barre d&apos;état...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Mirelo
+Version VERSION 
+(c) 2026 the Mirelo developers. All rights reserved.</source>
+        <translation>Mirelo
+Version VERSION 
+(c) 2026 les développeurs de Mirelo. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;ffichage</translation>
+    </message>
+    <message>
+        <source>&amp;Simulation</source>
+        <translation>&amp;Simulation</translation>
+    </message>
+    <message>
+        <source>&amp;Path</source>
+        <translation>&amp;Trajet</translation>
+    </message>
+    <message>
+        <source>&amp;Machine</source>
+        <translation>&amp;Machine</translation>
+    </message>
+    <message>
+        <source>&amp;Tool</source>
+        <translation>&amp;Outil</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>file operations</source>
+        <translation>Opérations sur les fichiers</translation>
+    </message>
+    <message>
+        <source>Cas view operations</source>
+        <translation>Opérations de la vue Cascade</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+</context>
+<context>
+    <name>MireloDoc</name>
+    <message>
+        <source>Number of iterations</source>
+        <translation>Nombre d&apos;itérations</translation>
+    </message>
+    <message>
+        <source>No iterations were made: &quot;Inverse kinematics&quot; solves each pose at once, and no iterative method has run on this path.</source>
+        <translation>Aucune itération&#xa0;: «&#xa0;Cinématique inverse&#xa0;» résout chaque pose d&apos;un coup, et aucune méthode itérative n&apos;a été calculée sur ce trajet.</translation>
+    </message>
+    <message>
+        <source>Minimum number of iterations : %1
+Maximum number of iterations : %2</source>
+        <translation>Nombre minimal d&apos;itérations&#xa0;: %1
+Nombre maximal d&apos;itérations&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Nothing computed: %1</source>
+        <translation>Rien n&apos;a été calculé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Computation cancelled after %1 of %2 poses</source>
+        <translation>Calcul annulé à la pose %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Inverse kinematics</source>
+        <translation>Cinématique inverse</translation>
+    </message>
+    <message>
+        <source>Resolve motion rate</source>
+        <translation>Vitesses résolues</translation>
+    </message>
+    <message>
+        <source>Resolve motion rate with criteria</source>
+        <translation>Vitesses résolues avec critères</translation>
+    </message>
+    <message>
+        <source>Computed %1 poses by &quot;%2&quot; in %3 s</source>
+        <translation>Poses calculées&#xa0;: %1, par «&#xa0;%2&#xa0;» en %3&#xa0;s</translation>
+    </message>
+    <message>
+        <source>; %1 stopped at the iteration limit (%2)</source>
+        <translation>&#xa0;; poses arrêtées à la limite d&apos;itérations (%2)&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>machineDlg</name>
+    <message>
+        <source>&lt;= C &lt;= [deg]</source>
+        <translation>&lt;= C &lt;= [°]</translation>
+    </message>
+    <message>
+        <source>&lt;= A &lt;= [deg]</source>
+        <translation>&lt;= A &lt;= [°]</translation>
+    </message>
+    <message>
+        <source>&lt;= X &lt;= [mm]</source>
+        <translation>&lt;= X &lt;= [mm]</translation>
+    </message>
+    <message>
+        <source>&lt;= Y &lt;= [mm]</source>
+        <translation>&lt;= Y &lt;= [mm]</translation>
+    </message>
+    <message>
+        <source>&lt;= Z &lt;= [mm]</source>
+        <translation>&lt;= Z &lt;= [mm]</translation>
+    </message>
+    <message>
+        <source>Machine edit</source>
+        <translation>Édition de la machine</translation>
+    </message>
+    <message>
+        <source>Schema</source>
+        <translation>Schéma</translation>
+    </message>
+    <message>
+        <source>Extreme joint coordinates</source>
+        <translation>Coordonnées articulaires extrêmes</translation>
+    </message>
+    <message>
+        <source>Distance d=89.96172 [mm]</source>
+        <translation>Distance d=89.96172 [mm]</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>optionDlg</name>
+    <message>
+        <source>Form1</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>Inverse kinematics</source>
+        <translation>Cinématique inverse</translation>
+    </message>
+    <message>
+        <source>Resolve motion rate</source>
+        <translation>Vitesses résolues</translation>
+    </message>
+    <message>
+        <source>Resolve motion rate with criteria</source>
+        <translation>Vitesses résolues avec critères</translation>
+    </message>
+    <message>
+        <source>Discretisation</source>
+        <translation>Discrétisation</translation>
+    </message>
+    <message>
+        <source>Resolve motion rate specifications</source>
+        <translation>Réglages des vitesses résolues</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Maximum iterations</source>
+        <translation>Itérations maximales</translation>
+    </message>
+    <message>
+        <source>Criteria specifications</source>
+        <translation>Réglages des critères</translation>
+    </message>
+    <message>
+        <source>Criteria 1</source>
+        <translation>Critère 1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Criteria 2</source>
+        <translation>Critère 2</translation>
+    </message>
+    <message>
+        <source>Maximum angular deviation [deg]</source>
+        <translation>Écart angulaire maximal [°]</translation>
+    </message>
+    <message>
+        <source>Weight factors for optimisation process:
+tool orientation vs joint displacements</source>
+        <translation>Pondérations de l&apos;optimisation&#xa0;:
+orientation de l&apos;outil / déplacements</translation>
+    </message>
+    <message>
+        <source>WF tool orientation [%]</source>
+        <translation>Poids de l&apos;orientation [%]</translation>
+    </message>
+    <message>
+        <source>WF joint displacements [%]</source>
+        <translation>Poids des déplacements [%]</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Criteria 1 help</source>
+        <translation>Aide du critère 1</translation>
+    </message>
+    <message>
+        <source>This criteria tries to reach the mean articular positions of the machine (i.e. in the global axis)</source>
+        <translation>Ce critère cherche à atteindre les positions articulaires moyennes de la machine (c.-à-d. dans le repère global)</translation>
+    </message>
+    <message>
+        <source>Criteria 2 help</source>
+        <translation>Aide du critère 2</translation>
+    </message>
+    <message>
+        <source>This criteria tries to reach the mean articular positions of the machine in the context of the millingof this part (i.e. in the part axis)</source>
+        <translation>Ce critère cherche à atteindre les positions articulaires moyennes de la machine dans le contexte de l&apos;usinage de cette pièce (c.-à-d. dans le repère de la pièce)</translation>
+    </message>
+</context>
+<context>
+    <name>pointDlg</name>
+    <message>
+        <source>Point edit</source>
+        <translation>Édition du point</translation>
+    </message>
+    <message>
+        <source>pX</source>
+        <translation>pX</translation>
+    </message>
+    <message>
+        <source>pY</source>
+        <translation>pY</translation>
+    </message>
+    <message>
+        <source>pZ</source>
+        <translation>pZ</translation>
+    </message>
+    <message>
+        <source>oX</source>
+        <translation>oX</translation>
+    </message>
+    <message>
+        <source>oY</source>
+        <translation>oY</translation>
+    </message>
+    <message>
+        <source>oZ</source>
+        <translation>oZ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>toolDlg</name>
+    <message>
+        <source>Tool edit</source>
+        <translation>Édition de l&apos;outil</translation>
+    </message>
+    <message>
+        <source>Diameter [mm]</source>
+        <translation>Diamètre [mm]</translation>
+    </message>
+    <message>
+        <source>Length [mm]</source>
+        <translation>Longueur [mm]</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

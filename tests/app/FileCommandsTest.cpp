@@ -1,0 +1,107 @@
+// File > Open, Save As and Exit as the user meets them: the caption and the status tell what
+// happened, and unsaved work is not dropped without asking.
+#include "DialogAnswerer.h"
+#include "MireloApp.h"
+#include "MireloDoc.h"
+#include "ScriptedPrompts.h"
+
+#include <QFileDialog>
+#include <QFile>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window (not shown, so no 3D view) with its document answered by a script.
+struct FileCommands : ::testing::Test
+{
+    FileCommands()
+    {
+        window.document()->prompts = &prompts;
+        window.document()->machine.resetPlacements();
+        window.document()->initPath();
+        window.document()->initSimulation();
+    }
+
+    // Answers the window's next file dialog with the given name.
+    static DialogAnswerer<QFileDialog> choose(const QString& name)
+    {
+        return DialogAnswerer<QFileDialog>([name](QFileDialog& dialog) {
+            dialog.selectFile(name);
+            static_cast<QDialog&>(dialog).accept();
+        });
+    }
+
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    MireloApp window;
+};
+
+const QString quitQuestion = QStringLiteral("Quit...: Do your really want to quit?");
+
+} // namespace
+
+TEST_F(FileCommands, SaveAsThenOpenSetsTheCaptionAndReportsTheFile)
+{
+    const QString name = dir.filePath(QStringLiteral("job.sim"));
+    {
+        auto user = choose(name);
+        window.slotFileSaveAs();
+        ASSERT_TRUE(user.answered());
+    }
+    ASSERT_TRUE(QFile::exists(name));
+    {
+        auto user = choose(name);
+        window.slotFileOpen();
+        ASSERT_TRUE(user.answered());
+    }
+    EXPECT_EQ(window.windowTitle(), name);
+    EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("Loaded document: ") + name);
+    // The read shows its progress and nothing else is asked.
+    EXPECT_EQ(prompts.summary(), QStringList{"Progress: "});
+}
+
+TEST_F(FileCommands, AFileThatIsNotReadLeavesTheCaptionAlone)
+{
+    const QString name = dir.filePath(QStringLiteral("broken.sim"));
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("geom_file_name= part.brep\nmachine\nXmin= oops\n");
+    file.close();
+    const QString caption = window.windowTitle();
+    auto user = choose(name);
+    window.slotFileOpen();
+    ASSERT_TRUE(user.answered());
+    EXPECT_EQ(window.windowTitle(), caption);
+    EXPECT_FALSE(window.statusBar()->currentMessage().startsWith(QStringLiteral("Loaded document: ")));
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[0].ask, ScriptedPrompts::Ask::Progress);
+    EXPECT_EQ(prompts.asked()[1].ask, ScriptedPrompts::Ask::Warn);
+    EXPECT_TRUE(prompts.asked()[1].text.contains(QStringLiteral("line 3")));
+}
+
+TEST_F(FileCommands, UnsavedChangesAreOnlyDroppedWhenTheUserSaysOk)
+{
+    // Nothing unsaved: New asks for its file at once.
+    window.slotFileNew();
+    ASSERT_EQ(prompts.summary().size(), 1);
+    EXPECT_EQ(prompts.asked()[0].ask, ScriptedPrompts::Ask::OpenFileName);
+
+    window.document()->machine.Xmin = -100.0;
+    prompts = ScriptedPrompts();
+    prompts.confirmations = {false, false, false};
+    window.slotFileNew();
+    window.slotFileOpen();
+    window.slotFileQuit();
+    EXPECT_EQ(prompts.summary(), (QStringList{quitQuestion, quitQuestion, quitQuestion}));
+    EXPECT_NE(window.statusBar()->currentMessage(), QStringLiteral("Exiting application..."));
+
+    // Ok goes on: New asks for its file.
+    prompts = ScriptedPrompts();
+    prompts.confirmations = {true};
+    window.slotFileNew();
+    EXPECT_EQ(prompts.summary().size(), 2);
+    EXPECT_EQ(prompts.asked()[1].ask, ScriptedPrompts::Ask::OpenFileName);
+}

@@ -1,0 +1,232 @@
+// The document's files as the user meets them: Save As then Open gives the same document, a
+// bad file changes nothing, the joint-coordinates file replaces what the animation plays.
+#include "FileRecords.h"
+#include "MireloDoc.h"
+#include "ScriptedPrompts.h"
+#include "SimulationFile.h"
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray contentOf(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write(const QString& fileName, const QByteArray& text)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// A document at start-up, answered by a script, with no 3D view.
+struct DocumentFiles : ::testing::Test
+{
+    DocumentFiles()
+    {
+        doc.prompts = &prompts;
+        doc.machine.resetPlacements();
+        doc.initPath();
+        doc.initSimulation();
+    }
+
+    // Picks the plate's top face as an outer-wire path and computes it with method 0.
+    void computePlate()
+    {
+        TopoDS_Shape plate;
+        BRep_Builder builder;
+        BRepTools::Read(plate, MIRELO_DATA_DIR "/parts/plate.brep", builder);
+        for (TopExp_Explorer faces(plate, TopAbs_FACE); faces.More(); faces.Next())
+            if (BRepAdaptor_Surface(TopoDS::Face(faces.Current())).GetType() == GeomAbs_Plane) {
+                doc.pathMode = PathKind::OuterWire;
+                doc.setOrUnsetPathFace(TopoDS::Face(faces.Current()), true);
+                break;
+            }
+        doc.path.method = SolverMethod::InverseKinematics;
+        doc.path.discretisation = 5;
+        doc.slotCompute();
+        ASSERT_TRUE(doc.computed);
+    }
+
+    QStringList warnings() const
+    {
+        QStringList texts;
+        for (const ScriptedPrompts::Question& question : prompts.asked())
+            if (question.ask == ScriptedPrompts::Ask::Warn)
+                texts << question.text;
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    MireloDoc doc;
+};
+
+} // namespace
+
+TEST_F(DocumentFiles, TheStartUpDocumentIsSavedAsTheExampleFile)
+{
+    doc.geomFileName = QStringLiteral("/data/part.brep");
+    const QString name = dir.filePath(QStringLiteral("job.sim"));
+    ASSERT_TRUE(doc.saveDocumentAs(name));
+    EXPECT_EQ(contentOf(name), filerecords::simulationText(filerecords::startupRecord(doc.geomFileName)));
+    EXPECT_FALSE(doc.hasUnsavedChanges());
+}
+
+TEST_F(DocumentFiles, SaveAsThenOpenGivesBackTheDocumentReadyToPlay)
+{
+    computePlate();
+    doc.machine.Xmin = -400.125;
+    doc.machine.tool->diameter = 12.0;
+    doc.path.lastPoint = gp_Pnt(10, 20, 250);
+    doc.path.exactAngleSteps = true;
+    doc.geomFileName = QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep");
+    EXPECT_TRUE(doc.hasUnsavedChanges());
+    const QString name = dir.filePath(QStringLiteral("my job.sim"));
+    prompts.saveFileNames = {name};
+    ASSERT_TRUE(doc.saveDocument());
+    EXPECT_FALSE(doc.hasUnsavedChanges());
+    const SimulationRecord saved = doc.currentRecord();
+
+    ScriptedPrompts otherPrompts;
+    MireloDoc other;
+    other.prompts = &otherPrompts;
+    other.machine.resetPlacements();
+    other.initPath();
+    other.initSimulation();
+    ASSERT_TRUE(other.openDocument(name)) << otherPrompts.summary().join('\n').toStdString();
+    filerecords::expectSameRecord(other.currentRecord(), filerecords::roundedRecord(saved));
+    EXPECT_EQ(other.geomFileName, doc.geomFileName);
+    EXPECT_TRUE(other.computed);
+    EXPECT_EQ(other.frameCount, doc.frameCount);
+    EXPECT_EQ(other.currentFrame, 0);
+    EXPECT_FALSE(other.hasUnsavedChanges());
+    other.slotAnimLast();
+    const JointRow& last = other.path.jointCoordinates->back();
+    EXPECT_NEAR(other.machine.tableXY.currentPlacement.TranslationPart().X(), last.x, 1e-9);
+}
+
+TEST_F(DocumentFiles, ABadSimulationFileChangesNothingAndNamesTheLine)
+{
+    computePlate();
+    doc.geomFileName = QStringLiteral("part.brep");
+    const QString good = dir.filePath(QStringLiteral("good.sim"));
+    ASSERT_TRUE(doc.saveDocumentAs(good));
+    const QByteArray text = contentOf(good);
+    const SimulationRecord before = doc.currentRecord();
+    const int frames = doc.frameCount;
+
+    struct Case
+    {
+        const char* name;
+        QByteArray text;
+        const char* says;
+    };
+    QByteArray wordForNumber = text;
+    wordForNumber.replace("discretisation= 5", "discretisation= five");
+    QByteArray hugeCount = text;
+    hugeCount.replace("cartesian_points_and_normals\n", "cartesian_points_and_normals\n2000000000\n");
+    QByteArray zeroNormal = text;
+    zeroNormal.replace("first_normal\n0\t0\t1", "first_normal\n0\t0\t0");
+    const Case cases[] = {
+        {"ends early", text.left(text.size() / 2), "line"},
+        {"a word where a number stands", wordForNumber, "line 26"},
+        {"an absurd count", hugeCount, "line"},
+        {"a zero normal", zeroNormal, "line 21"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = dir.filePath(QStringLiteral("bad.sim"));
+        ASSERT_TRUE(write(name, c.text));
+        prompts = ScriptedPrompts();
+        EXPECT_FALSE(doc.openDocument(name));
+        ASSERT_EQ(warnings().size(), 1);
+        EXPECT_TRUE(warnings()[0].contains(name)) << warnings()[0].toStdString();
+        EXPECT_TRUE(warnings()[0].contains(QLatin1String(c.says))) << warnings()[0].toStdString();
+        EXPECT_TRUE(doc.currentRecord() == before);
+        EXPECT_EQ(doc.frameCount, frames);
+        EXPECT_TRUE(doc.computed);
+    }
+}
+
+TEST_F(DocumentFiles, AFailedSaveSaysSoAndKeepsTheChangesUnsaved)
+{
+    computePlate();
+    EXPECT_FALSE(doc.saveDocumentAs(QStringLiteral("/nonexistent-folder/job.sim")));
+    ASSERT_EQ(warnings().size(), 1);
+    EXPECT_TRUE(warnings()[0].startsWith(QStringLiteral("Cannot save /nonexistent-folder/job.sim")));
+    EXPECT_TRUE(doc.hasUnsavedChanges());
+}
+
+TEST_F(DocumentFiles, AJointFileReplacesTheRowsTheAnimationPlays)
+{
+    computePlate();
+    const int points = int(doc.path.points.size());
+    const QString rows = dir.filePath(QStringLiteral("rows.txt"));
+    // Written by hand: blanks instead of tabs, all rows on one line.
+    ASSERT_TRUE(write(rows, "3\n1 2 200 0 0   4 5 210 10 20 7 8 220 30 -40\n"));
+    prompts.openFileNames = {rows};
+    doc.slotOpenJointCoordinatesFile();
+    EXPECT_TRUE(warnings().isEmpty());
+    EXPECT_EQ(doc.frameCount, 3);
+    EXPECT_TRUE(doc.computed);
+    doc.slotAnimLast();
+    EXPECT_DOUBLE_EQ(doc.machine.tableXY.currentPlacement.TranslationPart().X(), 7.0);
+
+    // A bad one leaves the table, the frames and the frame shown as they were.
+    const QString bad = dir.filePath(QStringLiteral("bad.txt"));
+    ASSERT_TRUE(write(bad, "3\n1 2 200 0 0\n4 5 x 10 20\n"));
+    prompts.openFileNames = {bad};
+    doc.slotOpenJointCoordinatesFile();
+    EXPECT_EQ(warnings().size(), 1);
+    EXPECT_EQ(doc.frameCount, 3);
+    EXPECT_EQ(doc.currentFrame, 2);
+    EXPECT_EQ(doc.path.jointCoordinates->size(), 3u);
+
+    // Saved now, the three rows of their own count are not the points' table: the file keeps
+    // the points and opens as not computed.
+    const QString sim = dir.filePath(QStringLiteral("three.sim"));
+    ASSERT_TRUE(doc.saveDocumentAs(sim));
+    ScriptedPrompts otherPrompts;
+    MireloDoc other;
+    other.prompts = &otherPrompts;
+    other.machine.resetPlacements();
+    other.initPath();
+    ASSERT_TRUE(other.openDocument(sim));
+    EXPECT_EQ(int(other.path.points.size()), points);
+    EXPECT_FALSE(other.computed);
+    EXPECT_EQ(other.frameCount, 0);
+
+    // The joint file written back has the rows the animation plays.
+    const QString out = dir.filePath(QStringLiteral("out.txt"));
+    prompts.saveFileNames = {out};
+    doc.slotSaveJointCoordinatesFile();
+    EXPECT_EQ(contentOf(out), QByteArray("3\n1\t2\t200\t0\t0\n4\t5\t210\t10\t20\n7\t8\t220\t30\t-40\n"));
+}
+
+TEST_F(DocumentFiles, ResultFilesNeedSomethingToWrite)
+{
+    doc.slotSaveJointCoordinatesFile();
+    EXPECT_EQ(warnings(), QStringList{"Compute simulation first !"});
+
+    computePlate();
+    const QString out = dir.filePath(QStringLiteral("points.txt"));
+    prompts.saveFileNames = {out};
+    doc.slotSaveCartesianPointsFile();
+    const QList<QByteArray> lines = contentOf(out).split('\n');
+    EXPECT_EQ(lines[0].toInt(), int(doc.path.points.size()));
+    EXPECT_TRUE(lines[1].endsWith('\t'));
+    // Sampling again discarded the rows: nothing computed until the next compute.
+    EXPECT_FALSE(doc.computed);
+}

@@ -59,15 +59,14 @@ bool MireloDoc::newDocument()
 
 bool MireloDoc::newDocumentFromFile(const QString& fileName)
 {
-    if (refusedWhileComputing())
+    // A cancelled choice changes nothing: the part, its path and the panel stay.
+    if (refusedWhileComputing() || fileName.isEmpty())
         return false;
     slotNeutral();
     importMachineShapes();
     initPath();
     initSimulation();
     geomFileName = fileName;
-    if (geomFileName.isEmpty())
-        return false;
     machine.showBasePlacements();
     displayPart(geomFileName);
     emit documentChanged(false);

@@ -1,5 +1,5 @@
 // File > New as the user meets it: the file dialog, then the part on the C table; cancelled,
-// the machine alone.
+// nothing changes.
 #include "DialogAnswerer.h"
 #include "MireloApp.h"
 #include "MireloDoc.h"
@@ -45,25 +45,26 @@ TEST(NewDocument, TheChosenPartSitsOnTheTable)
     EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("Ready."));
 }
 
-TEST(NewDocument, CancelledLeavesTheMachineAlone)
+TEST(NewDocument, CancelledKeepsThePartAndItsPath)
 {
     MireloApp window;
     MireloDoc& doc = *window.document();
     ASSERT_TRUE(sceneprobe::startWindow(window));
     ASSERT_TRUE(doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep")));
-    doc.computed = true;
     QSignalSpy changed(&doc, &MireloDoc::documentChanged);
     const TopoDS_Face face = TopoDS::Face(TopExp_Explorer(doc.part.shape, TopAbs_FACE).Current());
     doc.setOrUnsetPathFace(face, true);
+    doc.computed = true;
     QSignalSpy cleared(&doc, &MireloDoc::pathSelectionChanged);
 
     DialogAnswerer<QFileDialog> user([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(doc.newDocument());
     ASSERT_TRUE(user.answered());
-    EXPECT_TRUE(doc.geomFileName.isEmpty());
-    EXPECT_FALSE(doc.context->IsDisplayed(doc.part.aisShape));
+    // Nothing changes: the part stays on the table with its path and results.
+    EXPECT_EQ(doc.geomFileName, QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep"));
+    EXPECT_TRUE(doc.context->IsDisplayed(doc.part.aisShape));
     EXPECT_TRUE(doc.context->IsDisplayed(doc.machine.frame.aisShape));
-    EXPECT_FALSE(doc.computed);
+    EXPECT_TRUE(doc.computed);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(cleared.count(), 0);
     EXPECT_TRUE(doc.selection.face().IsEqual(face));

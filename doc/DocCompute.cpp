@@ -55,6 +55,7 @@ void MireloDoc::slotCompute()
     computed = path.compute();
     computing = false;
     path.progress = nullptr;
+    recheck();
 }
 
 MireloDoc::PathDrawingKey MireloDoc::pathDrawingKey() const

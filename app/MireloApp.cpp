@@ -1,11 +1,13 @@
 #include "MireloApp.h"
 
+#include "JointPlot.h"
 #include "MireloDoc.h"
 #include "MireloView.h"
 #include "PathTreeView.h"
 #include "WindowPrompts.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSplitter>
@@ -29,6 +31,7 @@ MireloApp::MireloApp()
     buildCommands();
     buildMenus();
     buildToolBars();
+    connectCheckToWindow();
     showStatus("Ready.", 2000);
     // Every bar starts shown.
     for (CommandId bar : {CommandId::ToggleToolBar, CommandId::ToggleStatusBar,
@@ -39,6 +42,8 @@ MireloApp::MireloApp()
 MireloApp::~MireloApp()
 {
     // The widgets that use the document go before it.
+    delete plot;
+    delete findingsDock;
     delete splitter;
     delete doc;
 }

@@ -7,9 +7,13 @@
 #include <memory>
 #include <vector>
 
+class FindingsPanel;
+class JointPlot;
 class MireloDoc;
 class MireloView;
 class QAction;
+class QDockWidget;
+class QLabel;
 class QSplitter;
 class QToolBar;
 class WindowPrompts;
@@ -31,6 +35,11 @@ public:
     bool isViewerReady() const { return viewerReady; }
     // The command built for the given entry of the command table.
     QAction* command(CommandId id) const { return actions[indexOf(id)]; }
+    // The check's panel and the plot, made by their first command; null until then.
+    FindingsPanel* findingsPanel() const { return findings; }
+    JointPlot* jointPlot() const { return plot; }
+    // The status bar's line for the frame shown.
+    QLabel* frameLine() const { return frameStatus; }
 
 public slots:
     void slotFileNew();
@@ -43,6 +52,10 @@ public slots:
     void slotViewAnimToolBar(bool on);
     void slotViewStatusBar(bool on);
     void slotHelpAbout();
+    // Opens or raises the panel that lists the findings of the last check.
+    void slotCheckPath();
+    // Opens or raises the window that plots the joints along the path.
+    void slotPlotJoints();
 
 protected:
     // The first paint creates the viewer and starts the document; later paints do nothing.
@@ -57,6 +70,12 @@ private:
     // Hands the document's context to the view and wires the signals between the two.
     void connectViewToDocument();
     void showStatus(const char* message, int milliseconds = 0);
+    // Wires the document's checks and frames to the status bar, the panel and the plot.
+    void connectCheckToWindow();
+    // Puts the summary on the status bar and the check in the panel and the plot.
+    void showCheck(const QString& summary);
+    // The frame's joints on the status bar and the plot's cursor on the frame.
+    void followFrame(int frame, int count);
 
     QSplitter* splitter = nullptr;
     mirelo::QTreeView* tree = nullptr;
@@ -67,5 +86,9 @@ private:
     QToolBar* casToolBar = nullptr;
     QToolBar* animToolBar = nullptr;
     std::vector<QAction*> actions; // one per entry of the command table, in its order
+    QDockWidget* findingsDock = nullptr;
+    FindingsPanel* findings = nullptr;
+    JointPlot* plot = nullptr;
+    QLabel* frameStatus = nullptr;
     bool viewerReady = false;
 };

@@ -78,7 +78,8 @@ void MireloApp::buildMenus()
     fill("&File", {NewFile, OpenFile, separator, SaveFile, SaveFileAs, separator, Exit});
     fill("&View", {ToggleToolBar, ToggleCascadeToolBar, ToggleAnimationToolBar, ToggleStatusBar});
     fill("&Simulation", {Compute, NumberOfIterations, separator, Options, Delay, separator,
-                         OpenJointCoordinatesFile, SaveJointCoordinatesFile});
+                         OpenJointCoordinatesFile, SaveJointCoordinatesFile, separator, CheckPath,
+                         PlotJoints});
     fill("&Path", {PathFromOuterWire, CustomPath, separator, SaveCartesianPointsFile, separator,
                    ShowPath, HidePath, separator, ReachFirstPoint, EditFirstPoint, ReachLastPoint,
                    EditLastPoint});

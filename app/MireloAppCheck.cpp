@@ -20,8 +20,8 @@ QString frameText(int frame, int count, const JointRow& row, bool outside)
     const auto deg = [](double value) { return QString::number(value, 'f', 3) + QChar(0x00B0); };
     QString text = QStringLiteral("Frame ") + QString::number(frame) + QStringLiteral(" / ")
         + QString::number(count) + QStringLiteral("   X ") + mm(row.x) + QStringLiteral("  Y ")
-        + mm(row.y) + QStringLiteral("  Z ") + mm(row.z) + QStringLiteral(" mm   A ") + deg(row.aDeg)
-        + QStringLiteral("  C ") + deg(row.cDeg);
+        + mm(row.y) + QStringLiteral("  Z ") + mm(row.z) + QStringLiteral(" mm   A ")
+        + deg(row.aDeg) + QStringLiteral("  C ") + deg(row.cDeg);
     if (outside)
         text += QStringLiteral("  \u2014 outside the travel limits");
     return text;
@@ -33,12 +33,8 @@ void MireloApp::connectCheckToWindow()
 {
     frameStatus = new QLabel(statusBar());
     frameStatus->setObjectName(QStringLiteral("frame line"));
-    // Sized once for the widest line: a label of fixed size repaints itself at each frame
-    // without laying the status bar out again.
-    const JointRow widest{-9999.999, -9999.999, -9999.999, -9999.999, -9999.999};
-    frameStatus->setFixedSize(
-        frameStatus->fontMetrics().horizontalAdvance(frameText(999999, 999999, widest, true)) + 8,
-        frameStatus->sizeHint().height());
+    frameStatus->setContentsMargins(12, 0, 4, 0); // apart from the message on its left
+    frameStatus->setFixedHeight(frameStatus->sizeHint().height());
     statusBar()->addPermanentWidget(frameStatus);
     frameStatus->hide();
     connect(doc, &MireloDoc::checked, this, &MireloApp::showCheck);
@@ -48,8 +44,9 @@ void MireloApp::connectCheckToWindow()
 void MireloApp::showCheck(const QString& summary)
 {
     statusBar()->showMessage(summary);
-    // The frame shown belonged to the table checked before.
+    // The frame shown belonged to the table checked before; the new one sizes the line anew.
     frameStatus->hide();
+    frameStatus->setFixedWidth(0);
     if (findings)
         findings->setCheck(doc->check);
     if (plot) {
@@ -67,7 +64,15 @@ void MireloApp::followFrame(int frame, int count)
         return;
     const JointRow& row = rows[std::size_t(frame)];
     const bool outside = !withinTravel(row, checkedMachine(doc->machine).limits);
-    frameStatus->setText(frameText(frame, count, row, outside));
+    const QString text = frameText(frame, count, row, outside);
+    // The line only grows, and a label of fixed size repaints itself alone when its text
+    // changes: at 50 frames a second the status bar is laid out again a few times at most.
+    const QMargins margins = frameStatus->contentsMargins();
+    const int width =
+        frameStatus->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 4;
+    if (width > frameStatus->minimumWidth())
+        frameStatus->setFixedWidth(width);
+    frameStatus->setText(text);
     frameStatus->show();
 }
 
@@ -79,6 +84,8 @@ void MireloApp::slotCheckPath()
         findings = new FindingsPanel(findingsDock);
         findingsDock->setWidget(findings);
         addDockWidget(Qt::BottomDockWidgetArea, findingsDock);
+        // Low enough to leave most of the height to the 3D view.
+        resizeDocks({findingsDock}, {200}, Qt::Vertical);
         connect(findings, &FindingsPanel::frameChosen, doc, &MireloDoc::showFrameAt);
         connect(findings, &FindingsPanel::settingsChanged, doc, &MireloDoc::setCheckSettings);
     }

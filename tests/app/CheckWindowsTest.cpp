@@ -181,11 +181,12 @@ TEST_F(CheckWindows, TheStatusBarShowsTheFrameAndMarksOneOutsideTheTravel)
 
     doc.showFrameAt(0);
     EXPECT_FALSE(line->isHidden());
-    EXPECT_EQ(line->text(), QStringLiteral("Frame 0 / 2   X 10.000  Y -5.000  Z 200.000 mm   A 30.000\u00b0  C 45.000\u00b0"));
+    EXPECT_EQ(line->text(), QStringLiteral("Frame 0 / 2   X 10.000  Y -5.000  Z 200.000 mm"
+                                           "   A 30.000\u00b0  C 45.000\u00b0"));
     doc.slotAnimStepForward();
     EXPECT_EQ(line->text(),
-              QStringLiteral("Frame 1 / 2   X 12.500  Y -5.250  Z 201.000 mm   A -40.000\u00b0  C 50.000\u00b0"
-                             "  \u2014 outside the travel limits"));
+              QStringLiteral("Frame 1 / 2   X 12.500  Y -5.250  Z 201.000 mm"
+                             "   A -40.000\u00b0  C 50.000\u00b0  \u2014 outside the travel limits"));
     // Sized once: every frame's text fits without laying the status bar out again.
     EXPECT_EQ(line->minimumSize(), line->maximumSize());
     EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());

@@ -41,6 +41,8 @@ enum class CommandId {
     Delay,
     OpenJointCoordinatesFile,
     SaveJointCoordinatesFile,
+    CheckPath,
+    PlotJoints,
     PathFromOuterWire,
     CustomPath,
     SaveCartesianPointsFile,

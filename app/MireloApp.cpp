@@ -1,11 +1,13 @@
 #include "MireloApp.h"
 
+#include "JointPlot.h"
 #include "MireloDoc.h"
 #include "MireloView.h"
 #include "PathTreeView.h"
 #include "WindowPrompts.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSplitter>
@@ -33,8 +35,10 @@ MireloApp::MireloApp()
     buildMenus();
     buildToolBars();
     connect(doc, &MireloDoc::computeEnded, this, [this](const QString& summary) {
+        computeSummary = summary;
         showStatus(summary);
     });
+    connectCheckToWindow();
     showStatus(tr("Ready."), 2000);
     // Every bar starts shown.
     for (CommandId bar : {CommandId::ToggleToolBar, CommandId::ToggleStatusBar,
@@ -45,6 +49,8 @@ MireloApp::MireloApp()
 MireloApp::~MireloApp()
 {
     // The widgets that use the document go before it.
+    delete plot;
+    delete findingsDock;
     delete splitter;
     delete doc;
 }

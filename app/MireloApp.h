@@ -7,9 +7,13 @@
 #include <memory>
 #include <vector>
 
+class FindingsPanel;
+class JointPlot;
 class MireloDoc;
 class MireloView;
 class QAction;
+class QDockWidget;
+class QLabel;
 class QSplitter;
 class QToolBar;
 class WindowPrompts;
@@ -31,6 +35,11 @@ public:
     bool isViewerReady() const { return viewerReady; }
     // The command built for the given entry of the command table.
     QAction* command(CommandId id) const { return actions[indexOf(id)]; }
+    // The check's panel and the plot, made by their first command; null until then.
+    FindingsPanel* findingsPanel() const { return findings; }
+    JointPlot* jointPlot() const { return plot; }
+    // The status bar's line for the frame shown.
+    QLabel* frameLine() const { return frameStatus; }
 
 public slots:
     void slotFileNew();
@@ -43,6 +52,10 @@ public slots:
     void slotViewAnimToolBar(bool on);
     void slotViewStatusBar(bool on);
     void slotHelpAbout();
+    // Opens or raises the panel that lists the findings of the last check.
+    void slotCheckPath();
+    // Opens or raises the window that plots the joints along the path.
+    void slotPlotJoints();
 
 protected:
     // The first paint creates the viewer and starts the document; later paints do nothing.
@@ -59,6 +72,12 @@ private:
     void showStatus(const QString& message, int milliseconds = 0);
     // True when nothing unsaved would be lost, or when the user says to go on anyway.
     bool mayDiscardChanges();
+    // Wires the document's checks and frames to the status bar, the panel and the plot.
+    void connectCheckToWindow();
+    // Puts the summary on the status bar and the check in the panel and the plot.
+    void showCheck(const QString& summary);
+    // The frame's joints on the status bar and the plot's cursor on the frame.
+    void followFrame(int frame, int count);
 
     QSplitter* splitter = nullptr;
     mirelo::QTreeView* tree = nullptr;
@@ -69,5 +88,11 @@ private:
     QToolBar* casToolBar = nullptr;
     QToolBar* animToolBar = nullptr;
     std::vector<QAction*> actions; // one per entry of the command table, in its order
+    QDockWidget* findingsDock = nullptr;
+    FindingsPanel* findings = nullptr;
+    JointPlot* plot = nullptr;
+    QLabel* frameStatus = nullptr;
     bool viewerReady = false;
+    // What the last compute did, until the check that follows it is shown beside it.
+    QString computeSummary;
 };

@@ -79,7 +79,8 @@ void MireloApp::buildMenus()
     fill(tr("&View"),
         {ToggleToolBar, ToggleCascadeToolBar, ToggleAnimationToolBar, ToggleStatusBar});
     fill(tr("&Simulation"), {Compute, NumberOfIterations, separator, Options, Delay, separator,
-                         OpenJointCoordinatesFile, SaveJointCoordinatesFile});
+                         OpenJointCoordinatesFile, SaveJointCoordinatesFile, separator, CheckPath,
+                         PlotJoints});
     fill(tr("&Path"), {PathFromOuterWire, CustomPath, separator, SaveCartesianPointsFile, separator,
                    ShowPath, HidePath, separator, ReachFirstPoint, EditFirstPoint, ReachLastPoint,
                    EditLastPoint});

@@ -30,7 +30,14 @@ bool MireloDoc::showFrame()
         currentFrame = frames - 1;
     const JointRow& row = (*path.jointCoordinates)[std::size_t(currentFrame)];
     poseMachine(row.x, row.y, row.z, row.aDeg, row.cDeg);
+    emit frameShown(currentFrame, frames);
     return true;
+}
+
+bool MireloDoc::showFrameAt(int frame)
+{
+    currentFrame = frame;
+    return showFrame();
 }
 
 void MireloDoc::slotDelay()

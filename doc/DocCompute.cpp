@@ -60,6 +60,7 @@ void MireloDoc::slotCompute()
     computing = false;
     path.progress = nullptr;
     emit computeEnded(computeSummary(clock.elapsed()));
+    recheck();
 }
 
 QString MireloDoc::computeSummary(qint64 milliseconds) const

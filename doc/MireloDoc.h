@@ -5,6 +5,7 @@
 #include "KorlanPath.h"
 #include "SimulationRecord.h"
 #include "PathSelection.h"
+#include "PoseCheck.h"
 
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_Shape.hxx>
@@ -16,6 +17,8 @@
 
 #include <QObject>
 #include <QString>
+
+#include <span>
 
 class QTimer;
 class UserPrompts;
@@ -82,6 +85,18 @@ public:
     // A warning to the user, captioned "Warning", through the prompts.
     void warn(const QString& text);
 
+    // Checks the joint table against the machine and the path's poses (nothing when not
+    // computed) and announces it by checked(); runs after every compute and every reading of
+    // joint rows.
+    void recheck();
+    // Takes these thresholds for the check and checks again.
+    void setCheckSettings(const PoseCheckSettings& settings);
+    // The joint table the check reads and the plot shows: empty unless computed.
+    std::span<const JointRow> checkedRows() const;
+    // Poses the machine on this row of the table (wrapped into it) as the animation does;
+    // false, after a warning, when there is nothing to show.
+    bool showFrameAt(int frame);
+
     // Who answers the document's questions, never null; set by the window (or a test), not
     // owned. Until then every question is cancelled and every message goes to std::cerr.
     UserPrompts* prompts;
@@ -107,6 +122,9 @@ public:
     bool playingForward = false;
     bool playingReverse = false;
     QString geomFileName;
+    // The last check of the joint table and the thresholds the user chose for it.
+    PoseCheck check;
+    PoseCheckSettings checkSettings;
 
 signals:
     void documentChanged(bool erase);
@@ -114,6 +132,10 @@ signals:
     void pathSelectionChanged();
     // A compute ended: what it did, in a line for the window's status bar.
     void computeEnded(const QString& summary);
+    // A check was made; its one-line summary, empty when there was nothing to check.
+    void checked(const QString& summary);
+    // The machine was posed on this row of the table's `count` playable rows.
+    void frameShown(int frame, int count);
 
 public slots:
     void slotSelectionChanged();

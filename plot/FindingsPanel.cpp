@@ -2,6 +2,8 @@
 
 #include "PoseCheckText.h"
 
+#include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
@@ -17,6 +19,18 @@ QString capitalised(QString text)
         text[0] = text[0].toUpper();
     return text;
 }
+
+QDoubleSpinBox* toleranceBox(QWidget* parent, const QString& suffix, double maximum)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setDecimals(3);
+    box->setRange(0.001, maximum);
+    box->setSingleStep(0.01);
+    box->setSuffix(suffix);
+    // A change is announced once the number is entered, not at every key.
+    box->setKeyboardTracking(false);
+    return box;
+}
 } // namespace
 
 FindingsPanel::FindingsPanel(QWidget* parent) : QWidget(parent)
@@ -31,7 +45,16 @@ FindingsPanel::FindingsPanel(QWidget* parent) : QWidget(parent)
     findings->setHeaderLabels({QStringLiteral("Finding"), QStringLiteral("Poses"), QStringLiteral("Worst")});
     findings->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(findings, 1);
+    auto* tolerances = new QFormLayout();
+    tipBox = toleranceBox(this, QStringLiteral(" mm"), 100.0);
+    axisBox = toleranceBox(this, QStringLiteral("\u00b0"), 90.0);
+    tolerances->addRow(QStringLiteral("Tip tolerance:"), tipBox);
+    tolerances->addRow(QStringLiteral("Tool axis tolerance:"), axisBox);
+    layout->addLayout(tolerances);
+    setSettings(settings);
     connect(findings, &QTreeWidget::itemDoubleClicked, this, &FindingsPanel::chooseItem);
+    connect(tipBox, &QDoubleSpinBox::valueChanged, this, &FindingsPanel::announceSettings);
+    connect(axisBox, &QDoubleSpinBox::valueChanged, this, &FindingsPanel::announceSettings);
     resize(640, 320);
 }
 
@@ -44,6 +67,22 @@ void FindingsPanel::setCheck(const PoseCheck& check)
                                                     findingWorst(finding)});
         item->setData(0, worstFrameRole, finding.worstPose);
     }
+}
+
+void FindingsPanel::setSettings(const PoseCheckSettings& newSettings)
+{
+    settings = newSettings;
+    const QSignalBlocker quietTip(tipBox);
+    const QSignalBlocker quietAxis(axisBox);
+    tipBox->setValue(settings.tipToleranceMm);
+    axisBox->setValue(settings.axisToleranceDeg);
+}
+
+void FindingsPanel::announceSettings()
+{
+    settings.tipToleranceMm = tipBox->value();
+    settings.axisToleranceDeg = axisBox->value();
+    emit settingsChanged(settings);
 }
 
 void FindingsPanel::chooseItem(QTreeWidgetItem* item)

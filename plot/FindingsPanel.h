@@ -4,12 +4,14 @@
 
 #include <QWidget>
 
+class QDoubleSpinBox;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 // The panel "Check the path": one line per finding with its poses and its worst value; a
-// double-click asks for the finding's worst frame.
+// double-click asks for the finding's worst frame. Two boxes set how far off its pose a row
+// may put the tip and the tool axis.
 class FindingsPanel : public QWidget
 {
     Q_OBJECT
@@ -18,14 +20,24 @@ public:
 
     // Lists the findings of this check, under its one-line summary.
     void setCheck(const PoseCheck& check);
+    // Shows these tolerances in the boxes without announcing a change.
+    void setSettings(const PoseCheckSettings& settings);
     QTreeWidget* list() const { return findings; }
+    QDoubleSpinBox* tipTolerance() const { return tipBox; }
+    QDoubleSpinBox* axisTolerance() const { return axisBox; }
 
 signals:
     void frameChosen(int frame);
+    // The user changed a tolerance; the other thresholds are those last set.
+    void settingsChanged(const PoseCheckSettings& settings);
 
 private:
     void chooseItem(QTreeWidgetItem* item);
+    void announceSettings();
 
     QLabel* summary = nullptr;
     QTreeWidget* findings = nullptr;
+    QDoubleSpinBox* tipBox = nullptr;
+    QDoubleSpinBox* axisBox = nullptr;
+    PoseCheckSettings settings;
 };

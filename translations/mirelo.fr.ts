@@ -304,6 +304,30 @@ About the application</source>
         <translation>Ouvrir un fichier de coordonnées articulaires</translation>
     </message>
     <message>
+        <source>Check the path</source>
+        <translation>Vérifier la trajectoire</translation>
+    </message>
+    <message>
+        <source>List the poses the machine cannot run as computed</source>
+        <translation>Liste les poses que la machine ne peut pas exécuter telles que calculées</translation>
+    </message>
+    <message>
+        <source>Plot the joints</source>
+        <translation>Tracer les axes</translation>
+    </message>
+    <message>
+        <source>Plot X, Y, Z, A and C along the path against their travel</source>
+        <translation>Trace X, Y, Z, A et C le long de la trajectoire face à leurs courses</translation>
+    </message>
+    <message>
+        <source>Quit...</source>
+        <translation>Quitter...</translation>
+    </message>
+    <message>
+        <source>Do your really want to quit?</source>
+        <translation>Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
         <source>Save a joint coordinates file</source>
         <translation>Enregistrer un fichier de coordonnées articulaires</translation>
     </message>

@@ -124,7 +124,7 @@ TEST(ShownWindow, StatusBarSaysWhatTheComputeDid)
     status = window.statusBar()->currentMessage();
     EXPECT_TRUE(status.contains(QStringLiteral("by \"Resolve motion rate\" in ")))
         << status.toStdString();
-    EXPECT_TRUE(status.endsWith(
+    EXPECT_TRUE(status.contains(
         QStringLiteral("; %1 stopped at the iteration limit (2)").arg(stopped)))
         << status.toStdString();
 }

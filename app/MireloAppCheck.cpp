@@ -1,0 +1,116 @@
+// The window's side of the pose check: the summary and the frame line on the status bar, the
+// panel of findings and the plot of the joints, both of which pose the machine on a chosen frame.
+#include "MireloApp.h"
+
+#include "FindingsPanel.h"
+#include "JointPlot.h"
+#include "MireloDoc.h"
+
+#include <QDockWidget>
+#include <QLabel>
+#include <QStatusBar>
+
+namespace {
+
+// "Frame i / N" and the row's joints, marked when the row is outside the travel; frames are
+// numbered from 0, as the findings and the plot number the poses.
+QString frameText(int frame, int count, const JointRow& row, bool outside)
+{
+    const auto mm = [](double value) { return QString::number(value, 'f', 3); };
+    const auto deg = [](double value) { return QString::number(value, 'f', 3) + QChar(0x00B0); };
+    QString text = QStringLiteral("Frame ") + QString::number(frame) + QStringLiteral(" / ")
+        + QString::number(count) + QStringLiteral("   X ") + mm(row.x) + QStringLiteral("  Y ")
+        + mm(row.y) + QStringLiteral("  Z ") + mm(row.z) + QStringLiteral(" mm   A ")
+        + deg(row.aDeg) + QStringLiteral("  C ") + deg(row.cDeg);
+    if (outside)
+        text += QStringLiteral("  \u2014 outside the travel limits");
+    return text;
+}
+
+} // namespace
+
+void MireloApp::connectCheckToWindow()
+{
+    frameStatus = new QLabel(statusBar());
+    frameStatus->setObjectName(QStringLiteral("frame line"));
+    frameStatus->setContentsMargins(12, 0, 4, 0); // apart from the message on its left
+    frameStatus->setFixedHeight(frameStatus->sizeHint().height());
+    statusBar()->addPermanentWidget(frameStatus);
+    frameStatus->hide();
+    connect(doc, &MireloDoc::checked, this, &MireloApp::showCheck);
+    connect(doc, &MireloDoc::frameShown, this, &MireloApp::followFrame);
+}
+
+void MireloApp::showCheck(const QString& summary)
+{
+    // Right after a compute, the line says what the run did and then what the check found.
+    if (computeSummary.isEmpty() || summary.isEmpty())
+        statusBar()->showMessage(summary.isEmpty() ? computeSummary : summary);
+    else
+        statusBar()->showMessage(computeSummary + QStringLiteral(" \u2014 ") + summary);
+    computeSummary.clear();
+    // The frame shown belonged to the table checked before; the new one sizes the line anew.
+    frameStatus->hide();
+    frameStatus->setFixedWidth(0);
+    if (findings)
+        findings->setCheck(doc->check);
+    if (plot) {
+        plot->setRows(doc->checkedRows(), checkedMachine(doc->machine).limits);
+        plot->setFrame(doc->currentFrame);
+    }
+}
+
+void MireloApp::followFrame(int frame, int count)
+{
+    if (plot)
+        plot->setFrame(frame);
+    const std::span<const JointRow> rows = doc->checkedRows();
+    if (frame >= int(rows.size()))
+        return;
+    const JointRow& row = rows[std::size_t(frame)];
+    const bool outside = !withinTravel(row, checkedMachine(doc->machine).limits);
+    const QString text = frameText(frame, count, row, outside);
+    // The line only grows, and a label of fixed size repaints itself alone when its text
+    // changes: at 50 frames a second the status bar is laid out again a few times at most.
+    const QMargins margins = frameStatus->contentsMargins();
+    const int width =
+        frameStatus->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 4;
+    if (width > frameStatus->minimumWidth())
+        frameStatus->setFixedWidth(width);
+    frameStatus->setText(text);
+    frameStatus->show();
+}
+
+void MireloApp::slotCheckPath()
+{
+    if (!findings) {
+        findingsDock = new QDockWidget(tr("Check the path"), this);
+        findingsDock->setObjectName(QStringLiteral("check the path"));
+        findings = new FindingsPanel(findingsDock);
+        findingsDock->setWidget(findings);
+        addDockWidget(Qt::BottomDockWidgetArea, findingsDock);
+        // Low enough to leave most of the height to the 3D view.
+        resizeDocks({findingsDock}, {200}, Qt::Vertical);
+        connect(findings, &FindingsPanel::frameChosen, doc, &MireloDoc::showFrameAt);
+        connect(findings, &FindingsPanel::settingsChanged, doc, &MireloDoc::setCheckSettings);
+    }
+    findings->setCheck(doc->check);
+    findings->setSettings(doc->checkSettings);
+    findingsDock->show();
+    findingsDock->raise();
+}
+
+void MireloApp::slotPlotJoints()
+{
+    if (!plot) {
+        plot = new JointPlot(this);
+        // A window of its own beside the main one, closed with it.
+        plot->setWindowFlag(Qt::Window);
+        connect(plot, &JointPlot::frameChosen, doc, &MireloDoc::showFrameAt);
+    }
+    plot->setRows(doc->checkedRows(), checkedMachine(doc->machine).limits);
+    plot->setFrame(doc->currentFrame);
+    plot->show();
+    plot->raise();
+    plot->activateWindow();
+}

@@ -1,0 +1,224 @@
+// Simulation > "Check the path" and "Plot the joints": the panel and the plot open, follow each
+// check, and pose the machine on the frame the user chooses; the status bar sums up the check
+// and shows the frame.
+#include "FindingsPanel.h"
+#include "JointPlot.h"
+#include "MireloApp.h"
+#include "MireloDoc.h"
+#include "PoseCheckText.h"
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QDockWidget>
+#include <QDoubleSpinBox>
+#include <QGraphicsScene>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using enum CommandId;
+
+namespace {
+
+// The window, never shown (that would make the 3D viewer), with its document ready.
+struct CheckWindows : ::testing::Test
+{
+    CheckWindows()
+    {
+        doc.machine.resetPlacements();
+        doc.initPath();
+        doc.initSimulation();
+    }
+
+    // Computes the outer wire of the cap's curved face by method 0.
+    void computeTheCap()
+    {
+        TopoDS_Shape cap;
+        BRep_Builder builder;
+        BRepTools::Read(cap, MIRELO_DATA_DIR "/parts/cylinder-cap.brep", builder);
+        for (TopExp_Explorer faces(cap, TopAbs_FACE); faces.More(); faces.Next())
+            if (BRepAdaptor_Surface(TopoDS::Face(faces.Current())).GetType() == GeomAbs_Cylinder) {
+                doc.pathMode = PathKind::OuterWire;
+                doc.setOrUnsetPathFace(TopoDS::Face(faces.Current()), true);
+                break;
+            }
+        doc.path.method = SolverMethod::InverseKinematics;
+        doc.slotCompute();
+        ASSERT_TRUE(doc.computed);
+    }
+
+    // Takes these rows as the document's result, as a joint file would give them.
+    void takeRows(const std::vector<JointRow>& rows)
+    {
+        doc.path.jointCoordinates = rows;
+        doc.frameCount = int(rows.size());
+        doc.computed = true;
+        doc.recheck();
+    }
+
+    double tableX() const { return doc.machine.tableXY.currentPlacement.TranslationPart().X(); }
+
+    MireloApp window;
+    MireloDoc& doc = *window.document();
+};
+
+QStringList simulationMenu(MireloApp& window)
+{
+    QStringList texts;
+    for (QAction* action : window.menuBar()->actions().at(2)->menu()->actions())
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    return texts;
+}
+
+} // namespace
+
+TEST_F(CheckWindows, TheCommandsOpenTheirWindowsOnceAndRaiseThemAfter)
+{
+    EXPECT_EQ(simulationMenu(window),
+              (QStringList{"Compute", "Number of iterations", "|", "Options", "Delay", "|",
+                           "Open a joint coordinates file", "Save a joint coordinates file", "|",
+                           "Check the path", "Plot the joints"}));
+    EXPECT_EQ(window.command(CheckPath)->statusTip(),
+              QStringLiteral("List the poses the machine cannot run as computed"));
+    EXPECT_FALSE(window.command(PlotJoints)->statusTip().isEmpty());
+    EXPECT_EQ(window.findingsPanel(), nullptr);
+    EXPECT_EQ(window.jointPlot(), nullptr);
+
+    window.command(CheckPath)->trigger();
+    FindingsPanel* panel = window.findingsPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* dock = qobject_cast<QDockWidget*>(panel->parentWidget());
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("Check the path"));
+    EXPECT_FALSE(dock->isHidden());
+    dock->close();
+    window.command(CheckPath)->trigger();
+    EXPECT_EQ(window.findingsPanel(), panel);
+    EXPECT_FALSE(dock->isHidden());
+
+    window.command(PlotJoints)->trigger();
+    JointPlot* plot = window.jointPlot();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isWindow());
+    EXPECT_TRUE(plot->isVisible());
+    plot->close();
+    window.command(PlotJoints)->trigger();
+    EXPECT_EQ(window.jointPlot(), plot);
+    EXPECT_TRUE(plot->isVisible());
+}
+
+// Opened before or after the compute, both windows show the last check.
+TEST_F(CheckWindows, AComputeFillsTheStatusBarThePanelAndThePlot)
+{
+    window.command(CheckPath)->trigger();
+    computeTheCap();
+    // What the run did, then what the check found.
+    const QString status = window.statusBar()->currentMessage();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Computed "))) << status.toStdString();
+    EXPECT_TRUE(status.endsWith(QStringLiteral(" \u2014 ") + checkSummary(doc.check))) << status.toStdString();
+    ASSERT_FALSE(doc.check.findings.empty());
+    QTreeWidget* list = window.findingsPanel()->list();
+    EXPECT_EQ(list->topLevelItemCount(), int(doc.check.findings.size()));
+
+    window.command(PlotJoints)->trigger();
+    const QLineSeries* values = nullptr;
+    for (QAbstractSeries* series : window.jointPlot()->chart(Joint::X)->series())
+        if (series->name() == QStringLiteral("values"))
+            values = qobject_cast<QLineSeries*>(series);
+    ASSERT_NE(values, nullptr);
+    EXPECT_GT(values->count(), 0);
+}
+
+TEST_F(CheckWindows, ADoubleClickOnAFindingPosesTheMachineAtItsWorstFrame)
+{
+    computeTheCap();
+    window.command(CheckPath)->trigger();
+    QTreeWidget* list = window.findingsPanel()->list();
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    const PoseFinding& finding = doc.check.findings.front();
+    ASSERT_GT(finding.worstPose, 0);
+    emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+    EXPECT_EQ(doc.currentFrame, finding.worstPose);
+    EXPECT_NEAR(tableX(), (*doc.path.jointCoordinates)[std::size_t(finding.worstPose)].x, 1e-9);
+}
+
+TEST_F(CheckWindows, AClickOnThePlotShowsThatFrameAndTheCursorFollowsTheFrames)
+{
+    std::vector<JointRow> rows;
+    for (int i = 0; i < 50; ++i)
+        rows.push_back({10.0 * i, -5.0, 200.0, 30.0, 45.0});
+    takeRows(rows);
+    window.command(PlotJoints)->trigger();
+    JointPlot* plot = window.jointPlot();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plot));
+
+    QChart* chart = plot->chart(Joint::A);
+    auto* view = qobject_cast<QChartView*>(chart->scene()->views().first());
+    const QPoint at = view->mapFromScene(chart->mapToScene(chart->mapToPosition(QPointF(31, 30))));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(doc.currentFrame, 31);
+    EXPECT_NEAR(tableX(), 310.0, 1e-9);
+
+    doc.slotAnimStepForward();
+    EXPECT_EQ(plot->frame(), 32);
+}
+
+// The line is the frame's own joints; a row past A's travel is marked.
+TEST_F(CheckWindows, TheStatusBarShowsTheFrameAndMarksOneOutsideTheTravel)
+{
+    QLabel* line = window.frameLine();
+    EXPECT_TRUE(line->isHidden());
+    takeRows({{10.0, -5.0, 200.0, 30.0, 45.0}, {12.5, -5.25, 201.0, -40.0, 50.0}});
+
+    doc.showFrameAt(0);
+    EXPECT_FALSE(line->isHidden());
+    EXPECT_EQ(line->text(), QStringLiteral("Frame 0 / 2   X 10.000  Y -5.000  Z 200.000 mm"
+                                           "   A 30.000\u00b0  C 45.000\u00b0"));
+    doc.slotAnimStepForward();
+    EXPECT_EQ(line->text(),
+              QStringLiteral("Frame 1 / 2   X 12.500  Y -5.250  Z 201.000 mm"
+                             "   A -40.000\u00b0  C 50.000\u00b0  \u2014 outside the travel limits"));
+    // Sized once: every frame's text fits without laying the status bar out again.
+    EXPECT_EQ(line->minimumSize(), line->maximumSize());
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
+
+    // A new check hides the line of a frame of the old table.
+    doc.recheck();
+    EXPECT_TRUE(line->isHidden());
+}
+
+// A row moved off its pose is a finding at the default tolerance, and not once the panel
+// widens it.
+TEST_F(CheckWindows, ChangedTolerancesInThePanelCheckAgain)
+{
+    computeTheCap();
+    (*doc.path.jointCoordinates)[3].x += 0.3;
+    doc.recheck();
+    window.command(CheckPath)->trigger();
+    FindingsPanel* panel = window.findingsPanel();
+    EXPECT_DOUBLE_EQ(panel->tipTolerance()->value(), doc.checkSettings.tipToleranceMm);
+    EXPECT_DOUBLE_EQ(panel->axisTolerance()->value(), doc.checkSettings.axisToleranceDeg);
+    const auto tipOff = [&] {
+        return panel->list()->findItems(QStringLiteral("Tip off the path"), Qt::MatchExactly).size();
+    };
+    EXPECT_EQ(tipOff(), 1);
+
+    panel->tipTolerance()->setValue(0.5);
+    panel->axisTolerance()->setValue(2.0);
+    EXPECT_DOUBLE_EQ(doc.checkSettings.tipToleranceMm, 0.5);
+    EXPECT_DOUBLE_EQ(doc.checkSettings.axisToleranceDeg, 2.0);
+    EXPECT_EQ(tipOff(), 0);
+    EXPECT_EQ(window.statusBar()->currentMessage(), checkSummary(doc.check));
+}

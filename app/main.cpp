@@ -1,5 +1,10 @@
-// The program's entry point: application, font, translator, main window, event loop.
+// The program's entry point: the batch program when the command line asks for it, otherwise
+// the application, font, translator, main window and event loop.
+#include "BatchOptions.h"
+#include "BatchRun.h"
+#include "InstalledData.h"
 #include "MireloApp.h"
+#include "MireloDoc.h"
 
 #include <QApplication>
 #include <QFont>
@@ -8,15 +13,25 @@
 
 int main(int argc, char* argv[])
 {
+    // Without a display: no widget application, which would need a windowing system.
+    if (isBatchCommandLine(argc, argv)) {
+        QCoreApplication application(argc, argv);
+        return runBatch(QCoreApplication::arguments());
+    }
+
     QApplication application(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("helvetica"), 9, QFont::Normal, false));
 
-    // An optional translation in the working directory; without it the texts stay English.
+    // An optional translation in the working directory (or among the installed data); without
+    // it the texts stay English.
     QTranslator translator;
-    if (translator.load(QStringLiteral("mirelo.") + QLocale::system().name(), QStringLiteral(".")))
+    const QString translation = QStringLiteral("mirelo.") + QLocale::system().name();
+    if (translator.load(translation, QStringLiteral("."))
+        || translator.load(translation, installedDataDirectory()))
         QApplication::installTranslator(&translator);
 
     MireloApp window;
+    window.document()->machineDirectory = dataDirectory(QStringLiteral("machine"));
     window.setMinimumSize(700, 500);
     window.show();
     return QApplication::exec();

@@ -23,6 +23,8 @@ constexpr CommandSpec commands[] = {
     {SaveFileAs, T("Save File As"), T("Save &as..."), nullptr, nullptr, false,
      T("Saves the actual document under a new filename"),
      T("Save As\n\nSaves the actual document under a new filename"), W, "slotFileSaveAs()"},
+    {ExportGCode, T("Export G-code"), T("Export G-code..."), nullptr, nullptr, false,
+     T("Writes the joint rows as a G-code program"), nullptr, D, "slotExportGCode()"},
     {Exit, T("Exit"), T("E&xit"), T("Ctrl+Q"), nullptr, false, T("Quits the application"),
      T("Exit\n\nQuits the application"), W, "slotFileQuit()"},
     {ToggleToolBar, T("Toolbar"), T("Tool&bar"), nullptr, nullptr, true, T("Enables/disables the toolbar"),

@@ -76,7 +76,7 @@ void MireloApp::buildMenus()
     };
     using enum CommandId;
     constexpr std::nullopt_t separator = std::nullopt;
-    fill("&File", {NewFile, OpenFile, separator, SaveFile, SaveFileAs, separator, Exit});
+    fill("&File", {NewFile, OpenFile, separator, SaveFile, SaveFileAs, ExportGCode, separator, Exit});
     fill("&View", {ToggleToolBar, ToggleCascadeToolBar, ToggleAnimationToolBar, ToggleStatusBar});
     fill("&Simulation", {Compute, NumberOfIterations, separator, Options, Delay, separator,
                          OpenJointCoordinatesFile, SaveJointCoordinatesFile});

@@ -109,6 +109,7 @@ public slots:
     void slotOpenJointCoordinatesFile();
     void slotSaveJointCoordinatesFile();
     void slotSaveCartesianPointsFile();
+    void slotExportGCode();
     void slotPathOuterWire();
     void slotPathCustomPath();
     void slotReachFirstPoint();

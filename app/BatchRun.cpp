@@ -17,6 +17,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <iostream>
 
 namespace {
 
@@ -34,11 +35,29 @@ QString oneLine(QString text)
     return text;
 }
 
+// Keeps std::cout quiet while it lives: the kernel's readers tell it what they cannot read,
+// which would mix with the output that scripts read; the run reports the fault itself.
+class QuietStandardOutput
+{
+public:
+    QuietStandardOutput() : saved(std::cout.rdbuf(nullptr)) {}
+    ~QuietStandardOutput() { std::cout.rdbuf(saved); }
+    QuietStandardOutput(const QuietStandardOutput&) = delete;
+    QuietStandardOutput& operator=(const QuietStandardOutput&) = delete;
+
+private:
+    std::streambuf* saved;
+};
+
 TopoDS_Shape readPart(const QString& fileName)
 {
     if (!QFileInfo(fileName).isFile())
         throw BatchError{QStringLiteral("--part %1: no such file").arg(fileName)};
-    const TopoDS_Shape part = readPartFile(fileName);
+    TopoDS_Shape part;
+    {
+        const QuietStandardOutput quiet;
+        part = readPartFile(fileName);
+    }
     if (part.IsNull())
         throw BatchError{QStringLiteral("--part %1: not a shape the program can read").arg(fileName)};
     return part;

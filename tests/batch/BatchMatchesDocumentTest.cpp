@@ -29,47 +29,63 @@ struct Settings
     double toolLength;
 };
 
-// The joint file the window's compute gives when the user sets the options and the tool in
-// their dialogs, picks the face (and the edges, one by one) and presses Compute.
-QByteArray documentJointFile(const QString& part, int face, const std::vector<int>& edges, const Settings& s)
+// The window's compute when the user sets the options and the tool in their dialogs, picks the
+// face (and the edges, one by one) and presses Compute.
+struct DocumentRun
 {
+    DocumentRun(const QString& part, int face, const std::vector<int>& edges, const Settings& s)
+    {
+        doc.prompts = &prompts;
+        doc.machine.resetPlacements();
+        doc.initPath();
+        doc.initSimulation();
+        doc.geomFileName = part;
+        prompts.optionEdits.push_back([&](SolverOptions& options) {
+            options.method = s.method;
+            options.criteria = s.criteria;
+            options.discretisation = s.discretisation;
+            options.precision = s.precision;
+            options.maxIter = s.maxIter;
+            return true;
+        });
+        prompts.toolEdits.push_back([&](ToolSize& tool) {
+            tool = {s.toolDiameter, s.toolLength};
+            return true;
+        });
+        doc.slotOptions();
+        doc.slotEditTool();
+
+        TopExp_Explorer faces(readPartFile(part), TopAbs_FACE);
+        for (int i = 1; i < face; ++i)
+            faces.Next();
+        doc.pathMode = edges.empty() ? PathKind::OuterWire : PathKind::CustomPath;
+        doc.applyPick(TopoDS::Face(faces.Current()));
+        const std::vector<TopoDS_Edge> wire = doc.selection.faceEdges();
+        for (int edge : edges)
+            doc.applyPick(wire[edge - 1]);
+        doc.slotCompute();
+        EXPECT_TRUE(doc.computed);
+        EXPECT_TRUE(prompts.asked().size() <= 3u) << prompts.summary().join('\n').toStdString();
+    }
+
+    QByteArray jointFile() const
+    {
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(writeJointCoordinates(file, *doc.path.jointCoordinates));
+        return file.data();
+    }
+
     ScriptedPrompts prompts;
     MireloDoc doc;
-    doc.prompts = &prompts;
-    doc.machine.resetPlacements();
-    doc.initPath();
-    doc.initSimulation();
-    prompts.optionEdits.push_back([&](SolverOptions& options) {
-        options.method = s.method;
-        options.criteria = s.criteria;
-        options.discretisation = s.discretisation;
-        options.precision = s.precision;
-        options.maxIter = s.maxIter;
-        return true;
-    });
-    prompts.toolEdits.push_back([&](ToolSize& tool) {
-        tool = {s.toolDiameter, s.toolLength};
-        return true;
-    });
-    doc.slotOptions();
-    doc.slotEditTool();
+};
 
-    TopExp_Explorer faces(readPartFile(part), TopAbs_FACE);
-    for (int i = 1; i < face; ++i)
-        faces.Next();
-    doc.pathMode = edges.empty() ? PathKind::OuterWire : PathKind::CustomPath;
-    doc.applyPick(TopoDS::Face(faces.Current()));
-    const std::vector<TopoDS_Edge> wire = doc.selection.faceEdges();
-    for (int edge : edges)
-        doc.applyPick(wire[edge - 1]);
-    doc.slotCompute();
-    EXPECT_TRUE(doc.computed);
-    EXPECT_TRUE(prompts.asked().size() <= 3u) << prompts.summary().join('\n').toStdString();
-
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(writeJointCoordinates(file, *doc.path.jointCoordinates));
-    return file.data();
+// The program's lines but its date.
+QStringList withoutDate(const QByteArray& program)
+{
+    QStringList lines = QString::fromUtf8(program).split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("(date: ")); });
+    return lines;
 }
 
 QStringList batchArguments(const QString& part, int face, const std::vector<int>& edges, const Settings& s)
@@ -119,6 +135,23 @@ TEST(BatchMatchesDocument, JointFileIsTheDocumentsByteForByte)
         ASSERT_EQ(batch.exitCode, 0) << batch.err.toStdString();
         const QByteArray batchFile = contentOf(folder.filePath(QStringLiteral("batch.jnt")));
         EXPECT_FALSE(batchFile.isEmpty());
-        EXPECT_EQ(batchFile, documentJointFile(part, c.face, c.edges, c.settings));
+        EXPECT_EQ(batchFile, DocumentRun(part, c.face, c.edges, c.settings).jointFile());
     }
+}
+
+TEST(BatchMatchesDocument, ExportedProgramIsTheBatchProgram)
+{
+    const QString part = samplePart("plate.brep");
+    const Settings settings{SolverMethod::ResolvedMotionRate, CriteriaKind::MiddleOfRanges, 20, 0.001, 300, 12.0, 150.0};
+    QTemporaryDir folder;
+    const MireloRun batch =
+        runMirelo(batchArguments(part, 2, {}, settings) << "--gcode" << "batch.ngc", folder.path());
+    ASSERT_EQ(batch.exitCode, 0) << batch.err.toStdString();
+
+    DocumentRun window(part, 2, {}, settings);
+    window.prompts.saveFileNames.push_back(folder.filePath(QStringLiteral("window.ngc")));
+    window.doc.slotExportGCode();
+    const QByteArray exported = contentOf(folder.filePath(QStringLiteral("window.ngc")));
+    EXPECT_FALSE(exported.isEmpty());
+    EXPECT_EQ(withoutDate(exported), withoutDate(contentOf(folder.filePath(QStringLiteral("batch.ngc")))));
 }

@@ -9,6 +9,7 @@ enum class CommandId {
     OpenFile,
     SaveFile,
     SaveFileAs,
+    ExportGCode,
     Exit,
     ToggleToolBar,
     ToggleCascadeToolBar,

@@ -3,6 +3,7 @@
 
 #include "CommandTable.h"
 #include "FileIcons.h"
+#include "InstalledData.h"
 #include "MireloDoc.h"
 #include "MireloView.h"
 
@@ -27,7 +28,7 @@ QPixmap commandImage(const char* image)
     if (name == "save")
         return fileicons::saveFileIcon();
     // A missing file leaves the command without an image.
-    return QPixmap(QDir(QStringLiteral("./icons")).filePath(QString::fromLatin1(image)));
+    return QPixmap(QDir(dataDirectory(QStringLiteral("icons"))).filePath(QString::fromLatin1(image)));
 }
 
 } // namespace
@@ -75,7 +76,8 @@ void MireloApp::buildMenus()
     };
     using enum CommandId;
     constexpr std::nullopt_t separator = std::nullopt;
-    fill(tr("&File"), {NewFile, OpenFile, separator, SaveFile, SaveFileAs, separator, Exit});
+    fill(tr("&File"), {NewFile, OpenFile, separator, SaveFile, SaveFileAs, ExportGCode, separator,
+        Exit});
     fill(tr("&View"),
         {ToggleToolBar, ToggleCascadeToolBar, ToggleAnimationToolBar, ToggleStatusBar});
     fill(tr("&Simulation"), {Compute, NumberOfIterations, separator, Options, Delay, separator,

@@ -1,11 +1,15 @@
 #include "Translation.h"
 
+#include "InstalledData.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
 Translation::Translation(const QString& localeName)
 {
-    loaded = program.load(QStringLiteral("mirelo.") + localeName, QStringLiteral("."));
+    // The working folder first, then the data installed with the program.
+    const QString name = QStringLiteral("mirelo.") + localeName;
+    loaded = program.load(name, QStringLiteral(".")) || program.load(name, installedDataDirectory());
     if (!loaded)
         return;
     QCoreApplication::installTranslator(&program);

@@ -154,14 +154,7 @@ void MireloDoc::slotSaveCartesianPointsFile()
     computed = false;
     if (!discretisePath())
         return;
-    std::vector<Triple> points;
-    std::vector<Triple> normals;
-    points.reserve(path.points.size());
-    normals.reserve(path.normals.size());
-    for (const gp_Pnt& point : path.points)
-        points.push_back({point.X(), point.Y(), point.Z()});
-    for (const gp_Dir& normal : path.normals)
-        normals.push_back({normal.X(), normal.Y(), normal.Z()});
-    if (const SaveProblem problem = saveCartesianPointsFile(fileName, points, normals))
+    if (const SaveProblem problem = saveCartesianPointsFile(fileName, triplesOf(path.points),
+                                                            triplesOf(path.normals)))
         warn(*problem);
 }

@@ -24,6 +24,24 @@ gp_Dir directionOf(const Triple& t)
 
 } // namespace
 
+std::vector<Triple> triplesOf(const std::vector<gp_Pnt>& points)
+{
+    std::vector<Triple> triples;
+    triples.reserve(points.size());
+    for (const gp_Pnt& point : points)
+        triples.push_back(tripleOf(point.XYZ()));
+    return triples;
+}
+
+std::vector<Triple> triplesOf(const std::vector<gp_Dir>& directions)
+{
+    std::vector<Triple> triples;
+    triples.reserve(directions.size());
+    for (const gp_Dir& direction : directions)
+        triples.push_back(tripleOf(direction.XYZ()));
+    return triples;
+}
+
 std::vector<JointValues> jointValuesOf(const std::vector<kinematics::Joints>& rows)
 {
     std::vector<JointValues> values;
@@ -76,12 +94,8 @@ SimulationRecord recordOf(const QString& partFileName, const KorlanMachine& mach
     p.minNbIter = path.minNbIter;
     p.maxNbIter = path.maxNbIter;
     p.exactAngleSteps = path.exactAngleSteps;
-    p.points.reserve(path.points.size());
-    for (const gp_Pnt& point : path.points)
-        p.points.push_back(tripleOf(point.XYZ()));
-    p.normals.reserve(path.normals.size());
-    for (const gp_Dir& normal : path.normals)
-        p.normals.push_back(tripleOf(normal.XYZ()));
+    p.points = triplesOf(path.points);
+    p.normals = triplesOf(path.normals);
     if (path.jointCoordinates)
         p.jointRows = jointValuesOf(*path.jointCoordinates);
     return record;

@@ -146,6 +146,7 @@ public slots:
     void slotOpenJointCoordinatesFile();
     void slotSaveJointCoordinatesFile();
     void slotSaveCartesianPointsFile();
+    void slotExportGCode();
     void slotPathOuterWire();
     void slotPathCustomPath();
     void slotReachFirstPoint();

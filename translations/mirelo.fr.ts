@@ -304,6 +304,18 @@ About the application</source>
         <translation>Ouvrir un fichier de coordonnées articulaires</translation>
     </message>
     <message>
+        <source>Export G-code</source>
+        <translation>Exporter le G-code</translation>
+    </message>
+    <message>
+        <source>Export G-code...</source>
+        <translation>Exporter le G-code...</translation>
+    </message>
+    <message>
+        <source>Writes the joint rows as a G-code program</source>
+        <translation>Écrit les lignes articulaires comme un programme G-code</translation>
+    </message>
+    <message>
         <source>Check the path</source>
         <translation>Vérifier la trajectoire</translation>
     </message>

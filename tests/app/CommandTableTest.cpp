@@ -94,7 +94,8 @@ TEST(CommandTable, MenusAndToolbarsInTheirOrder)
                                    "&Help"}));
     const QList<QAction*> menus = window.menuBar()->actions();
     EXPECT_EQ(entryTexts(menus[0]->menu()->actions()),
-              (QStringList{"&New", "&Open...", "|", "&Save", "Save &as...", "|", "E&xit"}));
+              (QStringList{"&New", "&Open...", "|", "&Save", "Save &as...", "Export G-code...", "|",
+                           "E&xit"}));
     EXPECT_EQ(entryTexts(menus[3]->menu()->actions()),
               (QStringList{"Path from the outer wire of a face", "Custom path from one face some of its edges", "|",
                            "Save a cartesian points (path) file", "|", "Show path", "Hide path", "|",

@@ -1,0 +1,211 @@
+#include "BatchOptions.h"
+
+#include <QCommandLineParser>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <set>
+
+namespace {
+
+// Every flag of the batch program, with its value's name (empty for a switch) and its help.
+struct FlagSpec
+{
+    const char* name;
+    const char* valueName;
+    const char* help;
+};
+
+constexpr FlagSpec flags[] = {
+    {"batch", "", "Computes without a window (this mode)."},
+    {"part", "file", "The part: a BRep file, or a STEP file (.step, .stp)."},
+    {"list-faces", "",
+     "Prints every face of the part: its index, kind of surface, area (mm2) and number of "
+     "outer-wire edges, tab-separated; computes nothing."},
+    {"face", "n", "The path's face, 1 for the first face the kernel's face explorer visits."},
+    {"edges", "i,j,...",
+     "A custom path: these edges of the face's outer wire (1 for the first), in this order. "
+     "Without it the path is the whole outer wire."},
+    {"method", "m", "0 inverse kinematics, 1 resolve motion rate, 2 resolve motion rate with "
+                    "criteria (default 1)."},
+    {"discretisation", "n", "Samples per edge and steps per transition, 1 or more (default 50)."},
+    {"precision", "p", "Tolerance of edge ends and of the iterations, above 0 (default 0.0001)."},
+    {"max-iter", "n", "Iteration limit per pose of methods 1 and 2 (default 10000)."},
+    {"criteria", "c", "Target of method 2: 1 the middle of the axis ranges, 2 the joints of the "
+                      "path's mean pose (default 1)."},
+    {"tool-length", "mm", "Tool length (default 161.3662)."},
+    {"tool-diameter", "mm", "Tool diameter (default 19.05)."},
+    {"exact-angle-steps", "", "Methods 1 and 2 add their angular steps in degrees."},
+    {"settings", "file", "Options, tool, limits and end poses from a simulation file (read only)."},
+    {"joints", "file", "Writes the joint coordinates file."},
+    {"points", "file", "Writes the cartesian points file."},
+    {"sim", "file", "Writes the simulation file."},
+    {"gcode", "file", "Writes an RS274/NGC program of the joint rows."},
+    {"feed", "mm/min", "Feed rate of the program's moves, above 0 (default 1000)."},
+    {"safe-height", "mm", "Z the program rises to before reaching the first row (default: the "
+                          "top of the Z travel)."},
+    {"force", "", "Writes the program even with rows outside the travel."},
+    {"check", "", "Checks every row against the machine and prints a summary; exit status 2 when "
+                  "some row cannot be run."},
+    {"help", "", "Prints this help."},
+    {"version", "", "Prints the version."},
+};
+
+void addFlags(QCommandLineParser& parser)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "Mirelo: joint coordinates of a five-axis table-tilting machine along a path on a part.\n"
+        "Exit status: 0 done, 1 bad input (nothing written), 2 --check found rows the machine "
+        "cannot run."));
+    for (const FlagSpec& flag : flags)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(flag.name),
+                                            QString::fromLatin1(flag.help),
+                                            QString::fromLatin1(flag.valueName)));
+}
+
+// Reads the values of the options; throws the message naming the flag at fault.
+class FlagReader
+{
+public:
+    explicit FlagReader(const QCommandLineParser& parser) : parser(parser) {}
+
+    bool isSet(const char* name) const { return parser.isSet(QString::fromLatin1(name)); }
+    QString text(const char* name) const { return parser.value(QString::fromLatin1(name)); }
+
+    std::optional<double> number(const char* name) const
+    {
+        if (!isSet(name))
+            return std::nullopt;
+        bool ok = false;
+        const double value = text(name).toDouble(&ok);
+        if (!ok || !std::isfinite(value))
+            fail(name, "is not a number");
+        return value;
+    }
+    std::optional<double> positive(const char* name) const
+    {
+        const std::optional<double> value = number(name);
+        if (value && !(*value > 0.0))
+            fail(name, "must be above 0");
+        return value;
+    }
+    std::optional<int> whole(const char* name, int minimum, int maximum) const
+    {
+        if (!isSet(name))
+            return std::nullopt;
+        bool ok = false;
+        const int value = text(name).toInt(&ok);
+        if (!ok || value < minimum || value > maximum)
+            fail(name, maximum == std::numeric_limits<int>::max()
+                           ? QStringLiteral("must be a whole number, %1 or more").arg(minimum)
+                           : QStringLiteral("must be a whole number from %1 to %2").arg(minimum).arg(maximum));
+        return value;
+    }
+    std::vector<int> list(const char* name) const
+    {
+        std::vector<int> values;
+        std::set<int> seen;
+        for (const QString& item : text(name).split(QLatin1Char(','))) {
+            bool ok = false;
+            const int value = item.trimmed().toInt(&ok);
+            if (!ok || value < 1)
+                fail(name, QStringLiteral("\"%1\" is not an edge number (1 or more)").arg(item));
+            if (!seen.insert(value).second)
+                fail(name, QStringLiteral("edge %1 is given twice").arg(value));
+            values.push_back(value);
+        }
+        return values;
+    }
+
+    [[noreturn]] void fail(const char* name, const QString& why) const
+    {
+        const QString given = isSet(name) ? QLatin1Char(' ') + text(name) : QString();
+        throw BatchArgumentError{QStringLiteral("--%1%2: %3")
+                                     .arg(QLatin1String(name), given, why)};
+    }
+    [[noreturn]] void fail(const char* name, const char* why) const
+    {
+        fail(name, QString::fromLatin1(why));
+    }
+
+private:
+    const QCommandLineParser& parser;
+};
+
+BatchOptions readOptions(const FlagReader& flags)
+{
+    BatchOptions options;
+    if (!flags.isSet("part"))
+        flags.fail("part", "a part file is needed");
+    options.partFile = flags.text("part");
+    options.listFaces = flags.isSet("list-faces");
+    if (!options.listFaces && !flags.isSet("face"))
+        flags.fail("face", "a face is needed (--list-faces shows them)");
+    options.face = flags.whole("face", 1, std::numeric_limits<int>::max()).value_or(0);
+    if (flags.isSet("edges"))
+        options.edges = flags.list("edges");
+
+    if (const std::optional<int> method = flags.whole("method", 0, 2))
+        options.method = solverMethodFromInt(*method);
+    options.discretisation = flags.whole("discretisation", 1, std::numeric_limits<int>::max());
+    options.precision = flags.positive("precision");
+    if (const std::optional<int> maxIter = flags.whole("max-iter", 0, std::numeric_limits<int>::max()))
+        options.maxIter = static_cast<unsigned int>(*maxIter);
+    if (const std::optional<int> criteria = flags.whole("criteria", 1, 2))
+        options.criteria = criteriaKindFromInt(*criteria - 1);
+    options.toolLength = flags.positive("tool-length");
+    options.toolDiameter = flags.positive("tool-diameter");
+    options.exactAngleSteps = flags.isSet("exact-angle-steps");
+    options.settingsFile = flags.text("settings");
+
+    options.jointsFile = flags.text("joints");
+    options.pointsFile = flags.text("points");
+    options.gcodeFile = flags.text("gcode");
+    options.simFile = flags.text("sim");
+    options.feed = flags.positive("feed");
+    options.safeHeight = flags.number("safe-height");
+    options.force = flags.isSet("force");
+    options.check = flags.isSet("check");
+    return options;
+}
+
+} // namespace
+
+std::variant<BatchOptions, BatchRequest, BatchArgumentError> parseBatchArguments(
+    const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    addFlags(parser);
+    if (!parser.parse(arguments))
+        return BatchArgumentError{parser.errorText()};
+    if (parser.isSet(QStringLiteral("help")))
+        return BatchRequest::Help;
+    if (parser.isSet(QStringLiteral("version")))
+        return BatchRequest::Version;
+    if (!parser.positionalArguments().isEmpty())
+        return BatchArgumentError{
+            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first())};
+    try {
+        return readOptions(FlagReader(parser));
+    } catch (const BatchArgumentError& error) {
+        return error;
+    }
+}
+
+QString batchHelpText()
+{
+    QCommandLineParser parser;
+    addFlags(parser);
+    return parser.helpText();
+}
+
+bool isBatchCommandLine(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        for (const char* flag : {"--batch", "--help", "--version"})
+            if (std::strcmp(argv[i], flag) == 0)
+                return true;
+    return false;
+}

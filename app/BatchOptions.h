@@ -1,0 +1,57 @@
+#pragma once
+
+#include "PathModes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+// What one `mirelo --batch` run is asked to do, as read from its command line. Settings not
+// given keep the values the window starts with.
+struct BatchOptions
+{
+    QString partFile;
+    bool listFaces = false;
+    int face = 0;           // 1-based, in the order the kernel's explorer visits the faces
+    std::vector<int> edges; // 1-based on the face's outer wire; empty: the whole outer wire
+
+    std::optional<SolverMethod> method;
+    std::optional<int> discretisation;
+    std::optional<double> precision;
+    std::optional<unsigned int> maxIter;
+    std::optional<CriteriaKind> criteria;
+    std::optional<double> toolLength;
+    std::optional<double> toolDiameter;
+    bool exactAngleSteps = false;
+    QString settingsFile;
+
+    QString jointsFile;
+    QString pointsFile;
+    QString gcodeFile;
+    QString simFile;
+    std::optional<double> feed;
+    std::optional<double> safeHeight;
+    bool force = false;
+    bool check = false;
+};
+
+// What the command line asks for besides a run.
+enum class BatchRequest { Help, Version };
+
+// Reads the arguments (the program's name first); a one-line message naming the flag at fault
+// when they cannot be read.
+struct BatchArgumentError
+{
+    QString message;
+};
+std::variant<BatchOptions, BatchRequest, BatchArgumentError> parseBatchArguments(
+    const QStringList& arguments);
+
+// The text of --help: every flag with what it does.
+QString batchHelpText();
+
+// Whether the command line asks for the batch program rather than the window.
+bool isBatchCommandLine(int argc, char* argv[]);

@@ -1,0 +1,102 @@
+#include "BatchPrompts.h"
+
+#include "ComputeProgress.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// "mirelo: 42%" on the error stream, rewritten in place each time the percentage changes.
+class TerminalProgress final : public ComputeProgress
+{
+public:
+    void begin(int steps) override { total = steps; }
+    void advance(int step) override
+    {
+        const int percent = total > 0 ? int(100LL * step / total) : 100;
+        if (percent == shown)
+            return;
+        shown = percent;
+        std::fprintf(stderr, "\rmirelo: %3d%%", percent);
+        std::fflush(stderr);
+    }
+    void end() override { std::fprintf(stderr, "\rmirelo: 100%%\n"); }
+
+private:
+    int total = 0;
+    int shown = -1;
+};
+
+} // namespace
+
+void BatchPrompts::warn(const QString& text)
+{
+    given << text;
+}
+
+void BatchPrompts::inform(const QString&, const QString&)
+{
+}
+
+bool BatchPrompts::confirm(const QString&, const QString&)
+{
+    return false;
+}
+
+QString BatchPrompts::askOpenFileName(const QString&)
+{
+    return {};
+}
+
+QString BatchPrompts::askSaveFileName(const QString&)
+{
+    return {};
+}
+
+std::optional<int> BatchPrompts::askNumber(const QString&, const QString&, int, int, int)
+{
+    return std::nullopt;
+}
+
+std::optional<RgbColour> BatchPrompts::askColour()
+{
+    return std::nullopt;
+}
+
+bool BatchPrompts::editMachine(MachineLimits&)
+{
+    return false;
+}
+
+bool BatchPrompts::editOptions(SolverOptions& values)
+{
+    values.method = options.method.value_or(values.method);
+    values.criteria = options.criteria.value_or(values.criteria);
+    values.precision = options.precision.value_or(values.precision);
+    values.discretisation = options.discretisation.value_or(values.discretisation);
+    values.maxIter = options.maxIter.value_or(values.maxIter);
+    // The document's options command hands this on to the solvers as it does the dialog's.
+    values.exactAngleSteps = options.exactAngleSteps;
+    return true;
+}
+
+bool BatchPrompts::editPoint(PoseValues&)
+{
+    return false;
+}
+
+bool BatchPrompts::editTool(ToolSize& tool)
+{
+    tool.diameter = options.toolDiameter.value_or(tool.diameter);
+    tool.length = options.toolLength.value_or(tool.length);
+    return true;
+}
+
+std::unique_ptr<ComputeProgress> BatchPrompts::showProgress(KorlanPath&)
+{
+    // Into a pipe or a file the percentages would only be noise.
+    if (!isatty(STDERR_FILENO))
+        return nullptr;
+    return std::make_unique<TerminalProgress>();
+}

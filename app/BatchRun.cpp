@@ -1,0 +1,223 @@
+#include "BatchRun.h"
+
+#include "BatchFaces.h"
+#include "BatchOptions.h"
+#include "BatchOutputs.h"
+#include "BatchPrompts.h"
+#include "BatchSimulationFiles.h"
+#include "GCodeRun.h"
+#include "MireloDoc.h"
+#include "PartFile.h"
+#include "PoseCheck.h"
+#include "PoseCheckText.h"
+#include "DocumentRecord.h"
+#include "ResultFiles.h"
+
+#include <Standard_Failure.hxx>
+
+#include <QFileInfo>
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+}
+
+// A warning of the document as one line: its line breaks become blanks, its " !" is dropped.
+QString oneLine(QString text)
+{
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (text.endsWith(QLatin1String(" !")))
+        text.chop(2);
+    return text;
+}
+
+// Keeps std::cout quiet while it lives: the kernel's readers tell it what they cannot read,
+// which would mix with the output that scripts read; the run reports the fault itself.
+class QuietStandardOutput
+{
+public:
+    QuietStandardOutput() : saved(std::cout.rdbuf(nullptr)) {}
+    ~QuietStandardOutput() { std::cout.rdbuf(saved); }
+    QuietStandardOutput(const QuietStandardOutput&) = delete;
+    QuietStandardOutput& operator=(const QuietStandardOutput&) = delete;
+
+private:
+    std::streambuf* saved;
+};
+
+TopoDS_Shape readPart(const QString& fileName)
+{
+    if (!QFileInfo(fileName).isFile())
+        throw BatchError{QStringLiteral("--part %1: no such file").arg(fileName)};
+    TopoDS_Shape part;
+    {
+        const QuietStandardOutput quiet;
+        part = readPartFile(fileName);
+    }
+    if (part.IsNull())
+        throw BatchError{QStringLiteral("--part %1: not a shape the program can read").arg(fileName)};
+    return part;
+}
+
+// The face the command line names.
+TopoDS_Face chosenFace(const std::vector<TopoDS_Face>& faces, const BatchOptions& options)
+{
+    if (options.face > int(faces.size()))
+        throw BatchError{QStringLiteral("--face %1: the part has %2 faces")
+                             .arg(options.face)
+                             .arg(faces.size())};
+    return faces[options.face - 1];
+}
+
+// The document as the window leaves it after its Options and Edit the tool commands were given
+// the flags' values.
+void prepareDocument(MireloDoc& doc, const BatchOptions& options)
+{
+    doc.machine.resetPlacements();
+    doc.initPath();
+    doc.initSimulation();
+    doc.geomFileName = options.partFile;
+    if (!options.settingsFile.isEmpty())
+        if (const std::optional<QString> error = readSettingsFile(options.settingsFile, doc))
+            throw BatchError{*error};
+    doc.slotOptions();
+    if (options.toolLength || options.toolDiameter) {
+        const double diameter = options.toolDiameter.value_or(doc.machine.tool->diameter);
+        const double length = options.toolLength.value_or(doc.machine.tool->length);
+        if (!KorlanTool::isBuildable(diameter, length))
+            throw BatchError{QStringLiteral("--tool-diameter %1 --tool-length %2: no tool can be made "
+                                            "(the length must be above half the diameter)")
+                                 .arg(diameter)
+                                 .arg(length)};
+        doc.slotEditTool();
+    }
+}
+
+// Puts the face and its edges on the path, as picks in the window would.
+void selectPath(MireloDoc& doc, const TopoDS_Face& face, const BatchOptions& options)
+{
+    const bool wholeWire = options.edges.empty();
+    doc.pathMode = wholeWire ? PathKind::OuterWire : PathKind::CustomPath;
+    doc.setOrUnsetPathFace(face, wholeWire);
+    const std::vector<TopoDS_Edge> wire = doc.selection.faceEdges();
+    for (std::size_t i = 0; i < options.edges.size(); ++i) {
+        const int edge = options.edges[i];
+        if (edge > int(wire.size()))
+            throw BatchError{QStringLiteral("--edges: edge %1 is not on the outer wire of face %2, "
+                                            "which has %3 edges")
+                                 .arg(edge)
+                                 .arg(options.face)
+                                 .arg(wire.size())};
+        // A seam edge comes twice on the wire; given twice it would leave the path again.
+        for (std::size_t j = 0; j < i; ++j)
+            if (wire[options.edges[j] - 1].IsSame(wire[edge - 1]))
+                throw BatchError{QStringLiteral("--edges: edges %1 and %2 are the same edge")
+                                     .arg(options.edges[j])
+                                     .arg(edge)};
+        doc.addOrRemovePathEdge(wire[edge - 1]);
+    }
+}
+
+void compute(MireloDoc& doc, const BatchPrompts& prompts)
+{
+    doc.slotCompute();
+    if (!prompts.warnings().isEmpty())
+        throw BatchError{oneLine(prompts.warnings().first())};
+    if (!doc.computed)
+        throw BatchError{QStringLiteral("the computation did not finish")};
+}
+
+// The program of the rows, refused as the window refuses it.
+void writeProgram(QIODevice& device, BatchOutputs& outputs, const MireloDoc& doc,
+                  const BatchOptions& options)
+{
+    const std::vector<JointRow>& rows = *doc.path.jointCoordinates;
+    const TravelLimits limits = checkedMachine(doc.machine).limits;
+    GCodeMotion motion;
+    motion.feedMmPerMin = options.feed.value_or(motion.feedMmPerMin);
+    motion.safeHeightMm = options.safeHeight;
+    if (const std::optional<QString> refusal = gcodeRefusal(rows, limits, motion, options.force)) {
+        const bool forcible = !gcodeRefusal(rows, limits, motion, true);
+        throw BatchError{QStringLiteral("--gcode %1: %2%3")
+                             .arg(options.gcodeFile, *refusal,
+                                  forcible ? QStringLiteral(" (--force writes it anyway)") : QString())};
+    }
+    const GCodeHeader header =
+        gcodeHeaderFor(doc.path, doc.machine, options.partFile, options.settingsFile);
+    outputs.written("gcode", writeGCode(device, header, rows, limits, motion));
+}
+
+int run(const BatchOptions& options)
+{
+    const std::vector<TopoDS_Face> faces = partFaces(readPart(options.partFile));
+    if (faces.empty())
+        throw BatchError{QStringLiteral("--part %1: the shape has no face").arg(options.partFile)};
+    if (options.listFaces) {
+        print(stdout, faceListing(faces));
+        return batchDone;
+    }
+    const TopoDS_Face face = chosenFace(faces, options);
+
+    BatchOutputs outputs(options.partFile);
+    QIODevice* joints = options.jointsFile.isEmpty() ? nullptr : &outputs.open("joints", options.jointsFile);
+    QIODevice* points = options.pointsFile.isEmpty() ? nullptr : &outputs.open("points", options.pointsFile);
+    QIODevice* gcode = options.gcodeFile.isEmpty() ? nullptr : &outputs.open("gcode", options.gcodeFile);
+    QIODevice* sim = options.simFile.isEmpty() ? nullptr : &outputs.open("sim", options.simFile);
+
+    BatchPrompts prompts(options);
+    MireloDoc doc;
+    doc.prompts = &prompts;
+    prepareDocument(doc, options);
+    selectPath(doc, face, options);
+    compute(doc, prompts);
+
+    bool runnable = true;
+    if (options.check) {
+        const PoseCheck check = checkPath(doc.machine, doc.path, {}, PoseCheckSettings{});
+        print(stdout, checkSummary(check) + QLatin1Char('\n'));
+        runnable = check.runnable();
+    }
+    if (gcode)
+        writeProgram(*gcode, outputs, doc, options);
+    if (joints)
+        outputs.written("joints",
+                        !writeJointCoordinates(jointValuesOf(*doc.path.jointCoordinates), *joints));
+    if (points)
+        outputs.written("points", !writeCartesianPoints(triplesOf(doc.path.points),
+                                                        triplesOf(doc.path.normals), *points));
+    if (sim)
+        if (const std::optional<QString> error = writeSimulationFile(*sim, doc))
+            throw BatchError{*error};
+    outputs.commit();
+    return runnable ? batchDone : batchCheckFailed;
+}
+
+} // namespace
+
+int runBatch(const QStringList& arguments)
+{
+    const auto parsed = parseBatchArguments(arguments);
+    if (const auto* error = std::get_if<BatchArgumentError>(&parsed)) {
+        print(stderr, QStringLiteral("mirelo: %1\n").arg(error->message));
+        return batchBadInput;
+    }
+    if (const auto* request = std::get_if<BatchRequest>(&parsed)) {
+        print(stdout, *request == BatchRequest::Help ? batchHelpText()
+                                                     : QStringLiteral("mirelo " MIRELO_VERSION "\n"));
+        return batchDone;
+    }
+    try {
+        return run(std::get<BatchOptions>(parsed));
+    } catch (const BatchError& error) {
+        print(stderr, QStringLiteral("mirelo: %1\n").arg(error.message));
+    } catch (const Standard_Failure& failure) {
+        print(stderr, QStringLiteral("mirelo: the geometry kernel failed: %1\n")
+                          .arg(QString::fromUtf8(failure.GetMessageString())));
+    }
+    return batchBadInput;
+}

@@ -1,0 +1,40 @@
+// Exporting the joint rows as a G-code program, the same program as `mirelo --batch --gcode`.
+#include "MireloDoc.h"
+
+#include "GCodeRun.h"
+#include "UserPrompts.h"
+
+#include <QSaveFile>
+
+void MireloDoc::slotExportGCode()
+{
+    if (refusedWhileComputing())
+        return;
+    if (!computed || !path.jointCoordinates) {
+        warn(QStringLiteral("Compute simulation first !"));
+        return;
+    }
+    const std::vector<JointRow>& rows = *path.jointCoordinates;
+    const TravelLimits limits = checkedMachine(machine).limits;
+    const GCodeMotion motion;
+    // Rows outside the travel may still be written when the user says so; others never.
+    if (const std::optional<QString> refusal = gcodeRefusal(rows, limits, motion, false)) {
+        if (gcodeRefusal(rows, limits, motion, true)) {
+            warn(QStringLiteral("The G-code program cannot be written:\n%1 !").arg(*refusal));
+            return;
+        }
+        if (!prompts->confirm(QStringLiteral("Warning"),
+                              QStringLiteral("The machine cannot run this program:\n%1 !\n"
+                                             "Write it anyway?")
+                                  .arg(*refusal)))
+            return;
+    }
+    const QString fileName = prompts->askSaveFileName(QStringLiteral("G-code (*.ngc)"));
+    if (fileName.isEmpty())
+        return;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)
+        || !writeGCode(file, gcodeHeaderFor(path, machine, geomFileName, QString()), rows, limits, motion)
+        || !file.commit())
+        warn(QStringLiteral("Cannot write the file\n%1 !").arg(fileName));
+}

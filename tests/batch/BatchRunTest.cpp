@@ -1,0 +1,185 @@
+// `mirelo --batch` as a script runs it: listing faces, computing and writing files, checking,
+// and refusing bad input with one line and no file written.
+#include "MireloProcess.h"
+#include "NgcReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BatchRunTest : ::testing::Test
+{
+    QString file(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+    MireloRun run(const QStringList& arguments) const
+    {
+        return runMirelo(QStringList{QStringLiteral("--batch")} + arguments, folder.path());
+    }
+    static QStringList lines(const QByteArray& content)
+    {
+        return QString::fromUtf8(content).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir folder;
+    const QString plate = samplePart("plate.brep");
+};
+
+} // namespace
+
+TEST_F(BatchRunTest, ListsEveryFaceOfThePart)
+{
+    const MireloRun listed = run({"--part", plate, "--list-faces"});
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_EQ(listed.err, QString());
+    const QStringList faces = listed.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(faces.size(), 10);
+    EXPECT_EQ(faces[0], QStringLiteral("1\tplane\t840.000\t4"));
+    EXPECT_EQ(faces[1], QStringLiteral("2\tplane\t9476.389\t8"));
+    EXPECT_EQ(faces[2], QStringLiteral("3\tcylinder\t282.743\t4"));
+    EXPECT_TRUE(filesInFolder().isEmpty());
+}
+
+TEST_F(BatchRunTest, EachMethodWritesItsFiles)
+{
+    // The top face's outer wire has 8 edges: 8 x 50 samples framed by two transitions of 51.
+    for (const char* method : {"0", "1"}) {
+        SCOPED_TRACE(method);
+        const MireloRun computed = run({"--part", plate, "--face", "2", "--method", method, "--joints",
+                                        "out.jnt", "--points", "out.pts", "--gcode", "out.ngc"});
+        EXPECT_EQ(computed.exitCode, 0);
+        EXPECT_EQ(computed.err, QString()) << "no progress into a pipe";
+        EXPECT_EQ(computed.out, QString());
+        const QStringList joints = lines(contentOf(file("out.jnt")));
+        ASSERT_EQ(joints.size(), 503);
+        EXPECT_EQ(joints[0], QStringLiteral("502"));
+        EXPECT_EQ(joints[1].split(QLatin1Char('\t')).size(), 5);
+        const QStringList points = lines(contentOf(file("out.pts")));
+        ASSERT_EQ(points.size(), 503);
+        EXPECT_EQ(points[1], QStringLiteral("0\t0\t200\t0\t0\t1\t"));
+        const NgcProgram program = readNgc(QString::fromUtf8(contentOf(file("out.ngc"))));
+        EXPECT_TRUE(program.faults.isEmpty()) << program.faults.join('\n').toStdString();
+        EXPECT_EQ(program.moves.size(), 505u);
+        EXPECT_TRUE(program.ended);
+        EXPECT_EQ(filesInFolder(), (QStringList{"out.jnt", "out.ngc", "out.pts"}));
+    }
+    // A custom path: two of the edges, each 50 samples, with the two transitions.
+    const MireloRun custom = run({"--part", plate, "--face", "2", "--edges", "1,3", "--method", "0",
+                                  "--points", "custom.pts"});
+    EXPECT_EQ(custom.exitCode, 0);
+    EXPECT_EQ(lines(contentOf(file("custom.pts"))).value(0), QStringLiteral("202"));
+}
+
+TEST_F(BatchRunTest, CheckPrintsItsSummaryAndFailsOnRowsTheMachineCannotRun)
+{
+    const MireloRun runnable =
+        run({"--part", samplePart("cylinder-cap.brep"), "--face", "5", "--method", "0", "--check"});
+    EXPECT_EQ(runnable.exitCode, 0);
+    EXPECT_EQ(runnable.out, QStringLiteral("302 poses: the machine can run every pose\n"));
+
+    const MireloRun outside = run({"--part", plate, "--face", "1", "--method", "0", "--check", "--joints", "out.jnt"});
+    EXPECT_EQ(outside.exitCode, 2);
+    EXPECT_TRUE(outside.out.startsWith(QLatin1String("302 poses: Z outside its limits at 222 poses")))
+        << outside.out.toStdString();
+    EXPECT_EQ(outside.err, QString());
+    EXPECT_EQ(lines(contentOf(file("out.jnt"))).value(0), QStringLiteral("302")) << "the files are written";
+}
+
+TEST_F(BatchRunTest, ForceWritesTheProgramOfRowsOutsideTheTravel)
+{
+    const QStringList arguments{"--part", plate, "--face", "1", "--method", "0", "--gcode", "out.ngc",
+                                "--feed", "600", "--safe-height", "500"};
+    const MireloRun refused = run(arguments);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, QStringLiteral("mirelo: --gcode out.ngc: pose 41: Z = 61.4723 is outside its "
+                                          "travel 63.5 to 513.969 (--force writes it anyway)\n"));
+    EXPECT_TRUE(filesInFolder().isEmpty());
+
+    const MireloRun forced = run(arguments + QStringList{"--force"});
+    EXPECT_EQ(forced.exitCode, 0);
+    const NgcProgram program = readNgc(QString::fromUtf8(contentOf(file("out.ngc"))));
+    ASSERT_EQ(program.moves.size(), 305u);
+    EXPECT_EQ(program.moves[0].end[2], 500.0);
+    EXPECT_EQ(program.moves[3].feed, 600.0);
+    EXPECT_EQ(program.moves[44].end[2], 61.4723);
+}
+
+TEST_F(BatchRunTest, BadInputGivesOneLineAndWritesNothing)
+{
+    QFile notAShape(file("not-a-shape.brep"));
+    ASSERT_TRUE(notAShape.open(QIODevice::WriteOnly));
+    notAShape.write("DBRep_DrawableShape\nthis is not a shape\n");
+    notAShape.close();
+
+    const struct
+    {
+        const char* name;
+        QStringList arguments; // each run also asks for --joints out.jnt unless it names the file
+        const char* says;
+    } cases[] = {
+        {"unknown flag", {"--part", plate, "--face", "2", "--bogus"}, "Unknown option 'bogus'."},
+        {"flag without its value", {"--part", plate, "--face"}, "Missing value after '--face'."},
+        {"stray argument", {"--part", plate, "--face", "2", "plate.brep"}, "unexpected argument \"plate.brep\""},
+        {"no part", {"--face", "2"}, "--part: a part file is needed"},
+        {"no face", {"--part", plate}, "--face: a face is needed (--list-faces shows them)"},
+        {"missing part file", {"--part", "missing.brep", "--face", "2"}, "--part missing.brep: no such file"},
+        {"not a shape", {"--part", "not-a-shape.brep", "--face", "1"},
+         "--part not-a-shape.brep: not a shape the program can read"},
+        {"face past the last", {"--part", plate, "--face", "11"}, "--face 11: the part has 10 faces"},
+        {"face 0", {"--part", plate, "--face", "0"}, "--face 0: must be a whole number, 1 or more"},
+        {"edge not on the outer wire", {"--part", plate, "--face", "1", "--edges", "2,5"},
+         "--edges: edge 5 is not on the outer wire of face 1, which has 4 edges"},
+        {"edge given twice", {"--part", plate, "--face", "1", "--edges", "2,1,2"}, "--edges 2,1,2: edge 2 is given twice"},
+        {"edge list with a word", {"--part", plate, "--face", "1", "--edges", "1,x"},
+         "--edges 1,x: \"x\" is not an edge number (1 or more)"},
+        {"method out of range", {"--part", plate, "--face", "2", "--method", "3"},
+         "--method 3: must be a whole number from 0 to 2"},
+        {"criteria out of range", {"--part", plate, "--face", "2", "--criteria", "0"},
+         "--criteria 0: must be a whole number from 1 to 2"},
+        {"no samples", {"--part", plate, "--face", "2", "--discretisation", "0"},
+         "--discretisation 0: must be a whole number, 1 or more"},
+        {"precision not a number", {"--part", plate, "--face", "2", "--precision", "fine"},
+         "--precision fine: is not a number"},
+        {"negative feed", {"--part", plate, "--face", "2", "--feed", "-5"}, "--feed -5: must be above 0"},
+        {"tool that cannot be made", {"--part", plate, "--face", "2", "--tool-length", "5"},
+         "--tool-diameter 19.05 --tool-length 5: no tool can be made (the length must be above half the diameter)"},
+        {"output folder missing", {"--part", plate, "--face", "2", "--points", "no/such/folder/out.pts"},
+         "--points no/such/folder/out.pts: cannot be written"},
+        {"two outputs in one file", {"--part", plate, "--face", "2", "--points", "out.jnt"},
+         "--points out.jnt: is also the --joints file"},
+        {"settings file", {"--part", plate, "--face", "2", "--settings", "base.sim"},
+         "--settings base.sim: reading simulation files is not available yet"},
+        {"simulation file", {"--part", plate, "--face", "2", "--sim", "out.sim"},
+         "--sim: writing simulation files is not available yet"},
+    };
+    const QStringList before = filesInFolder();
+    for (const auto& c : cases) {
+        const MireloRun refused = run(QStringList{"--joints", "out.jnt"} + c.arguments);
+        EXPECT_EQ(refused.exitCode, 1) << c.name;
+        EXPECT_EQ(refused.out, QString()) << c.name;
+        EXPECT_TRUE(refused.err.startsWith(QStringLiteral("mirelo: ") + QString::fromUtf8(c.says)))
+            << c.name << ": " << refused.err.toStdString();
+        EXPECT_EQ(refused.err.count(QLatin1Char('\n')), 1) << c.name << ": " << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.endsWith(QLatin1Char('\n'))) << c.name;
+        EXPECT_EQ(filesInFolder(), before) << c.name;
+    }
+}
+
+TEST_F(BatchRunTest, HelpListsEveryFlagAndVersionNamesTheProgram)
+{
+    const MireloRun help = runMirelo({"--help"}, folder.path());
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* flag :
+         {"--batch", "--part <file>", "--face <n>", "--edges <i,j,...>", "--list-faces", "--method <m>",
+          "--discretisation <n>", "--precision <p>", "--max-iter <n>", "--criteria <c>", "--tool-length <mm>",
+          "--tool-diameter <mm>", "--exact-angle-steps", "--settings <file>", "--joints <file>",
+          "--points <file>", "--sim <file>", "--gcode <file>", "--feed <mm/min>", "--safe-height <mm>",
+          "--force", "--check", "--help", "--version"})
+        EXPECT_TRUE(help.out.contains(QLatin1String(flag))) << flag;
+    const MireloRun version = runMirelo({"--version"}, folder.path());
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith(QLatin1String("mirelo "))) << version.out.toStdString();
+}

@@ -1,14 +1,27 @@
 #include "BatchSimulationFiles.h"
 
-// The program has no reader or writer of simulation files yet: --settings is refused before
-// anything is computed, --sim when the outputs are written, which then writes none of them.
+#include "DocumentRecord.h"
+#include "MireloDoc.h"
+#include "SimulationFile.h"
 
-std::optional<QString> readSettingsFile(const QString& fileName, MireloDoc&)
+std::optional<QString> readSettingsFile(const QString& fileName, MireloDoc& doc)
 {
-    return QStringLiteral("--settings %1: reading simulation files is not available yet").arg(fileName);
+    ReadResult<SimulationRecord> read = readSimulationFile(fileName);
+    if (!read)
+        return QStringLiteral("--settings: %1").arg(read.problem);
+    // The settings only: the part comes from --part, the poses from the compute.
+    SimulationRecord settings = std::move(*read.value);
+    settings.path.points.clear();
+    settings.path.normals.clear();
+    settings.path.jointRows.reset();
+    applyRecord(settings, doc.machine, doc.path);
+    doc.path.toolLength = doc.machine.tool->length;
+    return std::nullopt;
 }
 
-std::optional<QString> writeSimulationFile(QIODevice&, const MireloDoc&)
+std::optional<QString> writeSimulationFile(QIODevice& device, const MireloDoc& doc)
 {
-    return QStringLiteral("--sim: writing simulation files is not available yet");
+    if (const SaveProblem problem = writeSimulation(doc.currentRecord(), device))
+        return QStringLiteral("--sim: %1").arg(*problem);
+    return std::nullopt;
 }

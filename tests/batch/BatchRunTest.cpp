@@ -150,11 +150,15 @@ TEST_F(BatchRunTest, BadInputGivesOneLineAndWritesNothing)
          "--points no/such/folder/out.pts: cannot be written"},
         {"two outputs in one file", {"--part", plate, "--face", "2", "--points", "out.jnt"},
          "--points out.jnt: is also the --joints file"},
-        {"settings file", {"--part", plate, "--face", "2", "--settings", "base.sim"},
-         "--settings base.sim: reading simulation files is not available yet"},
-        {"simulation file", {"--part", plate, "--face", "2", "--sim", "out.sim"},
-         "--sim: writing simulation files is not available yet"},
+        {"missing settings file", {"--part", plate, "--face", "2", "--settings", "base.sim"},
+         "--settings: Cannot open base.sim"},
+        {"bad settings file", {"--part", plate, "--face", "2", "--settings", "bad.sim"},
+         "--settings: Cannot read bad.sim, line 3"},
     };
+    QFile bad(file("bad.sim"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("geom_file_name= part.brep\nmachine\nXmin= oops\n");
+    bad.close();
     const QStringList before = filesInFolder();
     for (const auto& c : cases) {
         const MireloRun refused = run(QStringList{"--joints", "out.jnt"} + c.arguments);
@@ -166,6 +170,31 @@ TEST_F(BatchRunTest, BadInputGivesOneLineAndWritesNothing)
         EXPECT_TRUE(refused.err.endsWith(QLatin1Char('\n'))) << c.name;
         EXPECT_EQ(filesInFolder(), before) << c.name;
     }
+}
+
+TEST_F(BatchRunTest, SettingsComeFromASimulationFileAndTheRunIsSavedAsOne)
+{
+    // A first run saves its settings and results; a second takes its tool and limits from it.
+    const MireloRun first = run({"--part", plate, "--face", "1", "--method", "1", "--tool-length",
+                                 "150", "--exact-angle-steps", "--sim", "first.sim"});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const QStringList saved = lines(contentOf(file("first.sim")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("length= 150")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("exact_angle_steps= 1")));
+    EXPECT_EQ(saved.value(0), QStringLiteral("geom_file_name= ") + plate);
+
+    const MireloRun second = run({"--part", plate, "--face", "1", "--method", "0", "--settings",
+                                  "first.sim", "--sim", "second.sim"});
+    ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
+    const QStringList again = lines(contentOf(file("second.sim")));
+    EXPECT_TRUE(again.contains(QStringLiteral("length= 150")));
+    EXPECT_TRUE(again.contains(QStringLiteral("method= 0")));
+    // Its points are this run's own, one joint row each.
+    const qsizetype count = again.indexOf(QStringLiteral("cartesian_points_and_normals"));
+    ASSERT_GE(count, 0);
+    const int points = again.value(count + 1).toInt();
+    EXPECT_GT(points, 0);
+    EXPECT_EQ(again.size(), count + 3 + 2 * points);
 }
 
 TEST_F(BatchRunTest, HelpListsEveryFlagAndVersionNamesTheProgram)

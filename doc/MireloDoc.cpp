@@ -58,17 +58,19 @@ bool MireloDoc::newDocument()
 
 bool MireloDoc::newDocumentFromFile(const QString& fileName)
 {
-    if (refusedWhileComputing())
+    if (refusedWhileComputing() || fileName.isEmpty())
+        return false;
+    // Read before anything is erased: a file that gives no part leaves the document as it was.
+    const PartReadResult read = readPart(fileName);
+    if (!read.ok())
         return false;
     slotNeutral();
     importMachineShapes();
     initPath();
     initSimulation();
     geomFileName = fileName;
-    if (geomFileName.isEmpty())
-        return false;
     machine.showBasePlacements();
-    displayPart(geomFileName);
+    showPart(read);
     emit documentChanged(false);
     clearPathSelection();
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BatchOptions.h"
+#include "PartReadProgress.h"
 #include "UserPrompts.h"
 
 #include <QStringList>
@@ -29,6 +30,8 @@ public:
     bool editPoint(PoseValues& pose) override;
     bool editTool(ToolSize& tool) override;
     std::unique_ptr<ComputeProgress> showProgress(KorlanPath& path) override;
+    // The part is read in silence: a batch run reports only its own progress.
+    std::unique_ptr<PartReadProgress> showPartReadProgress() override { return nullptr; }
 
 private:
     const BatchOptions& options;

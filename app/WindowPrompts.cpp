@@ -1,6 +1,7 @@
 #include "WindowPrompts.h"
 
 #include "ComputeProgressDialog.h"
+#include "PartReadProgress.h"
 #include "machineDlg.h"
 #include "optionDlg.h"
 #include "pointDlg.h"
@@ -11,6 +12,44 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
+
+namespace {
+
+// A part read's steps in a modal "New" dialog with a Cancel. The dialog exists only while the
+// reader runs, and shows only when the reading lasts: a small part opens with no flash of a
+// window, and a file refused before reading shows none behind its warning.
+class PartReadProgressDialog final : public PartReadProgress
+{
+public:
+    void begin(int steps) override
+    {
+        dialog = std::make_unique<QProgressDialog>(partReadStepLabel(0), QStringLiteral("Cancel"), 0, steps);
+        dialog->setWindowTitle(QStringLiteral("New"));
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->setMinimumDuration(300);
+        dialog->setValue(0);
+    }
+    void advance(int step) override
+    {
+        dialog->setLabelText(partReadStepLabel(step));
+        dialog->setValue(step);
+    }
+    bool cancelled() override
+    {
+        // Until the dialog shows, the window must not take the user's clicks: a command could
+        // start while the part is being read.
+        QCoreApplication::processEvents(dialog->isVisible() ? QEventLoop::AllEvents
+                                                            : QEventLoop::ExcludeUserInputEvents);
+        return dialog->wasCanceled();
+    }
+    void end() override { dialog.reset(); }
+
+private:
+    std::unique_ptr<QProgressDialog> dialog;
+};
+
+} // namespace
 
 void WindowPrompts::warn(const QString& text)
 {
@@ -111,4 +150,9 @@ bool WindowPrompts::editTool(ToolSize& tool)
 std::unique_ptr<ComputeProgress> WindowPrompts::showProgress(KorlanPath& path)
 {
     return std::make_unique<ComputeProgressDialog>(path);
+}
+
+std::unique_ptr<PartReadProgress> WindowPrompts::showPartReadProgress()
+{
+    return std::make_unique<PartReadProgressDialog>();
 }

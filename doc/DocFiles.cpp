@@ -83,6 +83,14 @@ bool MireloDoc::openDocument(const QString& fileName)
             warn(read.problem);
         return false;
     }
+    // The part too is read before anything changes: cancelling its reading cancels the Open.
+    // A part that cannot be read is named in a warning; the results open without it.
+    std::optional<PartReadResult> partRead;
+    if (!read.value->partFileName.isEmpty()) {
+        partRead = readPart(read.value->partFileName);
+        if (partRead->error == PartReadError::Cancelled)
+            return false;
+    }
     std::cerr << "\nbegin reading" << std::endl;
     slotAnimStop();
     geomFileName = read.value->partFileName;
@@ -91,8 +99,10 @@ bool MireloDoc::openDocument(const QString& fileName)
     frameCount = computed ? int(path.jointCoordinates->size()) : 0;
     currentFrame = 0;
     machine.showBasePlacements();
-    if (!geomFileName.isEmpty())
-        displayPart(geomFileName);
+    if (partRead && partRead->ok())
+        showPart(*partRead);
+    else
+        part.releaseShape();
     std::cerr << "///////////////////////////////" << std::endl;
     QFile trace;
     if (trace.open(stderr, QIODevice::WriteOnly))

@@ -3,7 +3,7 @@
 
 #include "KinematicChain.h"
 #include "MachineLayout.h"
-#include "PartFile.h"
+#include "PartReadProgress.h"
 #include "UserPrompts.h"
 
 #include <BRepTools.hxx>
@@ -28,27 +28,42 @@ TopoDS_Shape readMachineFile(const QString& path)
 
 bool MireloDoc::displayPart(const QString& fileName)
 {
-    part.releaseShape();
-    const TopoDS_Shape shape = readPartFile(fileName);
-    if (shape.IsNull()) {
-        if (!context.IsNull())
-            context->UpdateCurrentViewer();
-        warn(QStringLiteral("Cannot read the part file\n%1 !").arg(fileName));
+    const PartReadResult read = readPart(fileName);
+    if (!read.ok())
         return false;
-    }
+    showPart(read);
+    return true;
+}
+
+PartReadResult MireloDoc::readPart(const QString& fileName)
+{
+    const std::unique_ptr<PartReadProgress> progress = prompts->showPartReadProgress();
+    PartReadResult read = readPartGuarded(fileName, progress.get());
+    if (!read.ok() && read.error != PartReadError::Cancelled)
+        warn(read.message);
+    return read;
+}
+
+void MireloDoc::showPart(const PartReadResult& read)
+{
+    part.releaseShape();
     part.context = context;
-    part.setShape(shape);
+    // The reader meshed the shape for display: showing it meshes nothing more.
+    part.setShape(read.shape);
     part.setColor(machinelayout::partColor);
     part.setMaterial(machinelayout::material);
+    part.resetMotion();
     part.display();
     if (!context.IsNull())
         context->UpdateCurrentViewer();
-    return true;
+    if (!read.warning.isEmpty())
+        warn(read.warning);
 }
 
 void MireloDoc::importMachineShapes()
 {
-    context->EraseAll(true);
+    if (!context.IsNull())
+        context->EraseAll(true);
     machine.resetPlacements();
 
     const auto solids = machinelayout::solidsInReadingOrder(machine);
@@ -77,7 +92,8 @@ void MireloDoc::importMachineShapes()
     tool.setColor(machinelayout::toolColor);
     tool.setMaterial(machinelayout::material);
     tool.display();
-    context->UpdateCurrentViewer();
+    if (!context.IsNull())
+        context->UpdateCurrentViewer();
 }
 
 void MireloDoc::reachPoint(const gp_Pnt& point, const gp_Dir& normal)

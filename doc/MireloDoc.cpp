@@ -59,8 +59,11 @@ bool MireloDoc::newDocument()
 
 bool MireloDoc::newDocumentFromFile(const QString& fileName)
 {
-    // A cancelled choice changes nothing: the part, its path and the panel stay.
     if (refusedWhileComputing() || fileName.isEmpty())
+        return false;
+    // Read before anything is erased: a file that gives no part leaves the document as it was.
+    const PartReadResult read = readPart(fileName);
+    if (!read.ok())
         return false;
     slotNeutral();
     importMachineShapes();
@@ -68,7 +71,7 @@ bool MireloDoc::newDocumentFromFile(const QString& fileName)
     initSimulation();
     geomFileName = fileName;
     machine.showBasePlacements();
-    displayPart(geomFileName);
+    showPart(read);
     emit documentChanged(false);
     clearPathSelection();
     markSaved();

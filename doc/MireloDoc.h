@@ -3,6 +3,7 @@
 #include "KorlanMachine.h"
 #include "KorlanObject.h"
 #include "KorlanPath.h"
+#include "PartReader.h"
 #include "SimulationRecord.h"
 #include "PathSelection.h"
 #include "PoseCheck.h"
@@ -35,10 +36,13 @@ public:
     // Creates the interactive context on the viewer; the window hands it to its view.
     void attachViewer(const Handle(V3d_Viewer)& viewer);
     // Erases the scene and reads, places and displays the five machine solids and the tool.
+    // With no context yet it only reads and places them.
     void importMachineShapes();
     void initPath();
     void initSimulation();
-    // Asks for a part file and shows it on the C table; false when the dialog was cancelled.
+    // Asks for a part file and, once it is read, starts a new document with it on the C table:
+    // machine at rest, empty path, nothing computed. False when the dialog or the reading was
+    // cancelled or the file gave no part (after a warning naming why): nothing changed then.
     bool newDocument();
     // The same with the file already chosen; an empty name is a cancelled choice.
     bool newDocumentFromFile(const QString& fileName);
@@ -58,7 +62,8 @@ public:
     // The document as it stands counts as saved (after a save, an open, a New).
     void markSaved();
 
-    // Reads a BRep or STEP part and displays it; false (after a warning) when it cannot be read.
+    // Reads a BRep or STEP part and displays it in place of the part shown; false when it
+    // gives no part (after a warning, except when the user cancelled): the old part stays.
     bool displayPart(const QString& fileName);
     // Poses the machine so that the tool tip is on the point with the tool along the axis.
     void reachPoint(const gp_Pnt& point, const gp_Dir& normal);
@@ -191,6 +196,12 @@ private:
     };
 
     void choosePathKind(PathKind kind);
+    // Reads a part file in the part reader, its progress shown with a Cancel; warns when the
+    // file gives no part, unless the user cancelled.
+    PartReadResult readPart(const QString& fileName);
+    // Shows a part read in place of the one shown, at rest, and warns when the kernel's check
+    // found it invalid.
+    void showPart(const PartReadResult& read);
     // Shows every solid, the part and the part's path drawing at rest (the joints' motions
     // are kept, as the machine's own rest display does).
     void showAtRest();

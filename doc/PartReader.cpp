@@ -145,6 +145,9 @@ PartReadResult outcome(QProcess& reader, const ReaderOutput& output, const QStri
     case partreader::TooLarge: return failure(PartReadError::TooLarge, tooLarge);
     case partreader::Damaged:
         return failure(PartReadError::Damaged, QStringLiteral("The part file\n%1\nis damaged: %2.").arg(fileName, words));
+    case partreader::Incomplete:
+        return failure(PartReadError::NoReader, QStringLiteral("The part reader\n%1\ncannot read this file: %2.")
+                                                    .arg(reader.program(), words));
     default:
         return failure(PartReadError::NoReader, QStringLiteral("The part reader\n%1\nrefused its arguments: %2.")
                                                     .arg(reader.program(), words));

@@ -1,6 +1,7 @@
 #include "UnattendedPrompts.h"
 
 #include "ComputeProgress.h"
+#include "PartReadProgress.h"
 #include "UserPrompts.h"
 
 #include <iostream>
@@ -33,6 +34,7 @@ public:
     bool editTool(ToolSize&) override { return false; }
     // No one to show it to, nor to press Cancel: the run goes on unwatched.
     std::unique_ptr<ComputeProgress> showProgress(KorlanPath&) override { return nullptr; }
+    std::unique_ptr<PartReadProgress> showPartReadProgress() override { return nullptr; }
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 
 class ComputeProgress;
 class KorlanPath;
+class PartReadProgress;
 
 // The ten travel limits of the machine dialog: C and A in degrees, X, Y, Z in mm.
 struct MachineLimits
@@ -80,4 +81,6 @@ public:
 
     // Shows a long run's progress; its Cancel calls the path's slotCancel().
     virtual std::unique_ptr<ComputeProgress> showProgress(KorlanPath& path) = 0;
+    // Shows the progress of reading a part file, with a Cancel; null when no one watches.
+    virtual std::unique_ptr<PartReadProgress> showPartReadProgress() = 0;
 };

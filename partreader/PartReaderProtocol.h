@@ -29,8 +29,9 @@ inline constexpr const char* stepLinePrefix = "step ";
 // Printed before Passing when the shape fails the kernel's check, followed by what fails.
 inline constexpr const char* invalidLinePrefix = "invalid ";
 
-// Exit codes. On Damaged and TooLarge the reader's own words are on its standard error.
-enum ExitCode : int { Success = 0, Usage = 1, Damaged = 2, TooLarge = 3 };
+// Exit codes. On Damaged, TooLarge and Incomplete (a part of the reader is missing) the
+// reader's own words are on its standard error.
+enum ExitCode : int { Success = 0, Usage = 1, Damaged = 2, TooLarge = 3, Incomplete = 4 };
 
 // How long a reading may take before it is stopped, in seconds.
 inline constexpr int defaultTimeLimitS = 60;

@@ -1,5 +1,7 @@
 #include "PartReading.h"
 
+#include "StepReading.h"
+
 #include <BRepCheck.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_ListOfStatus.hxx>
@@ -9,17 +11,19 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
-#include <IFSelect_ReturnStatus.hxx>
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
 #include <Prs3d.hxx>
-#include <STEPControl_Reader.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
 #include <set>
 #include <sstream>
 
@@ -34,14 +38,29 @@ TopoDS_Shape readBrep(const std::string& fileName)
     return shape;
 }
 
+// The STEP module, beside this program whatever folder it was started from.
+std::string stepModulePath()
+{
+    char self[PATH_MAX] = {};
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string folder = length > 0 ? std::string(self, std::size_t(length)) : std::string();
+    folder.erase(folder.find_last_of('/') + 1);
+    return folder + stepModuleName;
+}
+
 TopoDS_Shape readStep(const std::string& fileName)
 {
-    STEPControl_Reader reader;
-    if (reader.ReadFile(fileName.c_str()) != IFSelect_RetDone)
-        throw PartReadFailure{"the STEP reader could not parse it"};
-    if (reader.TransferRoots() == 0 || reader.OneShape().IsNull())
-        throw PartReadFailure{"the STEP reader found no shape it could translate in it"};
-    return reader.OneShape();
+    // Loaded for the life of the process, which reads only this file.
+    void* module = dlopen(stepModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto read = module ? reinterpret_cast<StepReadFunction>(dlsym(module, stepReadFunctionName)) : nullptr;
+    if (!read) {
+        const char* why = dlerror();
+        throw ReaderIncomplete{std::string("its STEP module cannot be loaded: ") + (why ? why : stepModuleName)};
+    }
+    TopoDS_Shape shape;
+    if (const char* failure = read(fileName.c_str(), &shape))
+        throw PartReadFailure{failure};
+    return shape;
 }
 
 // The kernel's name of a check status, such as "BRepCheck_NotClosed".

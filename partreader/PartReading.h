@@ -12,7 +12,13 @@ struct PartReadFailure {
     std::string what;
 };
 
-// Reads a B-rep text file, or a STEP file when `step` is set.
+// A part of the reader itself that is missing, in the reader's own words.
+struct ReaderIncomplete {
+    std::string what;
+};
+
+// Reads a B-rep text file, or a STEP file when `step` is set (through the STEP module, which
+// throws ReaderIncomplete when it cannot be loaded).
 TopoDS_Shape readShape(const std::string& fileName, bool step);
 
 // What the kernel's checker finds wrong with the shape; empty when it is valid.

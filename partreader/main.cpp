@@ -109,6 +109,8 @@ int main(int argc, char** argv)
         return read(args);
     } catch (const PartReadFailure& failure) {
         return fail(partreader::Damaged, failure.what);
+    } catch (const ReaderIncomplete& failure) {
+        return fail(partreader::Incomplete, failure.what);
     } catch (const std::bad_alloc&) {
         return fail(partreader::TooLarge, "out of memory");
     } catch (const Standard_OutOfMemory&) {

@@ -1,9 +1,12 @@
 // The guard around the reader process: a reader that hangs, grows or crashes ends as a
-// message; Cancel stops it within a tenth of a second; the progress hears every step.
+// message; Cancel stops it within a tenth of a second; the progress hears every step; a reader
+// missing its STEP module says so.
 #include "PartReadProgress.h"
 #include "PartReader.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +110,19 @@ TEST_F(ReaderGuard, MissingReaderIsSaid)
     const PartReadResult result = readPartGuarded(plate, nullptr);
     EXPECT_EQ(result.error, PartReadError::NoReader);
     EXPECT_TRUE(result.message.contains(QStringLiteral("could not be started"))) << result.message.toStdString();
+}
+
+TEST_F(ReaderGuard, AReaderWithoutItsStepModuleStillReadsBrepAndSaysWhyNotStep)
+{
+    QTemporaryDir dir;
+    const QString alone = dir.filePath(QStringLiteral("mirelo-part-reader"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MIRELO_PART_READER), alone));
+    setPartReaderProgram(alone);
+    EXPECT_TRUE(readPartGuarded(plate, nullptr).ok());
+    const PartReadResult step = readPartGuarded(QStringLiteral(MIRELO_DATA_DIR "/parts/plate.step"), nullptr);
+    EXPECT_EQ(step.error, PartReadError::NoReader);
+    EXPECT_TRUE(step.message.contains(QStringLiteral("cannot read this file: its STEP module cannot be loaded")))
+        << step.message.toStdString();
 }
 
 TEST_F(ReaderGuard, ProgressHearsEveryStepInOrder)

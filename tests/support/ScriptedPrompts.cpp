@@ -1,6 +1,7 @@
 #include "ScriptedPrompts.h"
 
 #include "ComputeProgress.h"
+#include "PartReadProgress.h"
 
 namespace {
 
@@ -41,6 +42,28 @@ public:
 private:
     const ScriptedPrompts& prompts;
     KorlanPath& path;
+};
+
+// A part read's progress that records its steps and cancels where the script says.
+class ScriptedPartReadProgress final : public PartReadProgress
+{
+public:
+    explicit ScriptedPartReadProgress(ScriptedPrompts& prompts) : prompts(prompts) {}
+    void begin(int) override {}
+    void advance(int step) override
+    {
+        reached = step;
+        prompts.partReadSteps.push_back(step);
+    }
+    bool cancelled() override
+    {
+        return prompts.cancelPartReadAtStep && reached >= *prompts.cancelPartReadAtStep;
+    }
+    void end() override {}
+
+private:
+    ScriptedPrompts& prompts;
+    int reached = -1;
 };
 
 } // namespace
@@ -125,4 +148,10 @@ std::unique_ptr<ComputeProgress> ScriptedPrompts::showProgress(KorlanPath& path)
 {
     questions.push_back({Ask::Progress, QStringLiteral("Progress"), QString()});
     return std::make_unique<ScriptedProgress>(*this, path);
+}
+
+std::unique_ptr<PartReadProgress> ScriptedPrompts::showPartReadProgress()
+{
+    questions.push_back({Ask::PartReadProgress, QStringLiteral("Part read progress"), QString()});
+    return std::make_unique<ScriptedPartReadProgress>(*this);
 }

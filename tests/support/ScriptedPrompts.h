@@ -15,7 +15,7 @@ class ScriptedPrompts final : public UserPrompts
 public:
     enum class Ask {
         Warn, Inform, Confirm, OpenFileName, SaveFileName, Number, Colour,
-        EditMachine, EditOptions, EditPoint, EditTool, Progress,
+        EditMachine, EditOptions, EditPoint, EditTool, Progress, PartReadProgress,
     };
     // What was asked. Questions with no caption of their own carry their kind's name ("Open
     // file", "Options"...); a file question's text is its filter, a number's its label and range.
@@ -42,6 +42,10 @@ public:
     std::function<void(KorlanPath& path, int step)> duringProgress;
     // Runs while a warning is open, as the event loop goes on under a modal box.
     std::function<void(const QString& text)> duringWarning;
+    // When set, a part read's progress answers Cancel once the reader has begun this step.
+    std::optional<int> cancelPartReadAtStep;
+    // The steps every part read's progress was told, in order.
+    std::vector<int> partReadSteps;
 
     const std::vector<Question>& asked() const { return questions; }
     // "caption: text" for every question asked, in order.
@@ -60,6 +64,7 @@ public:
     bool editPoint(PoseValues& pose) override;
     bool editTool(ToolSize& tool) override;
     std::unique_ptr<ComputeProgress> showProgress(KorlanPath& path) override;
+    std::unique_ptr<PartReadProgress> showPartReadProgress() override;
 
 private:
     std::vector<Question> questions;

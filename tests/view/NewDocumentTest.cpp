@@ -1,8 +1,10 @@
-// File > New as the user meets it: the file dialog, then the part on the C table; cancelled,
-// nothing changes.
+// File > New as the user meets it: the file dialog, then the part on the C table; cancelled in
+// the file dialog or in the reading's progress, the part and the path that were there.
 #include "DialogAnswerer.h"
 #include "MireloApp.h"
 #include "MireloDoc.h"
+#include "PartReadProgress.h"
+#include "PartReader.h"
 #include "SceneProbe.h"
 
 #include <BRepBndLib.hxx>
@@ -12,6 +14,7 @@
 #include <TopoDS.hxx>
 
 #include <QFileDialog>
+#include <QProgressDialog>
 #include <QSignalSpy>
 #include <QStatusBar>
 
@@ -45,27 +48,43 @@ TEST(NewDocument, TheChosenPartSitsOnTheTable)
     EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("Ready."));
 }
 
-TEST(NewDocument, CancelledKeepsThePartAndItsPath)
+TEST(NewDocument, CancelledKeepsThePartAndThePath)
 {
     MireloApp window;
     MireloDoc& doc = *window.document();
     ASSERT_TRUE(sceneprobe::startWindow(window));
-    ASSERT_TRUE(doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep")));
-    QSignalSpy changed(&doc, &MireloDoc::documentChanged);
+    const QString plate = QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep");
+    ASSERT_TRUE(doc.newDocumentFromFile(plate));
     const TopoDS_Face face = TopoDS::Face(TopExp_Explorer(doc.part.shape, TopAbs_FACE).Current());
     doc.setOrUnsetPathFace(face, true);
     doc.computed = true;
+    QSignalSpy changed(&doc, &MireloDoc::documentChanged);
     QSignalSpy cleared(&doc, &MireloDoc::pathSelectionChanged);
+    const auto keptAsItWas = [&] {
+        EXPECT_EQ(doc.geomFileName, plate);
+        EXPECT_TRUE(doc.context->IsDisplayed(doc.part.aisShape));
+        EXPECT_TRUE(doc.context->IsDisplayed(doc.machine.frame.aisShape));
+        EXPECT_TRUE(doc.computed);
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(cleared.count(), 0);
+        EXPECT_TRUE(doc.selection.face().IsEqual(face));
+    };
 
-    DialogAnswerer<QFileDialog> user([](QFileDialog& dialog) { dialog.reject(); });
+    DialogAnswerer<QFileDialog> fileDialog([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(doc.newDocument());
-    ASSERT_TRUE(user.answered());
-    // Nothing changes: the part stays on the table with its path and results.
-    EXPECT_EQ(doc.geomFileName, QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep"));
-    EXPECT_TRUE(doc.context->IsDisplayed(doc.part.aisShape));
-    EXPECT_TRUE(doc.context->IsDisplayed(doc.machine.frame.aisShape));
-    EXPECT_TRUE(doc.computed);
-    EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(cleared.count(), 0);
-    EXPECT_TRUE(doc.selection.face().IsEqual(face));
+    ASSERT_TRUE(fileDialog.answered());
+    keptAsItWas();
+
+    // A reader that never ends: the progress shows, and its Cancel stops the reading.
+    setPartReaderProgram(partReaderProgram(), {QStringLiteral("--simulate-fault"), QStringLiteral("hang")});
+    DialogAnswerer<QProgressDialog> progress([](QProgressDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("New"));
+        EXPECT_EQ(dialog.labelText(), partReadStepLabel(0));
+        EXPECT_TRUE(dialog.isModal());
+        dialog.cancel();
+    });
+    EXPECT_FALSE(doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/cylinder-cap.brep")));
+    setPartReaderProgram({});
+    EXPECT_TRUE(progress.answered());
+    keptAsItWas();
 }

@@ -1,0 +1,168 @@
+// File > New through the part reader: a part read starts a new document; a file that gives no
+// part, or a reading the user cancels, leaves the part, the path and the results as they were.
+#include "MireloDoc.h"
+#include "PartReader.h"
+#include "ScriptedPrompts.h"
+
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+const QString plate = QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep");
+
+QStringList warnings(const ScriptedPrompts& prompts)
+{
+    QStringList texts;
+    for (const ScriptedPrompts::Question& question : prompts.asked())
+        if (question.ask == ScriptedPrompts::Ask::Warn)
+            texts << question.text;
+    return texts;
+}
+
+int partReadProgresses(const ScriptedPrompts& prompts)
+{
+    int count = 0;
+    for (const ScriptedPrompts::Question& question : prompts.asked())
+        count += question.ask == ScriptedPrompts::Ask::PartReadProgress ? 1 : 0;
+    return count;
+}
+
+// A document with no 3D view, the machine read from the sample machine files.
+struct NewDocumentFixture : ::testing::Test
+{
+    NewDocumentFixture()
+    {
+        doc.prompts = &prompts;
+        doc.machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine");
+    }
+    ~NewDocumentFixture() override { setPartReaderProgram({}); }
+
+    // Writes a file of the temporary folder and returns its path.
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString fileName = dir.filePath(name);
+        QFile file(fileName);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return fileName;
+    }
+
+    // The plate read, its outer wire picked, and results as if a run had filled them.
+    void startWithThePlate()
+    {
+        ASSERT_TRUE(doc.newDocumentFromFile(plate));
+        doc.pathMode = PathKind::OuterWire;
+        doc.applyPick(TopoDS::Face(TopExp_Explorer(doc.part.shape, TopAbs_FACE).Current()));
+        ASSERT_FALSE(doc.selection.face().IsNull());
+        doc.computed = true;
+        doc.frameCount = 12;
+        prompts = ScriptedPrompts();
+    }
+
+    ScriptedPrompts prompts;
+    MireloDoc doc;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(NewDocumentFixture, ASamplePartStartsANewDocument)
+{
+    for (const char* name : {"plate.brep", "cylinder-cap.brep", "plate.step"}) {
+        SCOPED_TRACE(name);
+        prompts = ScriptedPrompts();
+        doc.computed = true;
+        doc.frameCount = 3;
+        const QString fileName = QStringLiteral(MIRELO_DATA_DIR "/parts/") + QString::fromLatin1(name);
+        ASSERT_TRUE(doc.newDocumentFromFile(fileName));
+        EXPECT_EQ(doc.geomFileName, fileName);
+        ASSERT_FALSE(doc.part.shape.IsNull());
+        EXPECT_FALSE(doc.machine.frame.shape.IsNull()) << "the machine is read without a 3D view";
+        EXPECT_FALSE(doc.computed);
+        EXPECT_EQ(doc.frameCount, 0);
+        EXPECT_TRUE(doc.selection.face().IsNull());
+        EXPECT_EQ(warnings(prompts), QStringList());
+        EXPECT_EQ(partReadProgresses(prompts), 1);
+        // The progress hears the steps it polls in time, always in order and always the last.
+        ASSERT_FALSE(prompts.partReadSteps.empty());
+        EXPECT_TRUE(std::is_sorted(prompts.partReadSteps.begin(), prompts.partReadSteps.end()));
+        EXPECT_EQ(prompts.partReadSteps.back(), 3);
+    }
+}
+
+TEST_F(NewDocumentFixture, AskedThroughTheFileDialog)
+{
+    prompts.openFileNames = {plate};
+    EXPECT_TRUE(doc.newDocument());
+    EXPECT_EQ(doc.geomFileName, plate);
+    EXPECT_EQ(prompts.asked().front().text, QStringLiteral("File (*.brep *.step *.stp)"));
+}
+
+TEST_F(NewDocumentFixture, AFileThatGivesNoPartChangesNothing)
+{
+    startWithThePlate();
+    QFile sample(plate);
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray brep = sample.readAll();
+    const struct
+    {
+        QString fileName;
+        QString cause;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("absent.brep")), QStringLiteral("does not exist")},
+        {write(QStringLiteral("empty.brep"), {}), QStringLiteral("is empty")},
+        {write(QStringLiteral("notes.step"), "Parts to machine on Monday: plate, cap\n"),
+         QStringLiteral("is not a part file")},
+        {write(QStringLiteral("cut.brep"), brep.left(brep.size() * 3 / 10)),
+         QStringLiteral("is damaged: the B-rep reader")},
+    };
+    const TopoDS_Shape part = doc.part.shape;
+    const TopoDS_Face face = doc.selection.face();
+    const int edges = int(doc.selection.edges().size());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileName.toStdString());
+        prompts = ScriptedPrompts();
+        EXPECT_FALSE(doc.newDocumentFromFile(c.fileName));
+        const QStringList warned = warnings(prompts);
+        ASSERT_EQ(warned.size(), 1) << prompts.summary().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(warned.front().contains(c.cause)) << warned.front().toStdString();
+        EXPECT_TRUE(warned.front().contains(c.fileName));
+        EXPECT_TRUE(doc.part.shape.IsEqual(part));
+        EXPECT_EQ(doc.geomFileName, plate);
+        EXPECT_TRUE(doc.selection.face().IsEqual(face));
+        EXPECT_EQ(int(doc.selection.edges().size()), edges);
+        EXPECT_TRUE(doc.computed);
+        EXPECT_EQ(doc.frameCount, 12);
+        EXPECT_EQ(doc.pathMode, PathKind::OuterWire);
+    }
+}
+
+TEST_F(NewDocumentFixture, CancelledChangesNothingAndSaysNothing)
+{
+    startWithThePlate();
+    const TopoDS_Shape part = doc.part.shape;
+    const TopoDS_Face face = doc.selection.face();
+
+    // The file dialog cancelled.
+    EXPECT_FALSE(doc.newDocument());
+    // The reading cancelled: a reader that never ends, stopped by Cancel once it reads.
+    setPartReaderProgram(partReaderProgram(), {QStringLiteral("--simulate-fault"), QStringLiteral("hang")});
+    prompts.cancelPartReadAtStep = 0; // as soon as it reads
+    EXPECT_FALSE(doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/cylinder-cap.brep")));
+
+    EXPECT_EQ(warnings(prompts), QStringList());
+    EXPECT_EQ(partReadProgresses(prompts), 1);
+    EXPECT_TRUE(doc.part.shape.IsEqual(part));
+    EXPECT_EQ(doc.geomFileName, plate);
+    EXPECT_TRUE(doc.selection.face().IsEqual(face));
+    EXPECT_TRUE(doc.computed);
+    EXPECT_EQ(doc.frameCount, 12);
+}

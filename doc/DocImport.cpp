@@ -34,6 +34,7 @@ TopoDS_Shape readMachineFile(const QString& path)
 
 bool MireloDoc::displayPart(const QString& fileName)
 {
+    removePathHighlight();
     part.releaseShape();
     const TopoDS_Shape shape = readPartFile(fileName);
     if (shape.IsNull()) {
@@ -47,14 +48,16 @@ bool MireloDoc::displayPart(const QString& fileName)
     part.setColor(machinelayout::partColor);
     part.setMaterial(machinelayout::material);
     part.display();
-    if (!context.IsNull())
-        context->UpdateCurrentViewer();
+    refreshSelectionModes();
+    showPathHighlight();
     return true;
 }
 
 void MireloDoc::importMachineShapes()
 {
-    context->EraseAll(true);
+    // Removed, not only erased: hidden-line display would show erased objects again.
+    removePathHighlight();
+    context->RemoveAll(true);
     machine.resetPlacements();
 
     const auto solids = machinelayout::solidsInReadingOrder(machine);
@@ -83,7 +86,7 @@ void MireloDoc::importMachineShapes()
     tool.setColor(machinelayout::toolColor);
     tool.setMaterial(machinelayout::material);
     tool.display();
-    context->UpdateCurrentViewer();
+    refreshSelectionModes();
 }
 
 void MireloDoc::reachPoint(const gp_Pnt& point, const gp_Dir& normal)

@@ -112,6 +112,7 @@ TEST_F(PickFixture, FacePickInOuterWireModeReachesTheTree)
 
 TEST_F(PickFixture, FacePickInCustomModeSwitchesToEdges)
 {
+    MessageBoxCatcher catcher; // a missed edge would warn
     ASSERT_TRUE(doc().newDocumentFromFile(partFile));
     doc().slotPathCustomPath();
     clearOfTheHead();
@@ -132,8 +133,11 @@ TEST_F(PickFixture, FacePickInCustomModeSwitchesToEdges)
     const auto edgeAt = sceneprobe::findPixel(view(), doc().context, placed(frontEdge),
                                               [&](const Handle(AIS_InteractiveObject)& o) { return isPart(o); });
     ASSERT_TRUE(edgeAt.has_value());
-    sceneprobe::click(view(), *edgeAt);
+    // A click a few pixels off the edge, outside the face, still takes it.
+    sceneprobe::hover(view(), *edgeAt + QPoint(0, 3));
+    sceneprobe::click(view(), *edgeAt + QPoint(0, 3));
     EXPECT_EQ(doc().selection.edges().size(), 1u);
+    EXPECT_EQ(catcher.summary(), QStringList());
 }
 
 // An axis marker is picked at neutral only, and then it reaches nothing; while faces, edges

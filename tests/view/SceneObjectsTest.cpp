@@ -1,5 +1,6 @@
 // What the scene holds beside the solids: nothing erased that hidden-line display could show
-// again, the path's selection drawn over the part, and axis markers sized to their solids.
+// again, the path's selection drawn over the part, axis markers sized to their solids, and
+// faces that read apart.
 #include "MireloApp.h"
 #include "MireloDoc.h"
 #include "MireloView.h"
@@ -11,6 +12,7 @@
 #include <Bnd_Box.hxx>
 #include <Graphic3d_CView.hxx>
 #include <Graphic3d_MapOfStructure.hxx>
+#include <Image_AlienPixMap.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
@@ -117,4 +119,29 @@ TEST_F(Scene, AxisMarkersAreSizedToTheirSolids)
         EXPECT_NEAR(solid->trihedron->Size(), extent / 5.0, extent * 0.01);
     }
     EXPECT_LT(doc().part.trihedron->Size(), doc().machine.tableC.trihedron->Size());
+}
+
+// Lit from one side, two faces turned alike from the line of sight still read apart: in the
+// default view the box's +X and -Y sides differ in brightness.
+TEST_F(Scene, FacesTurnedAlikeReadApart)
+{
+    QTemporaryDir dir;
+    const QString boxFile = dir.filePath(QStringLiteral("box.brep"));
+    ASSERT_TRUE(sceneprobe::writePart(BRepPrimAPI_MakeBox(gp_Pnt(-40, -40, 0), 80, 80, 40).Solid(), boxFile));
+    ASSERT_TRUE(doc().newDocumentFromFile(boxFile));
+    view().slotCasReset();
+    view().getView()->FitAll(doc().part.aisShape->BoundingBox(), 0.3);
+    const auto brightness = [&](const gp_Pnt& p) {
+        const QPoint at = sceneprobe::pixelOf(view(), p.Transformed(doc().part.currentPlacement))
+                          * view().devicePixelRatioF();
+        int width = 0, height = 0;
+        view().getView()->Window()->Size(width, height);
+        Image_AlienPixMap image;
+        EXPECT_TRUE(view().getView()->ToPixMap(image, width, height));
+        const Quantity_ColorRGBA colour = image.PixelColor(at.x(), at.y());
+        return colour.GetRGB().Red() + colour.GetRGB().Green() + colour.GetRGB().Blue();
+    };
+    const double xSide = brightness(gp_Pnt(40, 0, 20));
+    const double ySide = brightness(gp_Pnt(0, -40, 20));
+    EXPECT_GT(std::abs(xSide - ySide), 0.05) << xSide << " " << ySide;
 }

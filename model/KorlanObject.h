@@ -27,7 +27,7 @@ public:
     void display();
     // Takes the solid and its axis marker out of the context.
     void erase();
-    // Erases the solid and forgets its shape and display objects: back to no shape at all.
+    // Removes the solid from the context and forgets its shape and display objects.
     void releaseShape();
 
     // Sets the rest placement and shows the solid there.

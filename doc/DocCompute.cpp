@@ -135,6 +135,8 @@ void MireloDoc::slotShowCartesianDrawing()
         drawnPath = pathDrawingKey();
         pathDrawingObject = new AIS_Shape(pathDrawing);
         pathDrawingObject->SetColor(Quantity_NOC_WHITE);
+        // Lines only: hidden-line removal has nothing to hide on them.
+        pathDrawingObject->SetTypeOfPresentation(PrsMgr_TOP_AllView);
     }
     context->Display(pathDrawingObject, true);
     reachPoint(path.firstPoint, path.firstNormal);
@@ -143,5 +145,5 @@ void MireloDoc::slotShowCartesianDrawing()
 void MireloDoc::slotHideCartesianDrawing()
 {
     if (!pathDrawingObject.IsNull())
-        context->Erase(pathDrawingObject, true);
+        context->Remove(pathDrawingObject, true);
 }

@@ -99,10 +99,12 @@ bool MireloDoc::openDocument(const QString& fileName)
     frameCount = computed ? int(path.jointCoordinates->size()) : 0;
     currentFrame = 0;
     machine.showBasePlacements();
-    if (partRead && partRead->ok())
+    if (partRead && partRead->ok()) {
         showPart(*partRead);
-    else
+    } else {
+        removePathHighlight();
         part.releaseShape();
+    }
     std::cerr << "///////////////////////////////" << std::endl;
     QFile trace;
     if (trace.open(stderr, QIODevice::WriteOnly))

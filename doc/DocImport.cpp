@@ -46,6 +46,7 @@ PartReadResult MireloDoc::readPart(const QString& fileName)
 
 void MireloDoc::showPart(const PartReadResult& read)
 {
+    removePathHighlight();
     part.releaseShape();
     part.context = context;
     // The reader meshed the shape for display: showing it meshes nothing more.
@@ -54,16 +55,18 @@ void MireloDoc::showPart(const PartReadResult& read)
     part.setMaterial(machinelayout::material);
     part.resetMotion();
     part.display();
-    if (!context.IsNull())
-        context->UpdateCurrentViewer();
+    refreshSelectionModes();
+    showPathHighlight();
     if (!read.warning.isEmpty())
         warn(read.warning);
 }
 
 void MireloDoc::importMachineShapes()
 {
+    // Removed, not only erased: hidden-line display would show erased objects again.
+    removePathHighlight();
     if (!context.IsNull())
-        context->EraseAll(true);
+        context->RemoveAll(true);
     machine.resetPlacements();
 
     const auto solids = machinelayout::solidsInReadingOrder(machine);
@@ -92,8 +95,7 @@ void MireloDoc::importMachineShapes()
     tool.setColor(machinelayout::toolColor);
     tool.setMaterial(machinelayout::material);
     tool.display();
-    if (!context.IsNull())
-        context->UpdateCurrentViewer();
+    refreshSelectionModes();
 }
 
 void MireloDoc::reachPoint(const gp_Pnt& point, const gp_Dir& normal)

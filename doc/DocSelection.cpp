@@ -7,6 +7,8 @@
 #include <AIS_Trihedron.hxx>
 #include <StdSelect_BRepOwner.hxx>
 #include <Quantity_Color.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
 #include <QDebug>
@@ -54,8 +56,24 @@ TopoDS_Shape MireloDoc::selectDetectedShape()
     return Handle(StdSelect_BRepOwner)::DownCast(context->SelectedOwner())->Shape();
 }
 
+bool MireloDoc::isOfWorkpiece(const TopoDS_Shape& shape) const
+{
+    if (part.shape.IsNull())
+        return false;
+    TopTools_IndexedMapOfShape parts;
+    TopExp::MapShapes(part.shape, parts);
+    return parts.Contains(shape);
+}
+
 void MireloDoc::applyPick(const TopoDS_Shape& shape)
 {
+    // While a path is being chosen, a pick of anything but the workpiece (a machine solid, the
+    // tool) is a miss worth saying; at neutral whole objects are picked and nothing is meant.
+    const bool subShape = shape.ShapeType() >= TopAbs_FACE;
+    if (pathMode != PathKind::None && !isOfWorkpiece(shape) && (subShape || pickKind != TopAbs_SHAPE)) {
+        warn(QStringLiteral("Only faces and edges of the workpiece can make the path !"));
+        return;
+    }
     if (shape.ShapeType() == TopAbs_FACE) {
         qDebug() << "TopAbs_FACE";
         const TopoDS_Face& face = TopoDS::Face(shape);
@@ -104,28 +122,62 @@ void MireloDoc::reportSelection(SelectionOutcome outcome)
     else if (outcome != SelectionOutcome::Unchanged) {
         // Rows computed for another face or other edges are not this path's.
         computed = false;
+        showPathHighlight();
         emit pathSelectionChanged();
     }
 }
 
+void MireloDoc::showPathHighlight()
+{
+    removePathHighlight();
+    if (context.IsNull())
+        return;
+    if (!selection.face().IsNull() && !part.aisShape.IsNull()) {
+        pathHighlight = new PathHighlight(selection);
+        part.aisShape->AddChild(pathHighlight);
+        context->Display(pathHighlight, false);
+    }
+    context->UpdateCurrentViewer();
+}
+
+void MireloDoc::removePathHighlight()
+{
+    if (pathHighlight.IsNull())
+        return;
+    if (!context.IsNull())
+        context->Remove(pathHighlight, false);
+    if (pathHighlight->Parent())
+        pathHighlight->Parent()->RemoveChild(pathHighlight);
+    pathHighlight.Nullify();
+}
+
+void MireloDoc::refreshSelectionModes()
+{
+    activateSelectionMode(context, pickKind, part.aisShape);
+}
+
 void MireloDoc::slotNeutral()
 {
-    activateSelectionMode(context, TopAbs_SHAPE);
+    pickKind = TopAbs_SHAPE;
+    refreshSelectionModes();
 }
 
 void MireloDoc::slotVertexSelection()
 {
-    activateSelectionMode(context, TopAbs_VERTEX);
+    pickKind = TopAbs_VERTEX;
+    refreshSelectionModes();
 }
 
 void MireloDoc::slotEdgeSelection()
 {
-    activateSelectionMode(context, TopAbs_EDGE);
+    pickKind = TopAbs_EDGE;
+    refreshSelectionModes();
 }
 
 void MireloDoc::slotFaceSelection()
 {
-    activateSelectionMode(context, TopAbs_FACE);
+    pickKind = TopAbs_FACE;
+    refreshSelectionModes();
 }
 
 void MireloDoc::slotCasColor()

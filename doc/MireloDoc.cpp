@@ -1,5 +1,6 @@
 #include "MireloDoc.h"
 
+#include "SelectionModes.h"
 #include "UnattendedPrompts.h"
 #include "UserPrompts.h"
 
@@ -27,6 +28,7 @@ void MireloDoc::attachViewer(const Handle(V3d_Viewer)& viewer)
     context = new AIS_InteractiveContext(viewer);
     // Solids show shaded; the Wireframe command still turns any of them to lines.
     context->SetDisplayMode(AIS_Shaded, false);
+    preparePicking(context);
     // A picked or pre-highlighted face is filled, not just outlined.
     for (const Prs3d_TypeOfHighlight kind :
          {Prs3d_TypeOfHighlight_LocalSelected, Prs3d_TypeOfHighlight_LocalDynamic})

@@ -5,6 +5,7 @@
 #include "KorlanPath.h"
 #include "PartReader.h"
 #include "SimulationRecord.h"
+#include "PathHighlight.h"
 #include "PathSelection.h"
 #include "PoseCheck.h"
 
@@ -122,6 +123,8 @@ public:
     PathSelection selection;
     TopoDS_Compound pathDrawing;
     Handle(AIS_Shape) pathDrawingObject;
+    // The selection shown over the workpiece; null while the selection holds no face.
+    Handle(PathHighlight) pathHighlight;
     QTimer* animTimer = nullptr;
     int delay = 20;
     bool playingForward = false;
@@ -208,8 +211,16 @@ private:
     // Selects what lies under the cursor; the picked face, edge or vertex, or a null shape
     // when nothing of a shape was picked (empty space, an axis marker).
     TopoDS_Shape selectDetectedShape();
-    // Warns when the selection refused an edge and announces every change.
+    // Warns when the selection refused an edge, shows and announces every change.
     void reportSelection(SelectionOutcome outcome);
+    // Shows the selection over the workpiece again, or nothing when it holds no face.
+    void showPathHighlight();
+    // Takes the selection off the workpiece, before the workpiece's display object goes.
+    void removePathHighlight();
+    // Whether a shape is the workpiece or one of its faces, edges or vertices.
+    bool isOfWorkpiece(const TopoDS_Shape& shape) const;
+    // Picks as pickKind says; called on every change of it and after objects are displayed.
+    void refreshSelectionModes();
     // Runs the point dialog on one end pose of the path; the pose changes only when accepted
     // with an orientation that can be a normal.
     void editPose(gp_Pnt& point, gp_Dir& normal);
@@ -231,4 +242,6 @@ private:
     // The document as last saved, opened or made new.
     SimulationRecord savedRecord;
     PathDrawingKey drawnPath;
+    // What a click picks: whole objects (TopAbs_SHAPE), or faces, edges or vertices of the workpiece.
+    TopAbs_ShapeEnum pickKind = TopAbs_SHAPE;
 };

@@ -2,8 +2,35 @@
 
 #include <AIS_ListOfInteractive.hxx>
 #include <AIS_Shape.hxx>
+#include <SelectMgr_SelectionManager.hxx>
+#include <TopExp_Explorer.hxx>
 
-void activateSelectionMode(const Handle(AIS_InteractiveContext)& context, TopAbs_ShapeEnum type)
+namespace {
+// Edges drawn a few pixels off still hit: thin lines are hard to click exactly.
+constexpr int pickPixelTolerance = 4;
+
+// The selection mode an object gets for the asked type, or -1 for none.
+int modeFor(const Handle(AIS_InteractiveObject)& object, TopAbs_ShapeEnum type,
+            const Handle(AIS_InteractiveObject)& workpiece)
+{
+    if (type == TopAbs_SHAPE)
+        return 0;
+    if (object == workpiece)
+        return AIS_Shape::SelectionMode(type);
+    const Handle(AIS_Shape) shape = Handle(AIS_Shape)::DownCast(object);
+    const bool isSolid = !shape.IsNull() && TopExp_Explorer(shape->Shape(), TopAbs_FACE).More();
+    return isSolid ? 0 : -1;
+}
+} // namespace
+
+void preparePicking(const Handle(AIS_InteractiveContext)& context)
+{
+    context->SetPixelTolerance(pickPixelTolerance);
+    context->SetAutoActivateSelection(false);
+}
+
+void activateSelectionMode(const Handle(AIS_InteractiveContext)& context, TopAbs_ShapeEnum type,
+                           const Handle(AIS_InteractiveObject)& workpiece)
 {
     if (context.IsNull())
         return;
@@ -11,9 +38,12 @@ void activateSelectionMode(const Handle(AIS_InteractiveContext)& context, TopAbs
     AIS_ListOfInteractive objects;
     context->DisplayedObjects(objects);
     for (const Handle(AIS_InteractiveObject)& object : objects) {
-        const bool isShape = !Handle(AIS_Shape)::DownCast(object).IsNull();
-        const int mode = (isShape && type != TopAbs_SHAPE) ? AIS_Shape::SelectionMode(type) : 0;
         context->Deactivate(object);
+        const int mode = modeFor(object, type, workpiece);
+        if (mode < 0)
+            continue;
+        // Displayed without a mode, an object is not known to the selection yet.
+        context->SelectionManager()->Load(object);
         context->Activate(object, mode);
     }
     context->UpdateCurrentViewer();

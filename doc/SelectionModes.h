@@ -3,7 +3,15 @@
 #include <AIS_InteractiveContext.hxx>
 #include <TopAbs_ShapeEnum.hxx>
 
-// The one place that sets what a click picks. TopAbs_SHAPE picks whole objects (neutral);
-// TopAbs_FACE, TopAbs_EDGE or TopAbs_VERTEX pick sub-shapes of every displayed shape.
-// Axis markers and other non-shape objects stay pickable as whole objects only.
-void activateSelectionMode(const Handle(AIS_InteractiveContext)& context, TopAbs_ShapeEnum type);
+// The one place that sets what a click picks, object by object.
+//
+// Settings of a new context: picks forgive a few pixels, and displaying an object makes it
+// pickable in no way until activateSelectionMode gives every displayed object its mode.
+void preparePicking(const Handle(AIS_InteractiveContext)& context);
+
+// TopAbs_SHAPE picks whole objects (neutral). TopAbs_FACE, TopAbs_EDGE or TopAbs_VERTEX pick
+// sub-shapes of the workpiece alone. The other solids stay pickable as whole objects in every
+// mode, so that a click on them never reaches the workpiece behind them; axis markers and line
+// drawings are pickable at neutral only, so that they never take a pick from the workpiece.
+void activateSelectionMode(const Handle(AIS_InteractiveContext)& context, TopAbs_ShapeEnum type,
+                           const Handle(AIS_InteractiveObject)& workpiece);

@@ -1,9 +1,29 @@
 #include "KorlanObject.h"
 
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
 #include <Geom_Axis2Placement.hxx>
 #include <Graphic3d_MaterialAspect.hxx>
 #include <TopLoc_Location.hxx>
 #include <gp.hxx>
+
+#include <algorithm>
+
+namespace {
+// An axis marker a fifth of its solid's largest extent: it tells the frame without hiding the
+// solid, and markers of solids of different sizes put their labels apart.
+double markerSize(const TopoDS_Shape& shape)
+{
+    Bnd_Box box;
+    BRepBndLib::Add(shape, box);
+    if (box.IsVoid())
+        return KorlanObject::defaultMarkerSize;
+    double xMin, yMin, zMin, xMax, yMax, zMax;
+    box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
+    const double extent = std::max({xMax - xMin, yMax - yMin, zMax - zMin});
+    return extent > 0.0 ? extent / 5.0 : KorlanObject::defaultMarkerSize;
+}
+} // namespace
 
 KorlanObject::KorlanObject() = default;
 
@@ -21,6 +41,7 @@ void KorlanObject::setShape(TopoDS_Shape newShape)
     shape = newShape;
     aisShape = new AIS_Shape(shape);
     trihedron = new AIS_Trihedron(new Geom_Axis2Placement(gp::XOY()));
+    trihedron->SetSize(markerSize(shape));
 }
 
 // Without a context (no 3D view yet) a solid has nothing to show: the display calls below
@@ -46,12 +67,13 @@ void KorlanObject::display()
     context->Display(trihedron, false);
 }
 
+// Removed from the context rather than erased: hidden-line display shows erased objects again.
 void KorlanObject::erase()
 {
     if (aisShape.IsNull() || context.IsNull())
         return;
-    context->Erase(aisShape, false);
-    context->Erase(trihedron, false);
+    context->Remove(aisShape, false);
+    context->Remove(trihedron, false);
 }
 
 void KorlanObject::releaseShape()

@@ -19,13 +19,15 @@ public:
     KorlanObject();
     ~KorlanObject() override;
 
-    // Replaces the shape and builds new display objects; the old ones are released, not erased.
+    // Replaces the shape and builds new display objects, the axis marker sized to the solid;
+    // the old ones are released, not removed from the context.
     void setShape(TopoDS_Shape newShape);
     void setColor(Quantity_NameOfColor color);
     void setMaterial(Graphic3d_NameOfMaterial material);
     void display();
+    // Takes the solid and its axis marker out of the context.
     void erase();
-    // Erases the solid and forgets its shape and display objects: back to no shape at all.
+    // Removes the solid from the context and forgets its shape and display objects.
     void releaseShape();
 
     // Sets the rest placement and shows the solid there.
@@ -39,6 +41,9 @@ public:
     void resetMotion();
     // Shows the solid alone at its rest placement; the trihedron and currentPlacement stay.
     void showBasePlacement();
+
+    // The size of the axis marker of a solid with no extent to measure.
+    static constexpr double defaultMarkerSize = 10.0;
 
     TopoDS_Shape shape;
     Handle(AIS_Shape) aisShape;

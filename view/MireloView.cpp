@@ -46,8 +46,9 @@ void MireloView::setContext(const Handle(AIS_InteractiveContext)& documentContex
 
 void MireloView::slotDocumentChanged(bool erase)
 {
+    // Removed, not only erased: hidden-line display would show erased objects again.
     if (erase && !context.IsNull())
-        context->EraseAll(true);
+        context->RemoveAll(true);
     redraw();
 }
 
@@ -161,6 +162,7 @@ void MireloView::mousePressEvent(QMouseEvent* event)
     const QPoint position = event->position().toPoint() * devicePixelRatioF();
     xPrev = position.x();
     yPrev = position.y();
+    zoomedSincePress = false;
     if (currentMode == ModeRotation) {
         if (v3dView.IsNull())
             return;
@@ -199,6 +201,7 @@ void MireloView::mouseMoveEvent(QMouseEvent* event)
     } else if (left && (ctrl || currentMode == ModeDynZoom)) {
         degenerateStep();
         v3dView->Zoom(xPrev, yPrev, x, y);
+        zoomedSincePress = zoomedSincePress || x != xPrev || y != yPrev;
         xPrev = x;
         yPrev = y;
         redraw();
@@ -212,7 +215,8 @@ void MireloView::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool leftHeld =
         event->button() == Qt::LeftButton || event->buttons().testFlag(Qt::LeftButton);
-    if (currentMode == ModeNone && leftHeld)
+    // A Ctrl+left drag that zoomed meant the zoom, not a pick where it ended.
+    if (currentMode == ModeNone && leftHeld && !zoomedSincePress)
         emit selectionChanged();
     currentMode = ModeNone;
 }

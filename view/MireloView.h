@@ -76,4 +76,6 @@ private:
     int xPrev = 0;
     int yPrev = 0;
     bool hlrOff = true;
+    // A Ctrl+left drag has zoomed since the last press.
+    bool zoomedSincePress = false;
 };

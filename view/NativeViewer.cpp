@@ -3,6 +3,7 @@
 #include <Aspect_DisplayConnection.hxx>
 #include <OpenGl_GraphicDriver.hxx>
 #include <Quantity_Color.hxx>
+#include <V3d_Light.hxx>
 #include <Xw_Window.hxx>
 
 namespace nativeviewer {
@@ -27,6 +28,11 @@ Handle(V3d_Viewer) createViewer()
     viewer->SetDefaultShadingModel(Graphic3d_TypeOfShadingModel_Phong);
     viewer->SetDefaultComputedMode(true);
     viewer->SetDefaultLights();
+    // The default headlight shines along the line of sight: faces turned alike from it look
+    // the same. Shining from over the viewer's left shoulder it tells them apart.
+    for (V3d_ListOfLightIterator light = viewer->ActiveLightIterator(); light.More(); light.Next())
+        if (light.Value()->Type() == Graphic3d_TypeOfLightSource_Directional)
+            light.Value()->SetDirection(gp_Dir(0.5, -0.7, -1.0));
     viewer->SetLightOn();
     return viewer;
 }

@@ -56,7 +56,9 @@ struct DocumentRun
         doc.slotOptions();
         doc.slotEditTool();
 
-        TopExp_Explorer faces(readPartFile(part), TopAbs_FACE);
+        // The part on the table: only its faces make a path.
+        doc.part.setShape(readPartFile(part));
+        TopExp_Explorer faces(doc.part.shape, TopAbs_FACE);
         for (int i = 1; i < face; ++i)
             faces.Next();
         doc.pathMode = edges.empty() ? PathKind::OuterWire : PathKind::CustomPath;

@@ -43,8 +43,11 @@ struct Check : ::testing::Test
 
     void pickOuterWire(const char* part, GeomAbs_SurfaceType type)
     {
+        const TopoDS_Face face = firstFaceOfType(part, type);
+        // Only the workpiece's faces make a path: the face stands for the part on the table.
+        doc.part.setShape(face);
         doc.pathMode = PathKind::OuterWire;
-        doc.applyPick(firstFaceOfType(part, type));
+        doc.applyPick(face);
     }
 
     bool hasFinding(FindingKind kind, Measure measure) const

@@ -48,9 +48,11 @@ struct Session
     }
     Session(const Session&) = delete;
 
-    // Picks the face in outer-wire mode: the path takes every edge of its outer wire.
+    // Picks the face in outer-wire mode: the path takes every edge of its outer wire. The
+    // face is the whole workpiece here, since only faces of the workpiece make a path.
     void pickOuterWire(const TopoDS_Face& face)
     {
+        doc.part.setShape(face);
         doc.pathMode = PathKind::OuterWire;
         doc.applyPick(face);
     }

@@ -30,7 +30,9 @@ struct ExportGCodeTest : ::testing::Test
     void computePlateFace(int face)
     {
         doc.geomFileName = QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep");
-        TopExp_Explorer faces(readPartFile(doc.geomFileName), TopAbs_FACE);
+        // The part on the table: only its faces make a path.
+        doc.part.setShape(readPartFile(doc.geomFileName));
+        TopExp_Explorer faces(doc.part.shape, TopAbs_FACE);
         for (int i = 1; i < face; ++i)
             faces.Next();
         doc.pathMode = PathKind::OuterWire;

@@ -18,6 +18,7 @@ namespace {
 
 const QString wrongSelection = QStringLiteral(
     "Wrong selection !\nOnly edges belonging to the selected face\ncould be added to the path.");
+const QString notOfWorkpiece = QStringLiteral("Only faces and edges of the workpiece can make the path !");
 
 // A document with its machine ready and no panel and no 3D view; the part is a box whose
 // bottom face lies on the table.
@@ -29,6 +30,7 @@ struct PathPick : ::testing::Test
         doc.machine.resetPlacements();
         doc.initPath();
         doc.initSimulation();
+        doc.part.setShape(box);
     }
 
     // The box's top face, at z = 20.
@@ -48,6 +50,8 @@ struct PathPick : ::testing::Test
     }
 
     TopoDS_Shape box = BRepPrimAPI_MakeBox(gp_Pnt(-40, -30, 0), 80, 60, 20).Shape();
+    // A solid of the machine, beside the workpiece.
+    TopoDS_Shape frame = BRepPrimAPI_MakeBox(gp_Pnt(100, 0, 0), 50, 50, 50).Shape();
     // The warnings shown since the last call, and forgotten.
     QStringList takeWarnings()
     {
@@ -92,6 +96,14 @@ TEST_F(PathPick, EachPathKindTakesItsPicks)
         {"custom: an edge off the face warns", PathKind::CustomPath, {top, bottomEdge}, true, 0, 1, {wrongSelection}},
         {"custom: an edge without a face warns", PathKind::CustomPath, {topEdge}, false, 0, 0, {wrongSelection}},
         {"custom: a vertex does nothing", PathKind::CustomPath, {top, vertex}, true, 0, 1, {}},
+        {"outer wire: a face of the machine warns", PathKind::OuterWire,
+         {TopExp_Explorer(frame, TopAbs_FACE).Current()}, false, 0, 0, {notOfWorkpiece}},
+        {"custom: an edge of the machine warns", PathKind::CustomPath,
+         {top, firstEdge(frame)}, true, 0, 1, {notOfWorkpiece}},
+        {"custom: a face of the machine keeps the path's face", PathKind::CustomPath,
+         {top, TopExp_Explorer(frame, TopAbs_FACE).Current()}, true, 0, 1, {notOfWorkpiece}},
+        {"no kind chosen: a machine face does nothing", PathKind::None,
+         {TopExp_Explorer(frame, TopAbs_FACE).Current()}, false, 0, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,6 +118,22 @@ TEST_F(PathPick, EachPathKindTakesItsPicks)
         EXPECT_EQ(changes.count(), c.changes);
         EXPECT_EQ(takeWarnings(), c.warnings);
     }
+}
+
+// A machine solid picked whole is a miss while faces or edges are picked, and nothing at
+// neutral, where only whole objects are picked.
+TEST_F(PathPick, AWholeMachineSolidIsAMissOnlyWhilePickingFaces)
+{
+    doc.pathMode = PathKind::OuterWire;
+    doc.slotNeutral();
+    doc.applyPick(frame);
+    EXPECT_TRUE(takeWarnings().isEmpty());
+    doc.slotFaceSelection();
+    doc.applyPick(frame);
+    EXPECT_EQ(takeWarnings(), QStringList{notOfWorkpiece});
+    // The workpiece picked whole is no miss.
+    doc.applyPick(box);
+    EXPECT_TRUE(takeWarnings().isEmpty());
 }
 
 TEST_F(PathPick, ComputesThePickedPath)

@@ -48,7 +48,7 @@ TEST(Navigation, GesturesDoWhatTheyAreFor)
         {"plain left click-drag", none, Qt::LeftButton, Qt::NoModifier, false, false, false, 1},
         {"right drag", none, Qt::RightButton, Qt::NoModifier, false, false, false, 0},
         {"middle drag", none, Qt::MiddleButton, Qt::NoModifier, false, false, false, 0},
-        {"Ctrl+left zooms", none, Qt::LeftButton, Qt::ControlModifier, false, false, true, 1},
+        {"Ctrl+left zooms, and picks nothing", none, Qt::LeftButton, Qt::ControlModifier, false, false, true, 0},
         {"Ctrl+middle pans", none, Qt::MiddleButton, Qt::ControlModifier, false, true, false, 0},
         {"Ctrl+right rotates", none, Qt::RightButton, Qt::ControlModifier, true, false, false, 0},
         {"Pan armed", [](MireloView& v) { v.slotCasPan(); }, Qt::LeftButton, Qt::NoModifier, false,
@@ -73,6 +73,17 @@ TEST(Navigation, GesturesDoWhatTheyAreFor)
         EXPECT_EQ(picks.count(), g.picks) << g.name;
         EXPECT_EQ(view.navigationMode(), 0) << g.name << ": a release disarms every mode";
     }
+}
+
+// A Ctrl+left click that did not move zoomed nothing: it picks as a plain click does.
+TEST(Navigation, ACtrlClickThatDidNotMovePicks)
+{
+    MireloApp window;
+    ASSERT_TRUE(sceneprobe::startWindow(window));
+    MireloView& view = *window.view3d();
+    QSignalSpy picks(&view, &MireloView::selectionChanged);
+    sceneprobe::drag(view, QPoint(300, 300), QPoint(0, 0), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(picks.count(), 1);
 }
 
 TEST(Navigation, StandardViewsResetAndHiddenLines)

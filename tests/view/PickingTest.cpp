@@ -42,6 +42,19 @@ struct PickFixture : ::testing::Test
     MireloDoc& doc() { return *window.document(); }
     MireloView& view() { return *window.view3d(); }
 
+    // Moves the table aside, so that the head and the tool hide nothing of the part from above.
+    void clearOfTheHead() { doc().poseMachine(250, 0, 400, 0, 0); }
+
+    // Part points where the posed part shows them.
+    std::vector<gp_Pnt> placed(std::vector<gp_Pnt> points)
+    {
+        for (gp_Pnt& point : points)
+            point.Transform(doc().part.currentPlacement);
+        return points;
+    }
+
+    bool isPart(const Handle(AIS_InteractiveObject)& object) { return object == doc().part.aisShape; }
+
     // Points of the part's top face, spread over it.
     static std::vector<gp_Pnt> topFacePoints()
     {
@@ -77,12 +90,12 @@ TEST_F(PickFixture, FacePickInOuterWireModeReachesTheTree)
     ASSERT_TRUE(doc().newDocumentFromFile(partFile));
     std::cout << "New with a part: " << clock.elapsed() << " ms" << std::endl;
     doc().slotPathOuterWire();
+    clearOfTheHead();
     view().slotCasTop();
     view().slotCasZoomAll();
 
-    const Handle(AIS_Shape) partShape = doc().part.aisShape;
-    const auto at = sceneprobe::findPixel(view(), doc().context, topFacePoints(),
-                                          [&](const Handle(AIS_InteractiveObject)& o) { return o == partShape; });
+    const auto at = sceneprobe::findPixel(view(), doc().context, placed(topFacePoints()),
+                                          [&](const Handle(AIS_InteractiveObject)& o) { return isPart(o); });
     ASSERT_TRUE(at.has_value()) << "no visible point of the part's top face";
     sceneprobe::click(view(), *at);
 
@@ -99,13 +112,14 @@ TEST_F(PickFixture, FacePickInOuterWireModeReachesTheTree)
 
 TEST_F(PickFixture, FacePickInCustomModeSwitchesToEdges)
 {
+    MessageBoxCatcher catcher; // a missed edge would warn
     ASSERT_TRUE(doc().newDocumentFromFile(partFile));
     doc().slotPathCustomPath();
+    clearOfTheHead();
     view().slotCasTop();
     view().slotCasZoomAll();
-    const Handle(AIS_Shape) partShape = doc().part.aisShape;
-    const auto at = sceneprobe::findPixel(view(), doc().context, topFacePoints(),
-                                          [&](const Handle(AIS_InteractiveObject)& o) { return o == partShape; });
+    const auto at = sceneprobe::findPixel(view(), doc().context, placed(topFacePoints()),
+                                          [&](const Handle(AIS_InteractiveObject)& o) { return isPart(o); });
     ASSERT_TRUE(at.has_value());
     sceneprobe::click(view(), *at);
     ASSERT_EQ(faces.size(), 1u);
@@ -116,33 +130,55 @@ TEST_F(PickFixture, FacePickInCustomModeSwitchesToEdges)
     std::vector<gp_Pnt> frontEdge;
     for (double x = -70; x <= 70; x += 5)
         frontEdge.emplace_back(x, -50, 20);
-    const auto edgeAt = sceneprobe::findPixel(view(), doc().context, frontEdge,
-                                              [&](const Handle(AIS_InteractiveObject)& o) { return o == partShape; });
+    const auto edgeAt = sceneprobe::findPixel(view(), doc().context, placed(frontEdge),
+                                              [&](const Handle(AIS_InteractiveObject)& o) { return isPart(o); });
     ASSERT_TRUE(edgeAt.has_value());
-    sceneprobe::click(view(), *edgeAt);
+    // A click a few pixels off the edge, outside the face, still takes it.
+    sceneprobe::hover(view(), *edgeAt + QPoint(0, 3));
+    sceneprobe::click(view(), *edgeAt + QPoint(0, 3));
     EXPECT_EQ(doc().selection.edges().size(), 1u);
+    EXPECT_EQ(catcher.summary(), QStringList());
 }
 
-TEST_F(PickFixture, TrihedronPickNeverReachesTheTree)
+// An axis marker is picked at neutral only, and then it reaches nothing; while faces, edges
+// or vertices are picked the workpiece's marker gives way to the face beneath it.
+TEST_F(PickFixture, AxisMarkersGiveWayToTheWorkpiece)
 {
-    ASSERT_TRUE(doc().newDocumentFromFile(partFile));
+    // A plate whose top face holds its marker's X and Y axes.
+    const QString flatFile = dir.filePath(QStringLiteral("flat.brep"));
+    ASSERT_TRUE(sceneprobe::writePart(BRepPrimAPI_MakeBox(gp_Pnt(-80, -50, -20), 160, 100, 20).Solid(),
+                                      flatFile));
+    ASSERT_TRUE(doc().newDocumentFromFile(flatFile));
     doc().slotPathOuterWire();
-    view().slotCasFront();
+    clearOfTheHead();
+    doc().slotNeutral();
+    view().slotCasTop();
     view().slotCasZoomAll();
-    // Along the part's Z axis marker, between the part's top and the raised tool.
-    std::vector<gp_Pnt> axisPoints;
-    for (double z = 25; z <= 99; z += 2)
-        axisPoints.emplace_back(0, 0, z);
-    const auto at = sceneprobe::findPixel(view(), doc().context, axisPoints,
+    std::vector<gp_Pnt> xAxis;
+    for (double x = 2; x <= 30; x += 2)
+        xAxis.emplace_back(x, 0, 0);
+    const auto at = sceneprobe::findPixel(view(), doc().context, placed(xAxis),
                                           [](const Handle(AIS_InteractiveObject)& o) {
                                               return o->IsKind(STANDARD_TYPE(AIS_Trihedron));
                                           });
-    ASSERT_TRUE(at.has_value()) << "no visible point of an axis marker";
+    ASSERT_TRUE(at.has_value()) << "no visible point of the part's axis marker";
     sceneprobe::click(view(), *at);
     EXPECT_TRUE(faces.empty());
     ASSERT_FALSE(selected.empty());
     EXPECT_FALSE(selected.back());
     EXPECT_EQ(topLevelTexts(*window.pathTree()), (QStringList{"1-Start", "3-End"}));
+
+    for (void (MireloDoc::*mode)() : {&MireloDoc::slotVertexSelection, &MireloDoc::slotEdgeSelection,
+                                      &MireloDoc::slotFaceSelection}) {
+        (doc().*mode)();
+        sceneprobe::hover(view(), *at + QPoint(1, 0));
+        sceneprobe::hover(view(), *at);
+        EXPECT_FALSE(doc().context->HasDetected()
+                     && doc().context->DetectedInteractive()->IsKind(STANDARD_TYPE(AIS_Trihedron)));
+    }
+    sceneprobe::click(view(), *at);
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_TRUE(selected.back());
 }
 
 TEST_F(PickFixture, ClickOnEmptySpaceSelectsNothing)

@@ -3,18 +3,20 @@
 #include "KorlanMachine.h"
 #include "KorlanObject.h"
 #include "KorlanPath.h"
+#include "PathPolyline.h"
 #include "PathSelection.h"
 
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_Shape.hxx>
 #include <V3d_Viewer.hxx>
 #include <TopTools_SequenceOfShape.hxx>
-#include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 
 #include <QObject>
 #include <QString>
+
+#include <string>
 
 class QTimer;
 class UserPrompts;
@@ -60,7 +62,7 @@ public:
     void removePathEdgeAt(int position);
     void removePathFace();
     void clearPathSelection();
-    // Rebuilds pathDrawing from a new discretisation (which discards the joint table).
+    // Rebuilds the path's drawing from a new discretisation (which discards the joint table).
     void buildPathDrawing();
     // True, after a warning, while a computation runs: commands that would change the data
     // it works on are refused then.
@@ -87,8 +89,8 @@ public:
     // The face and the ordered edges picked for the path; the path panel shows it. Changed
     // through the calls above, so that the panel hears of every change.
     PathSelection selection;
-    TopoDS_Compound pathDrawing;
-    Handle(AIS_Shape) pathDrawingObject;
+    // The polyline of the path's poses that "Show path" displays; none until first shown.
+    Handle(PathPolyline) pathDrawingObject;
     QTimer* animTimer = nullptr;
     int delay = 20;
     bool playingForward = false;
@@ -164,8 +166,15 @@ private:
     // Runs the point dialog on one end pose of the path; the pose changes only when accepted
     // with an orientation that can be a normal.
     void editPose(gp_Pnt& point, gp_Dir& normal);
-    // Clears the path's results and discretises it again; false, after a warning, when the
-    // path cannot be discretised (it then holds no poses).
+    // Warns with the refusal of a typed value followed by what was kept ("The options are
+    // left as they were."); false when there is no refusal.
+    bool refusedOutOfRange(const std::string& refusal, const QString& kept);
+    // Refuses (with a warning) a path whose poses would not fit in memory, and asks before one
+    // that would take minutes; the pose count is in both messages.
+    bool poseCountAccepted();
+    // Clears the path's results and discretises it again, with progress for a long path;
+    // false, after a warning, when the path cannot be discretised or its pose count was
+    // refused (it then holds no poses); false and silent when the user cancelled the sampling.
     bool discretisePath();
     PathDrawingKey pathDrawingKey() const;
     // The rows the animation may show: none unless computed and idle, and never more than

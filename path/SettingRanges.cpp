@@ -4,10 +4,10 @@
 
 namespace {
 
-std::string formatted(double value)
+std::string formatted(const char* format, double value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
+    std::snprintf(text, sizeof text, format, value);
     return text;
 }
 
@@ -15,8 +15,8 @@ std::string formatted(double value)
 
 std::string SettingRange::refusal() const
 {
-    std::string text = "The " + std::string(name) + " must be from " + formatted(low) + " to "
-                     + formatted(high);
+    std::string text = "The " + std::string(name) + " must be from " + formatted("%.15g", low)
+                     + " to " + formatted("%.15g", high);
     if (*unit)
         text += std::string(" ") + unit;
     return text;
@@ -24,5 +24,5 @@ std::string SettingRange::refusal() const
 
 std::string SettingRange::refusal(double value) const
 {
-    return refusal() + ", not " + formatted(value);
+    return refusal() + ", not " + formatted("%g", value);
 }

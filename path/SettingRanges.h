@@ -12,8 +12,8 @@ struct SettingRange
     const char* unit; // empty for a plain number
 
     bool contains(double value) const { return value >= low && value <= high; }
-    // "The tool length must be from 1 to 500 mm, not 1e+20", or without the value when the
-    // setting is a whole number (a count that did not fit reads as its type's end).
+    // "The tool length must be from 1 to 500 mm, not 1e+20"; without the value for a whole
+    // number, whose typed text may not have fitted its type.
     std::string refusal(double value) const;
     std::string refusal() const;
 };

@@ -67,8 +67,11 @@ bool MireloDoc::poseCountAccepted()
 bool MireloDoc::discretisePath()
 {
     path.clearResults();
-    if (!poseCountAccepted())
-        return false;
+    return poseCountAccepted() && samplePath();
+}
+
+bool MireloDoc::samplePath()
+{
     // A long sampling serves the user's events: no other command may change the path meanwhile.
     std::unique_ptr<ComputeProgress> ownProgress;
     if (!path.progress && path.poseCount() > progressAbovePoses) {
@@ -103,6 +106,9 @@ void MireloDoc::slotCompute()
     }
     slotNeutral();
     currentFrame = 0;
+    path.clearResults();
+    if (!poseCountAccepted())
+        return;
 
     // A long path shows its progress from the sampling on; a short one only while the
     // iterative methods run (method 0 solves each point at once).
@@ -111,7 +117,7 @@ void MireloDoc::slotCompute()
         progress = prompts->showProgress(path);
     path.progress = progress.get();
     computing = true;
-    if (discretisePath()) {
+    if (samplePath()) {
         frameCount = int(path.points.size());
         if (!progress && path.method != SolverMethod::InverseKinematics)
             progress = prompts->showProgress(path);

@@ -172,10 +172,12 @@ private:
     // Refuses (with a warning) a path whose poses would not fit in memory, and asks before one
     // that would take minutes; the pose count is in both messages.
     bool poseCountAccepted();
-    // Clears the path's results and discretises it again, with progress for a long path;
-    // false, after a warning, when the path cannot be discretised or its pose count was
-    // refused (it then holds no poses); false and silent when the user cancelled the sampling.
+    // Clears the path's results and, when its pose count is accepted, samples it.
     bool discretisePath();
+    // Discretises the path, with progress for a long one; false, after a warning, when the
+    // path cannot be discretised (it then holds no poses); false and silent when the user
+    // cancelled the sampling.
+    bool samplePath();
     PathDrawingKey pathDrawingKey() const;
     // The rows the animation may show: none unless computed and idle, and never more than
     // the joint table holds.

@@ -26,6 +26,11 @@ void ComputeProgressDialog::advance(int step)
     QCoreApplication::processEvents();
 }
 
+void ComputeProgressDialog::serve()
+{
+    QCoreApplication::processEvents();
+}
+
 void ComputeProgressDialog::end()
 {
     progressDialog.setValue(progressDialog.maximum());

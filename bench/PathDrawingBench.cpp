@@ -114,7 +114,8 @@ Cost measureBare(Scene& scene, const std::vector<gp_Pnt>& points)
         scene.view,
         [&] {
             bare = new Graphic3d_Structure(scene.viewer->StructureManager());
-            Handle(Graphic3d_ArrayOfPolylines) line = new Graphic3d_ArrayOfPolylines(int(points.size()));
+            Handle(Graphic3d_ArrayOfPolylines) line =
+                new Graphic3d_ArrayOfPolylines(int(points.size()));
             for (const gp_Pnt& point : points)
                 line->AddVertex(point);
             Handle(Graphic3d_Group) group = bare->NewGroup();

@@ -106,7 +106,8 @@ void MireloDoc::editPose(gp_Pnt& point, gp_Dir& normal)
         {orientationComponent, pose.oy},
         {orientationComponent, pose.oz},
     });
-    if (refusedOutOfRange(refusal, QStringLiteral("The point and its normal are left as they were.")))
+    const QString kept = QStringLiteral("The point and its normal are left as they were.");
+    if (refusedOutOfRange(refusal, kept))
         return;
     point = gp_Pnt(pose.px, pose.py, pose.pz);
     normal = gp_Dir(orientation / length);

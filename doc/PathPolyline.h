@@ -22,7 +22,8 @@ public:
 
 private:
     void Compute(const Handle(PrsMgr_PresentationManager)& manager,
-                 const Handle(Prs3d_Presentation)& presentation, const Standard_Integer mode) override;
+                 const Handle(Prs3d_Presentation)& presentation,
+                 const Standard_Integer mode) override;
     void ComputeSelection(const Handle(SelectMgr_Selection)& selection,
                           const Standard_Integer mode) override;
 

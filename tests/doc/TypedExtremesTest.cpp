@@ -127,11 +127,15 @@ TEST(TypedExtremes, EachIsRefusedWithItsRangeOrComputed)
         {"tool diameter 150", [](PlateSession& s) { typeTool(s, 150, 400); },
          "The tool diameter must be from 0.1 to 100 mm, not 150 !"},
         {"WF tool orientation 1e8 %",
-         [](PlateSession& s) { typeOptions(s, [](SolverOptions& o) { o.orientationFactor = 1e6; }); },
+         [](PlateSession& s) {
+             typeOptions(s, [](SolverOptions& o) { o.orientationFactor = 1e6; });
+         },
          "The WF tool orientation must be from 0 to 100 %, not 1e+08 !\n"
          "The options are left as they were."},
         {"discretisation typed 1e20 (its type's end)",
-         [](PlateSession& s) { typeOptions(s, [](SolverOptions& o) { o.discretisation = INT_MAX; }); },
+         [](PlateSession& s) {
+             typeOptions(s, [](SolverOptions& o) { o.discretisation = INT_MAX; });
+         },
          "The discretisation must be from 1 to 10000000 !"},
         {"discretisation 0",
          [](PlateSession& s) { typeOptions(s, [](SolverOptions& o) { o.discretisation = 0; }); },
@@ -146,11 +150,15 @@ TEST(TypedExtremes, EachIsRefusedWithItsRangeOrComputed)
          [](PlateSession& s) { typeOptions(s, [](SolverOptions& o) { o.maxDeviation = 1e300; }); },
          "The maximum angular deviation must be from 0 to 180 deg, not 1e+300 !"},
         {"X min = X max = 1.7e308",
-         [](PlateSession& s) { typeLimits(s, [](MachineLimits& l) { l.Xmin = l.Xmax = 1.7e308; }); },
+         [](PlateSession& s) {
+             typeLimits(s, [](MachineLimits& l) { l.Xmin = l.Xmax = 1.7e308; });
+         },
          "The limit of X, Y and Z must be from -10000 to 10000 mm, not 1.7e+308 !\n"
          "The limits are left as they were."},
         {"X min above X max",
-         [](PlateSession& s) { typeLimits(s, [](MachineLimits& l) { l.Xmin = 10, l.Xmax = -10; }); },
+         [](PlateSession& s) {
+             typeLimits(s, [](MachineLimits& l) { l.Xmin = 10, l.Xmax = -10; });
+         },
          "The minimum of X (10) must not be above its maximum (-10) !"},
         {"C limit 1e6 deg",
          [](PlateSession& s) { typeLimits(s, [](MachineLimits& l) { l.Cmax = 1e6; }); },
@@ -176,7 +184,8 @@ TEST(TypedExtremes, EachIsRefusedWithItsRangeOrComputed)
         {"limits at the ends of their ranges",
          [](PlateSession& s) {
              typeLimits(s, [](MachineLimits& l) {
-                 l = {-100000, 100000, -100000, 100000, -10000, 10000, -10000, 10000, -10000, 10000};
+                 l = {-100000, 100000, -100000, 100000, -10000,
+                      10000,   -10000, 10000,   -10000, 10000};
              });
          },
          "", ResolvedMotionRateCriteria},
@@ -205,7 +214,8 @@ TEST(TypedExtremes, EachIsRefusedWithItsRangeOrComputed)
         }
         // Whatever was typed, the compute that follows computes finite rows.
         session.doc.slotCompute();
-        EXPECT_TRUE(session.doc.computed) << c.name << ": " << session.warnings().join("|").toStdString();
+        EXPECT_TRUE(session.doc.computed)
+            << c.name << ": " << session.warnings().join("|").toStdString();
         if (session.doc.computed) {
             EXPECT_TRUE(session.rowsAreNumbers()) << c.name;
         }

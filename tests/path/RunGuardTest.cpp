@@ -167,7 +167,8 @@ TEST(RunGuard, KernelFailureInsideARunNamesThePoseAndLeavesNoTable)
     cap.path.discretise();
     EXPECT_FALSE(cap.path.computeResolvedMotionRate());
     EXPECT_FALSE(cap.path.jointCoordinates.has_value());
-    EXPECT_EQ(cap.path.refusal.rfind("The computation stopped at pose ", 0), 0u) << cap.path.refusal;
+    EXPECT_EQ(cap.path.refusal.rfind("The computation stopped at pose ", 0), 0u)
+        << cap.path.refusal;
     EXPECT_FALSE(cap.path.compute()) << "compute() refuses it before it starts";
     EXPECT_EQ(cap.path.refusal, "The tool length must be from 1 to 500 mm, not 1e+155");
 }

@@ -27,6 +27,11 @@ void ComputeProgressDialog::advance(int step)
     QCoreApplication::processEvents();
 }
 
+void ComputeProgressDialog::serve()
+{
+    QCoreApplication::processEvents();
+}
+
 void ComputeProgressDialog::end()
 {
     progressDialog.setValue(progressDialog.maximum());

@@ -81,8 +81,12 @@ void MireloApp::connectViewToDocument()
 
 void MireloApp::closeEvent(QCloseEvent* event)
 {
+    // Closing the main window ends the program, also while a computation runs: the run stops
+    // at its next look at the events, and the event loop ends then, though the computation's
+    // progress window (which has no parent) was still shown.
     doc->path.slotCancel();
     QMainWindow::closeEvent(event);
+    QApplication::quit();
 }
 
 void MireloApp::showStatus(const QString& message, int milliseconds)

@@ -5,19 +5,20 @@
 #include <cstdint>
 
 // Turns the text of a dialog's edit into the number the dialog hands back to its caller.
-// Text that is no number gives 0, as QString's conversions do; the helpers also keep
-// non-finite values out, so whatever the user types the caller gets a usable number.
+// Text that is no number gives 0, as QString's conversions do. A number past what the type
+// holds ("1e999", "inf", a count of 1e20) gives the type's nearest end rather than 0, so that
+// the caller's range check refuses it with the range instead of taking 0. Exponent forms are
+// numbers for every type: "1e7" is ten million, also for a whole number.
 namespace dialognumbers {
 
-// The text as a double; 0 when it is no number or names a non-finite one ("nan", "inf",
-// "1e999").
+// The text as a finite double; 0 when it is no number ("", "abc", "nan").
 double finite(const QString& text);
 
-// The text as a base-10 int; 0 when it is no int (QString::toInt's failure).
+// The text as an int, written in base 10 or as a whole number in exponent form; 0 when it is
+// no whole number ("1.5", "0x10").
 int integer(const QString& text);
 
-// The text as a base-10 unsigned 32-bit count; 0 when it is no unsigned number or does not
-// fit in 32 bits, rather than wrapping to an arbitrary count.
+// The same for an unsigned 32-bit count; a negative number gives 0.
 std::uint32_t count(const QString& text);
 
 // The "%g" text with which the dialogs show a double: six significant digits.

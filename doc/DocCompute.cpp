@@ -3,14 +3,40 @@
 
 #include "ComputeProgress.h"
 #include "DiscretisationError.h"
+#include "PathPolyline.h"
 #include "UserPrompts.h"
 
-#include <BRepBuilderAPI_MakeEdge.hxx>
-#include <BRep_Builder.hxx>
-#include <Precision.hxx>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 
+namespace {
+
+// Above this many poses the user is asked first: sampling and solving them takes minutes.
+constexpr long long askAbovePoses = 1000000;
+// Above this many poses even the sampling alone shows its progress.
+constexpr long long progressAbovePoses = 100000;
+
+// What one pose holds in memory: point, normal, joint row and a vertex of the drawing, plus an
+// orientation matrix for method 1.
+double bytesPerPose(SolverMethod method)
+{
+    const double each = sizeof(gp_Pnt) + sizeof(gp_Dir) + sizeof(JointRow) + 3 * sizeof(float);
+    return each + (method == SolverMethod::ResolvedMotionRate ? sizeof(gp_Mat) : 0);
+}
+
+// The memory the poses may take: half of the computer's, the rest left to everything else.
+double memoryForPoses()
+{
+    return 0.5 * double(sysconf(_SC_PHYS_PAGES)) * double(sysconf(_SC_PAGE_SIZE));
+}
+
+QString megabytes(double bytes)
+{
+    return QString::number(bytes / 1e6, 'f', 0);
+}
+
+} // namespace
 
 bool MireloDoc::refusedWhileComputing()
 {
@@ -20,17 +46,55 @@ bool MireloDoc::refusedWhileComputing()
     return true;
 }
 
+bool MireloDoc::poseCountAccepted()
+{
+    const long long count = path.poseCount();
+    const double bytes = double(count) * bytesPerPose(path.method);
+    if (bytes > memoryForPoses()) {
+        warn(QStringLiteral("The path would have %1 poses, about %2 MB: more than this computer "
+                            "can hold (%3 MB) !\nLower the discretisation.")
+                 .arg(count)
+                 .arg(megabytes(bytes), megabytes(memoryForPoses())));
+        return false;
+    }
+    if (count <= askAbovePoses)
+        return true;
+    return prompts->confirm(QStringLiteral("Long path"),
+                            QStringLiteral("The path will have %1 poses, about %2 MB: sampling "
+                                           "and computing them may take minutes.\nGo on?")
+                                .arg(count)
+                                .arg(megabytes(bytes)));
+}
+
 bool MireloDoc::discretisePath()
 {
     path.clearResults();
+    return poseCountAccepted() && samplePath();
+}
+
+bool MireloDoc::samplePath()
+{
+    // A long sampling serves the user's events: no other command may change the path meanwhile.
+    std::unique_ptr<ComputeProgress> ownProgress;
+    if (!path.progress && path.poseCount() > progressAbovePoses) {
+        ownProgress = prompts->showProgress(path);
+        path.progress = ownProgress.get();
+    }
+    const bool wasComputing = computing;
+    computing = true;
+    bool sampled = false;
     try {
         path.discretise();
-        return true;
+        sampled = true;
+    } catch (const SamplingCancelled&) {
     } catch (const DiscretisationError& error) {
         warn(QStringLiteral("The path cannot be discretised:\n%1 !")
                  .arg(QString::fromStdString(error.what())));
-        return false;
     }
+    computing = wasComputing;
+    if (ownProgress)
+        path.progress = nullptr;
+    return sampled;
 }
 
 void MireloDoc::slotCompute()
@@ -44,19 +108,29 @@ void MireloDoc::slotCompute()
     }
     slotNeutral();
     currentFrame = 0;
-    if (!discretisePath())
+    path.clearResults();
+    if (!poseCountAccepted())
         return;
-    frameCount = int(path.points.size());
 
-    // Method 0 solves each point at once: only the iterative methods show their progress.
+    // A long path shows its progress from the sampling on; a short one only while the
+    // iterative methods run (method 0 solves each point at once).
     std::unique_ptr<ComputeProgress> progress;
-    if (path.method != SolverMethod::InverseKinematics)
+    if (path.poseCount() > progressAbovePoses)
         progress = prompts->showProgress(path);
     path.progress = progress.get();
     computing = true;
     QElapsedTimer clock;
     clock.start();
-    computed = path.compute();
+    if (samplePath()) {
+        frameCount = int(path.points.size());
+        if (!progress && path.method != SolverMethod::InverseKinematics)
+            progress = prompts->showProgress(path);
+        path.progress = progress.get();
+        computed = path.compute();
+        if (!path.refusal.empty())
+            warn(QStringLiteral("The joints cannot be computed:\n%1 !")
+                     .arg(QString::fromStdString(path.refusal)));
+    }
     computing = false;
     path.progress = nullptr;
     emit computeEnded(computeSummary(clock.elapsed()));
@@ -107,20 +181,9 @@ bool MireloDoc::PathDrawingKey::operator==(const PathDrawingKey& other) const
 void MireloDoc::buildPathDrawing()
 {
     computed = false;
-    BRep_Builder builder;
-    pathDrawing = TopoDS_Compound();
-    builder.MakeCompound(pathDrawing);
-    if (!discretisePath())
-        return;
-    for (std::size_t i = 0; i + 1 < path.points.size(); ++i) {
-        // Where two pieces of the path meet the point comes twice, at times off by rounding
-        // only: such a segment has no length worth drawing.
-        if (path.points[i].Distance(path.points[i + 1]) < Precision::Confusion())
-            continue;
-        BRepBuilderAPI_MakeEdge segment(path.points[i], path.points[i + 1]);
-        if (segment.IsDone())
-            builder.Add(pathDrawing, segment.Edge());
-    }
+    // A path that cannot be sampled holds no poses and is drawn as nothing.
+    discretisePath();
+    pathDrawingObject = new PathPolyline(path.points);
 }
 
 void MireloDoc::slotShowCartesianDrawing()
@@ -133,10 +196,6 @@ void MireloDoc::slotShowCartesianDrawing()
         slotHideCartesianDrawing();
         buildPathDrawing();
         drawnPath = pathDrawingKey();
-        pathDrawingObject = new AIS_Shape(pathDrawing);
-        pathDrawingObject->SetColor(Quantity_NOC_WHITE);
-        // Lines only: hidden-line removal has nothing to hide on them.
-        pathDrawingObject->SetTypeOfPresentation(PrsMgr_TOP_AllView);
     }
     context->Display(pathDrawingObject, true);
     reachPoint(path.firstPoint, path.firstNormal);

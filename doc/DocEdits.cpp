@@ -3,12 +3,44 @@
 
 #include "MachineLayout.h"
 #include "PathModes.h"
+#include "SettingRanges.h"
 #include "UserPrompts.h"
 
 #include <gp_Vec.hxx>
 
 #include <cfloat>
 #include <cmath>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+// A typed value and the range it must lie in; a whole number is refused without its value.
+struct Typed
+{
+    const SettingRange& range;
+    double value;
+    bool whole = false;
+};
+
+// The refusal of the first value outside its range; empty when every value is within.
+std::string firstRefusal(std::initializer_list<Typed> values)
+{
+    for (const Typed& typed : values)
+        if (!typed.range.contains(typed.value))
+            return typed.whole ? typed.range.refusal() : typed.range.refusal(typed.value);
+    return {};
+}
+
+} // namespace
+
+bool MireloDoc::refusedOutOfRange(const std::string& refusal, const QString& kept)
+{
+    if (refusal.empty())
+        return false;
+    warn(QStringLiteral("%1 !\n%2").arg(QString::fromStdString(refusal), kept));
+    return true;
+}
 
 void MireloDoc::slotOptions()
 {
@@ -25,6 +57,16 @@ void MireloDoc::slotOptions()
         .exactAngleSteps = path.exactAngleSteps,
     };
     if (!prompts->editOptions(options))
+        return;
+    using namespace settingranges;
+    const std::string refusal = firstRefusal({
+        {precision, options.precision},
+        {discretisation, double(options.discretisation), true},
+        {maxIterations, double(options.maxIter), true},
+        {maxDeviation, options.maxDeviation},
+        {toolOrientationWeight, options.orientationFactor * 100},
+    });
+    if (refusedOutOfRange(refusal, QStringLiteral("The options are left as they were.")))
         return;
     path.method = options.method;
     path.criteria = options.criteria;
@@ -55,6 +97,18 @@ void MireloDoc::editPose(gp_Pnt& point, gp_Dir& normal)
                  .arg(pose.oz));
         return;
     }
+    using namespace settingranges;
+    const std::string refusal = firstRefusal({
+        {pointCoordinate, pose.px},
+        {pointCoordinate, pose.py},
+        {pointCoordinate, pose.pz},
+        {orientationComponent, pose.ox},
+        {orientationComponent, pose.oy},
+        {orientationComponent, pose.oz},
+    });
+    const QString kept = QStringLiteral("The point and its normal are left as they were.");
+    if (refusedOutOfRange(refusal, kept))
+        return;
     point = gp_Pnt(pose.px, pose.py, pose.pz);
     normal = gp_Dir(orientation / length);
     reachPoint(point, normal);
@@ -75,6 +129,30 @@ void MireloDoc::slotEditMachine()
     MachineLimits limits{machine.Cmin, machine.Cmax, machine.Amin, machine.Amax, machine.Xmin,
                          machine.Xmax, machine.Ymin, machine.Ymax, machine.Zmin, machine.Zmax};
     if (!prompts->editMachine(limits))
+        return;
+    using namespace settingranges;
+    std::string refusal = firstRefusal({
+        {rotaryLimit, limits.Cmin}, {rotaryLimit, limits.Cmax},
+        {rotaryLimit, limits.Amin}, {rotaryLimit, limits.Amax},
+        {linearLimit, limits.Xmin}, {linearLimit, limits.Xmax},
+        {linearLimit, limits.Ymin}, {linearLimit, limits.Ymax},
+        {linearLimit, limits.Zmin}, {linearLimit, limits.Zmax},
+    });
+    const struct
+    {
+        const char* axis;
+        double min, max;
+    } axes[] = {{"C", limits.Cmin, limits.Cmax}, {"A", limits.Amin, limits.Amax},
+                {"X", limits.Xmin, limits.Xmax}, {"Y", limits.Ymin, limits.Ymax},
+                {"Z", limits.Zmin, limits.Zmax}};
+    for (const auto& axis : axes)
+        if (refusal.empty() && axis.min > axis.max)
+            refusal = QStringLiteral("The minimum of %1 (%2) must not be above its maximum (%3)")
+                          .arg(QLatin1String(axis.axis))
+                          .arg(axis.min)
+                          .arg(axis.max)
+                          .toStdString();
+    if (refusedOutOfRange(refusal, QStringLiteral("The limits are left as they were.")))
         return;
     machine.Cmin = limits.Cmin;
     machine.Cmax = limits.Cmax;
@@ -106,6 +184,12 @@ void MireloDoc::slotEditTool()
                  .arg(length));
         return;
     }
+    const std::string refusal = firstRefusal({
+        {settingranges::toolDiameter, diameter},
+        {settingranges::toolLength, length},
+    });
+    if (refusedOutOfRange(refusal, QStringLiteral("The tool is left as it was.")))
+        return;
     // The head rises by the change of length, so it keeps carrying the tool's top.
     gp_Trsf raise;
     raise.SetTranslation(gp_Vec(0.0, 0.0, length - tool.length));

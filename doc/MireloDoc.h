@@ -6,6 +6,7 @@
 #include "PartReader.h"
 #include "SimulationRecord.h"
 #include "PathHighlight.h"
+#include "PathPolyline.h"
 #include "PathSelection.h"
 #include "PoseCheck.h"
 
@@ -13,7 +14,6 @@
 #include <AIS_Shape.hxx>
 #include <V3d_Viewer.hxx>
 #include <TopTools_SequenceOfShape.hxx>
-#include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 
@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <span>
+#include <string>
 
 class QTimer;
 class UserPrompts;
@@ -82,7 +83,7 @@ public:
     void removePathEdgeAt(int position);
     void removePathFace();
     void clearPathSelection();
-    // Rebuilds pathDrawing from a new discretisation (which discards the joint table).
+    // Rebuilds the path's drawing from a new discretisation (which discards the joint table).
     void buildPathDrawing();
     // True, after a warning, while a computation runs: commands that would change the data
     // it works on are refused then.
@@ -121,8 +122,8 @@ public:
     // The face and the ordered edges picked for the path; the path panel shows it. Changed
     // through the calls above, so that the panel hears of every change.
     PathSelection selection;
-    TopoDS_Compound pathDrawing;
-    Handle(AIS_Shape) pathDrawingObject;
+    // The polyline of the path's poses that "Show path" displays; none until first shown.
+    Handle(PathPolyline) pathDrawingObject;
     // The selection shown over the workpiece; null while the selection holds no face.
     Handle(PathHighlight) pathHighlight;
     QTimer* animTimer = nullptr;
@@ -224,9 +225,18 @@ private:
     // Runs the point dialog on one end pose of the path; the pose changes only when accepted
     // with an orientation that can be a normal.
     void editPose(gp_Pnt& point, gp_Dir& normal);
-    // Clears the path's results and discretises it again; false, after a warning, when the
-    // path cannot be discretised (it then holds no poses).
+    // Warns with the refusal of a typed value followed by what was kept ("The options are
+    // left as they were."); false when there is no refusal.
+    bool refusedOutOfRange(const std::string& refusal, const QString& kept);
+    // Refuses (with a warning) a path whose poses would not fit in memory, and asks before one
+    // that would take minutes; the pose count is in both messages.
+    bool poseCountAccepted();
+    // Clears the path's results and, when its pose count is accepted, samples it.
     bool discretisePath();
+    // Discretises the path, with progress for a long one; false, after a warning, when the
+    // path cannot be discretised (it then holds no poses); false and silent when the user
+    // cancelled the sampling.
+    bool samplePath();
     PathDrawingKey pathDrawingKey() const;
     // What the compute just ended did: poses, method and time, the poses an iterative method
     // left at its iteration limit, or why it stopped.

@@ -4,6 +4,7 @@
 #include "DiscretisationError.h"
 #include "KorlanMachine.h"
 #include "RelativeRotation.h"
+#include "RunPoll.h"
 
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
@@ -14,7 +15,10 @@
 
 #include <QDebug>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -37,7 +41,18 @@ void KorlanPath::discretise()
         throw DiscretisationError("The discretisation must be at least 1, not "
                                   + std::to_string(discretisation));
     const bool fresh = points.empty();
+    // Reserved once: a long path would otherwise pass through twice its size while it grows.
+    const std::size_t count = points.size() + std::size_t(poseCount());
+    running = true;
+    if (progress)
+        progress->begin(int(std::min<std::size_t>(count, INT_MAX)));
+    RunPoll poll(progress, running);
+    samplingPoll = &poll;
     try {
+        points.reserve(count);
+        normals.reserve(count);
+        if (method == SolverMethod::ResolvedMotionRate)
+            orientations.reserve(count);
         setUpAdaptors();
         const std::vector<int> edgeDirection = chainEdges();
         const bool descends = method == SolverMethod::ResolvedMotionRateCriteria;
@@ -55,14 +70,36 @@ void KorlanPath::discretise()
             addTransition(gp_Pnt(points.back()), gp_Dir(normals.back()), lastPoint, lastNormal);
         // Poses appended to those of another method's sampling fit neither method.
         sampledFor = fresh || sampledFor == method ? std::optional(method) : std::nullopt;
+        samplingPoll = nullptr;
     } catch (const DiscretisationError&) {
+        samplingPoll = nullptr;
         clearResults();
         throw;
     } catch (const Standard_Failure& failure) {
+        samplingPoll = nullptr;
         clearResults();
         throw DiscretisationError(std::string("The geometry kernel failed: ")
                                   + failure.GetMessageString());
+    } catch (const std::bad_alloc&) {
+        samplingPoll = nullptr;
+        clearResults();
+        throw DiscretisationError("There is not enough memory for " + std::to_string(count)
+                                  + " poses");
     }
+}
+
+long long KorlanPath::poseCount() const
+{
+    const long long e = edges.Length(), d = discretisation;
+    if (e == 0 || d < 1)
+        return 0;
+    return e * d + (method == SolverMethod::ResolvedMotionRateCriteria ? 5 : 2 * (d + 1));
+}
+
+void KorlanPath::sampled()
+{
+    if (samplingPoll && !samplingPoll->showing(int(points.size())))
+        throw SamplingCancelled();
 }
 
 void KorlanPath::setUpAdaptors()
@@ -130,6 +167,7 @@ void KorlanPath::sampleEdge(int i, int direction)
             machine->orientationMatrix(N, R, 0.0);
             orientations.push_back(R);
         }
+        sampled();
         U += step;
     }
 }
@@ -180,5 +218,6 @@ void KorlanPath::addTransition(const gp_Pnt& Pa, const gp_Dir& Na, const gp_Pnt&
         normals.push_back(held ? Na : gp_Dir(Rk.Column(3)));
         if (method == SolverMethod::ResolvedMotionRate)
             orientations.push_back(Rk);
+        sampled();
     }
 }

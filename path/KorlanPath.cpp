@@ -53,6 +53,9 @@ bool KorlanPath::compute()
                 + "\": discretise the path again";
         return false;
     }
+    refusal = runRefusal();
+    if (!refusal.empty())
+        return false;
     if (method == SolverMethod::InverseKinematics)
         return computeInverseKinematics();
     if (method == SolverMethod::ResolvedMotionRate)

@@ -21,6 +21,7 @@
 
 class ComputeProgress;
 class KorlanMachine;
+class RunPoll;
 
 // The machining path: a face, its chosen edges, the start and end poses, the solver settings,
 // and the results (tool poses and one joint row per pose).
@@ -37,7 +38,8 @@ public:
     void clearResults();
 
     // Chains and samples the edges into tool poses framed by the approach and the retract.
-    // Throws DiscretisationError, with no poses left behind, when the path cannot be sampled.
+    // Throws DiscretisationError, with no poses left behind, when the path cannot be sampled
+    // (SamplingCancelled when the user cancelled it through `progress`).
     void discretise();
     // The point of edge i (0-based) at curve parameter U and the upward face normal there.
     void pointAndNormalAt(int i, double U, gp_Pnt& P, gp_Dir& N);
@@ -45,9 +47,16 @@ public:
     // frame turning at a constant rate about one axis.
     void addTransition(const gp_Pnt& Pa, const gp_Dir& Na, const gp_Pnt& Pb, const gp_Dir& Nb);
 
-    // Runs the solver that `method` selects; false when cancelled, or when the poses were
-    // sampled for another method: nothing is computed then and `refusal` says why.
+    // The number of poses discretise() makes with the current edges and settings, known
+    // before any is made (the edges need not be valid).
+    long long poseCount() const;
+
+    // Runs the solver that `method` selects; false when cancelled, or when it ran no solver or
+    // a solver stopped on a failure: then there is no table and `refusal` says why.
     bool compute();
+    // Why a run with these settings and poses cannot give joints that are right (a setting no
+    // machine has, a pose the travel cannot reach); empty when it may run.
+    std::string runRefusal() const;
     bool computeInverseKinematics();
     bool computeResolvedMotionRate();
     bool computeWithCriteria();
@@ -85,7 +94,8 @@ public:
     // The method the poses were sampled for (each method wants its own tables and framing);
     // none when there are no poses, or when they were not sampled for one method alone.
     std::optional<SolverMethod> sampledFor;
-    // Why the last compute() ran no solver; empty when it ran one.
+    // Why the last compute() ran no solver, or what stopped its solver (naming the pose);
+    // empty when it ran to the end or was cancelled.
     std::string refusal;
     bool running = false;
     // Shows the progress of methods 1 and 2; none when the path is computed without a window.
@@ -106,7 +116,12 @@ private:
     void sampleEdge(int i, int direction);
     // Puts five poses 10, 8, 6, 4 and 2 mm above the first one in front of the run.
     void addDescent();
+    // After each sampled pose: shows the sampling's progress now and then, and throws
+    // SamplingCancelled once the user cancelled it.
+    void sampled();
 
+    // Serves the user while a long path is sampled; set during discretise() only.
+    RunPoll* samplingPoll = nullptr;
     // Surface properties of `surface`, set up once per discretisation and reused per sample.
     std::optional<BRepLProp_SLProps> surfaceProperties;
 

@@ -1,6 +1,7 @@
 // Method 2: resolved motion rate with criteria along the discretised path.
 #include "KorlanPath.h"
 
+#include "Convergence.h"
 #include "CriteriaSolver.h"
 #include "KorlanMachine.h"
 #include "RunFrame.h"
@@ -16,7 +17,9 @@ bool KorlanPath::computeWithCriteria()
                                     ? middleOfRangesTarget(*machine)
                                     : meanPoseTarget(*machine, points, normals);
     CriteriaSolver solver(*machine, pivotOffset, toolLength, target, w0, exactAngleSteps);
-    return runIterativeFrame(*this, [&](int i, math_Vector& q) {
-        return solver.solve(q, points[i], normals[i], precision, maxIter);
+    return runIterativeFrame(*this, [&](int i, math_Vector& q, RunPoll& poll) {
+        return iterateUntilConverged([&] { return solver.iterate(q, points[i], normals[i]); },
+                                     precision, maxIter,
+                                     [&](unsigned long k) { return poll.keepGoing(k); });
     });
 }

@@ -1,13 +1,16 @@
-// The conversions of typed text: what is no number, or no finite one, becomes 0.
+// The conversions of typed text: what is no number becomes 0; a number past what the type
+// holds becomes the type's nearest end, for the caller's range check to refuse.
 #include "DialogNumbers.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
 #include <cstdint>
 
 namespace {
 
-TEST(DialogNumbers, DoublesAreFiniteOrZero)
+TEST(DialogNumbers, DoublesAreFiniteAndOverflowsSaturate)
 {
     const struct
     {
@@ -16,35 +19,38 @@ TEST(DialogNumbers, DoublesAreFiniteOrZero)
     } cases[] = {
         {"12.5", 12.5},  {"-453.133", -453.133}, {" 7 ", 7.0}, {"1e300", 1e300},
         {"", 0.0},       {"abc", 0.0},           {"12,5", 0.0}, {"nan", 0.0},
-        {"inf", 0.0},    {"-inf", 0.0},          {"1e999", 0.0}, {"-1e999", 0.0},
+        {"inf", DBL_MAX}, {"-inf", -DBL_MAX},    {"1e999", DBL_MAX}, {"-1e999", -DBL_MAX},
     };
     for (const auto& c : cases)
         EXPECT_EQ(dialognumbers::finite(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
-TEST(DialogNumbers, CountsFitIn32BitsOrAreZero)
+TEST(DialogNumbers, CountsAreWholeAndSaturateAt32Bits)
 {
     const struct
     {
         const char* text;
         std::uint32_t value;
     } cases[] = {
-        {"10000", 10000},        {"0", 0},         {"4294967295", 4294967295u},
-        {"4294967296", 0},       {"-1", 0},        {"1.5", 0},
-        {"", 0},                 {"many", 0},
+        {"10000", 10000},           {"0", 0},          {"4294967295", 4294967295u},
+        {"4294967296", 4294967295u}, {"1e20", 4294967295u}, {"-1", 0},
+        {"1e7", 10000000},          {"2.5e3", 2500},   {"1.5", 0},
+        {"", 0},                    {"many", 0},       {"nan", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(dialognumbers::count(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
-TEST(DialogNumbers, IntegersAreBase10OrZero)
+TEST(DialogNumbers, IntegersAreWholeAndSaturate)
 {
     const struct
     {
         const char* text;
         int value;
     } cases[] = {
-        {"12", 12}, {"-3", -3}, {"012", 12}, {"0x10", 0}, {"1.5", 0}, {"99999999999", 0}, {"", 0},
+        {"12", 12},   {"-3", -3},       {"012", 12},        {"0x10", 0},
+        {"1.5", 0},   {"", 0},          {"1e7", 10000000},  {"1E3", 1000},
+        {"99999999999", INT_MAX},       {"-1e20", INT_MIN}, {"1e999", INT_MAX},
     };
     for (const auto& c : cases)
         EXPECT_EQ(dialognumbers::integer(QString::fromLatin1(c.text)), c.value) << c.text;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <array>
 
 namespace {
@@ -54,14 +56,15 @@ TEST(MachineDlg, TypedTextIsReadAsNumbersWithoutChecks)
 {
     machineDlg dialog;
     put(dialog, defaultLimits);
-    // A minimum above its maximum passes; bad text of any kind becomes 0.
+    // A minimum above its maximum passes; text that is no number becomes 0, and a number past
+    // a double's range its nearest end (the document then refuses it with the limit's range).
     const std::array<const char*, 10> typed = {"10", "-10", "abc", "", "nan",
                                                "inf", "1e999", "-1e999", "  42 ", "1e3"};
     for (int i = 0; i < 10; ++i)
         dialogdriver::type(dialog, editNames[i], QString::fromLatin1(typed[i]));
     dialog.slotGetValues();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    const Limits expected = {10, -10, 0, 0, 0, 0, 0, 0, 42, 1000};
+    const Limits expected = {10, -10, 0, 0, 0, DBL_MAX, DBL_MAX, -DBL_MAX, 42, 1000};
     EXPECT_EQ(take(dialog, {}), expected);
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <cstdint>
 
 namespace {
@@ -147,7 +149,8 @@ TEST(OptionDlg, JointWeightIsTheComplementOfTheToolWeight)
         double factor;
     } cases[] = {
         {"35", "65", 0.35}, {"0", "100", 0.0},  {"150", "-50", 1.5}, {"12.5", "87.5", 0.125},
-        {"", "100", 0.0},   {"x", "100", 0.0}, {"inf", "100", 0.0}, {"nan", "100", 0.0},
+        {"", "100", 0.0},   {"x", "100", 0.0}, {"inf", "-1.79769e+308", DBL_MAX * 0.01},
+        {"nan", "100", 0.0},
     };
     for (const auto& c : cases) {
         optionDlg dialog;
@@ -160,7 +163,7 @@ TEST(OptionDlg, JointWeightIsTheComplementOfTheToolWeight)
     }
 }
 
-TEST(OptionDlg, BadNumbersBecomeZero)
+TEST(OptionDlg, BadNumbersBecomeZeroAndOverflowsTheirTypesEnd)
 {
     optionDlg dialog;
     put(dialog, defaults);
@@ -170,7 +173,7 @@ TEST(OptionDlg, BadNumbersBecomeZero)
     dialogdriver::type(dialog, "maxdevEdit", QStringLiteral("nan"));
     dialogdriver::type(dialog, "wftoolEdit", QStringLiteral("-inf"));
     dialog.slotGetValues();
-    EXPECT_EQ(held(dialog), (Options{2, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(held(dialog), (Options{2, 0, DBL_MAX, 0, 0, 0, -DBL_MAX * 0.01}));
 }
 
 TEST(OptionDlg, HelpBoxesExplainWithoutClosingOrChangingAnything)

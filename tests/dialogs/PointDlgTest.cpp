@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <array>
 
 namespace {
@@ -52,7 +54,7 @@ TEST(PointDlg, OrientationIsReturnedAsTypedAndBadTextAsZero)
     } cases[] = {
         {{"1", "2", "3", "0", "0", "2"}, {1, 2, 3, 0, 0, 2}},
         {{"0", "0", "0", "0", "0", "0"}, {0, 0, 0, 0, 0, 0}},
-        {{"nan", "inf", "1e999", "", "z", "-1e999"}, {0, 0, 0, 0, 0, 0}},
+        {{"nan", "inf", "1e999", "", "z", "-1e999"}, {0, DBL_MAX, DBL_MAX, 0, 0, -DBL_MAX}},
     };
     for (const auto& c : cases) {
         pointDlg dialog;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <utility>
 
 namespace {
@@ -40,7 +42,7 @@ TEST(ToolDlg, TypedSizesPassUncheckedAndBadTextAsZero)
         double l;
     } cases[] = {
         {"10", "120", 10, 120},  {"-5", "1", -5, 1},     {"0", "0", 0, 0},
-        {"nan", "inf", 0, 0},    {"1e999", "abc", 0, 0}, {"", "2.5", 0, 2.5},
+        {"nan", "inf", 0, DBL_MAX}, {"1e999", "abc", DBL_MAX, 0}, {"", "2.5", 0, 2.5},
     };
     for (const auto& c : cases) {
         toolDlg dialog;

@@ -42,6 +42,7 @@ TEST(Discretisation, PoseCountsPerMethod)
                           PlanePath::segment(10, 10, 0, 10)});
         while (fixture.path.edges.Length() > c.edgeCount)
             fixture.path.edges.Remove(fixture.path.edges.Length());
+        EXPECT_EQ(fixture.path.poseCount(), (long long)c.expectedPoses) << "known before sampling";
         fixture.path.discretise();
         EXPECT_EQ(fixture.path.points.size(), c.expectedPoses)
             << "method " << toInt(c.method) << ", " << c.edgeCount << " edges, d = "

@@ -15,14 +15,6 @@
 
 namespace {
 
-int edgeCount(const TopoDS_Shape& shape)
-{
-    int count = 0;
-    for (TopExp_Explorer edges(shape, TopAbs_EDGE); edges.More(); edges.Next())
-        ++count;
-    return count;
-}
-
 TopoDS_Face faceAt(const TopoDS_Shape& shape, int index)
 {
     TopExp_Explorer faces(shape, TopAbs_FACE);
@@ -51,13 +43,13 @@ TEST(PathDrawing, ShowHideAndRebuildOnlyOnChange)
     ASSERT_TRUE(doc.computed);
 
     doc.slotShowCartesianDrawing();
-    const Handle(AIS_Shape) drawing = doc.pathDrawingObject;
+    const Handle(PathPolyline) drawing = doc.pathDrawingObject;
     ASSERT_FALSE(drawing.IsNull());
     EXPECT_TRUE(doc.context->IsDisplayed(drawing));
     // Four edges of 10 samples and two transitions of 11 poses: 62 poses, of which the
-    // meeting points come twice and make no segment.
+    // meeting points come twice and add no vertex to the line.
     EXPECT_EQ(doc.path.points.size(), 62u);
-    EXPECT_EQ(edgeCount(doc.pathDrawing), 61 - 5);
+    EXPECT_EQ(drawing->pointCount(), 62 - 5);
     EXPECT_FALSE(doc.computed) << "the drawing discards the joint table";
 
     // Posed, the drawing rides with the part it was drawn on.

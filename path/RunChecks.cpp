@@ -1,0 +1,80 @@
+// What a run checks before it starts: settings a machine can have, and poses its travel can
+// carry. A run past them would stop on a kernel failure or give joints that cannot be right.
+#include "KorlanPath.h"
+
+#include "KorlanMachine.h"
+#include "SettingRanges.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// One linear axis's travel and how far outside it a pose may still need the axis: by the
+// travel's length, and at least by a metre, since the axis limits are not enforced.
+struct Travel
+{
+    const char* axis;
+    double low, high;
+
+    double slack() const { return std::max(high - low, 1000.0); }
+    bool carries(double value) const { return value >= low - slack() && value <= high + slack(); }
+};
+
+std::string formatted(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+} // namespace
+
+std::string KorlanPath::runRefusal() const
+{
+    using namespace settingranges;
+    if (!settingranges::toolLength.contains(toolLength))
+        return settingranges::toolLength.refusal(toolLength);
+    if (!std::isfinite(pivotOffset))
+        return "The rotary-centre offset is no number";
+    if (method == SolverMethod::ResolvedMotionRateCriteria) {
+        // Method 2 pulls the joints towards the middle of their ranges, weighted by them and
+        // by the tool orientation's weight: each must be one a machine can have.
+        const double rotary[] = {machine->Amin, machine->Amax, machine->Cmin, machine->Cmax};
+        for (double limit : rotary)
+            if (!rotaryLimit.contains(limit))
+                return rotaryLimit.refusal(limit);
+        const double linear[] = {machine->Xmin, machine->Xmax, machine->Ymin,
+                                 machine->Ymax, machine->Zmin, machine->Zmax};
+        for (double limit : linear)
+            if (!linearLimit.contains(limit))
+                return linearLimit.refusal(limit);
+        if (!toolOrientationWeight.contains(machine->orientationFactor * 100))
+            return toolOrientationWeight.refusal(machine->orientationFactor * 100);
+        if (!maxDeviation.contains(machine->maxDeviation))
+            return maxDeviation.refusal(machine->maxDeviation);
+    }
+    // Every pose, by the machine's closed-form inverse kinematics, within reach of the travel:
+    // a tool too long for the Z travel (or a point far off the machine) fails here.
+    const Travel travels[] = {{"X", machine->Xmin, machine->Xmax},
+                              {"Y", machine->Ymin, machine->Ymax},
+                              {"Z", machine->Zmin, machine->Zmax}};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const gp_Pnt& P = points[i];
+        if (!std::isfinite(P.X()) || !std::isfinite(P.Y()) || !std::isfinite(P.Z()))
+            return "Pose " + std::to_string(i + 1) + " is no point";
+        double joints[5] = {};
+        machine->inverseKinematics(P, normals[i], joints[0], joints[1], joints[2], joints[3],
+                                   joints[4]);
+        for (int axis = 0; axis < 3; ++axis) {
+            const Travel& travel = travels[axis];
+            if (!travel.carries(joints[axis]))
+                return "Pose " + std::to_string(i + 1) + " needs " + travel.axis + " = "
+                     + formatted(joints[axis]) + " mm, too far outside its travel "
+                     + formatted(travel.low) + " to " + formatted(travel.high)
+                     + " mm: check the tool length and the machine's limits";
+        }
+    }
+    return {};
+}

@@ -23,7 +23,10 @@ bool MireloDoc::showFrame()
         warn(QStringLiteral("Nothing computed !"));
         return false;
     }
-    slotNeutral();
+    // Back to neutral picking when the user was choosing faces or edges; already there, the
+    // frame skips it, so that it costs one redraw only.
+    if (pickKind != TopAbs_SHAPE)
+        slotNeutral();
     if (currentFrame > frames - 1)
         currentFrame = 0;
     else if (currentFrame < 0)

@@ -10,11 +10,14 @@ void MireloDoc::recheck()
         emit checked(QString());
         return;
     }
-    // The path keeps no record yet of the poses where an iterative run stopped at its
-    // iteration limit: the check is told none.
-    const IterationLimitFlags stoppedAtLimit{};
-    check = checkPath(machine, path, stoppedAtLimit, checkSettings);
+    check = checkPath(machine, path, path.stoppedAtIterationLimit, checkSettings);
     emit checked(checkSummary(check));
+}
+
+void MireloDoc::forgetResults()
+{
+    computed = false;
+    recheck();
 }
 
 void MireloDoc::setCheckSettings(const PoseCheckSettings& settings)

@@ -46,7 +46,7 @@ void MireloDoc::choosePathKind(PathKind kind)
     showAtRest();
     path.clear();
     reachPoint(path.firstPoint, path.firstNormal);
-    computed = false;
+    forgetResults();
 }
 
 void MireloDoc::slotReachFirstPoint()

@@ -180,7 +180,7 @@ bool MireloDoc::PathDrawingKey::operator==(const PathDrawingKey& other) const
 
 void MireloDoc::buildPathDrawing()
 {
-    computed = false;
+    forgetResults();
     // A path that cannot be sampled holds no poses and is drawn as nothing.
     discretisePath();
     pathDrawingObject = new PathPolyline(path.points);

@@ -77,7 +77,7 @@ void MireloDoc::slotOptions()
     machine.orientationFactor = options.orientationFactor;
     path.exactAngleSteps = options.exactAngleSteps;
     machine.updateWeights();
-    computed = false;
+    forgetResults();
 }
 
 void MireloDoc::editPose(gp_Pnt& point, gp_Dir& normal)
@@ -194,7 +194,7 @@ void MireloDoc::slotEditTool()
     gp_Trsf raise;
     raise.SetTranslation(gp_Vec(0.0, 0.0, length - tool.length));
     machine.tableZ.setBasePlacement(raise * machine.tableZ.basePlacement);
-    computed = false;
+    forgetResults();
     showAtRest();
     tool.diameter = diameter;
     tool.length = length;

@@ -111,6 +111,7 @@ bool MireloDoc::openDocument(const QString& fileName)
         writePathBlock(*read.value, trace);
     std::cerr << std::endl;
     markSaved();
+    recheck();
     emit documentChanged(false);
     return true;
 }
@@ -134,9 +135,13 @@ void MireloDoc::slotOpenJointCoordinatesFile()
         return;
     }
     path.jointCoordinates = jointRowsOf(*read.value);
+    // The rows are the file's own: no run of ours stopped on any of them.
+    path.stoppedAtIterationLimit.clear();
+    path.posesAtIterationLimit = 0;
     frameCount = int(path.jointCoordinates->size());
     currentFrame = 0;
     computed = true;
+    recheck();
 }
 
 void MireloDoc::slotSaveJointCoordinatesFile()
@@ -163,7 +168,7 @@ void MireloDoc::slotSaveCartesianPointsFile()
     if (fileName.isEmpty())
         return;
     // Sampling again discards the joint table: nothing may read it afterwards.
-    computed = false;
+    forgetResults();
     if (!discretisePath())
         return;
     if (const SaveProblem problem = saveCartesianPointsFile(fileName, triplesOf(path.points),

@@ -121,7 +121,7 @@ void MireloDoc::reportSelection(SelectionOutcome outcome)
                             "could be added to the path."));
     else if (outcome != SelectionOutcome::Unchanged) {
         // Rows computed for another face or other edges are not this path's.
-        computed = false;
+        forgetResults();
         showPathHighlight();
         emit pathSelectionChanged();
     }

@@ -77,5 +77,6 @@ bool MireloDoc::newDocumentFromFile(const QString& fileName)
     emit documentChanged(false);
     clearPathSelection();
     markSaved();
+    recheck();
     return true;
 }

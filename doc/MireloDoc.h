@@ -92,6 +92,8 @@ public:
     // A warning to the user, captioned "Warning", through the prompts.
     void warn(const QString& text);
 
+    // The results no longer fit the document: not computed, and nothing left checked.
+    void forgetResults();
     // Checks the joint table against the machine and the path's poses (nothing when not
     // computed) and announces it by checked(); runs after every compute and every reading of
     // joint rows.

@@ -48,6 +48,8 @@ struct Check : ::testing::Test
         doc.part.setShape(face);
         doc.pathMode = PathKind::OuterWire;
         doc.applyPick(face);
+        // The pick forgot any results (an empty summary); the compute's check comes next.
+        summaries.clear();
     }
 
     bool hasFinding(FindingKind kind, Measure measure) const

@@ -2,6 +2,7 @@
 // bad file changes nothing, the joint-coordinates file replaces what the animation plays.
 #include "FileRecords.h"
 #include "MireloDoc.h"
+#include "PoseCheckText.h"
 #include "ScriptedPrompts.h"
 #include "SimulationFile.h"
 
@@ -12,6 +13,7 @@
 #include <TopoDS.hxx>
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -105,7 +107,12 @@ TEST_F(DocumentFiles, SaveAsThenOpenGivesBackTheDocumentReadyToPlay)
     other.machine.resetPlacements();
     other.initPath();
     other.initSimulation();
+    QSignalSpy checked(&other, &MireloDoc::checked);
     ASSERT_TRUE(other.openDocument(name)) << otherPrompts.summary().join('\n').toStdString();
+    // The rows read are checked at once, as after a compute.
+    ASSERT_EQ(checked.size(), 1);
+    EXPECT_EQ(checked[0][0].toString(), checkSummary(other.check));
+    EXPECT_EQ(other.check.rows, other.frameCount);
     filerecords::expectSameRecord(other.currentRecord(), filerecords::roundedRecord(saved));
     EXPECT_EQ(other.geomFileName, doc.geomFileName);
     EXPECT_TRUE(other.computed);
@@ -180,6 +187,7 @@ TEST_F(DocumentFiles, AJointFileReplacesTheRowsTheAnimationPlays)
     doc.slotOpenJointCoordinatesFile();
     EXPECT_TRUE(warnings().isEmpty());
     EXPECT_EQ(doc.frameCount, 3);
+    EXPECT_EQ(doc.check.rows, 3);
     EXPECT_TRUE(doc.computed);
     doc.slotAnimLast();
     EXPECT_DOUBLE_EQ(doc.machine.tableXY.currentPlacement.TranslationPart().X(), 7.0);

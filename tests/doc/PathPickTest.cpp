@@ -155,6 +155,27 @@ TEST_F(PathPick, ComputesThePickedPath)
         EXPECT_GE(point.Z(), 20. - 1e-6);
 }
 
+// What a user met: a compute, another pick, Compute again gave the old rows without a word.
+TEST_F(PathPick, ANewPickLeavesNothingComputed)
+{
+    doc.slotPathCustomPath();
+    doc.applyPick(topFace());
+    const std::vector<TopoDS_Edge> wire = doc.selection.faceEdges();
+    doc.applyPick(wire[0]);
+    doc.path.method = SolverMethod::InverseKinematics;
+    doc.path.discretisation = 5;
+    doc.slotCompute();
+    ASSERT_TRUE(doc.computed);
+    const std::size_t oneEdge = doc.path.jointCoordinates->size();
+
+    doc.applyPick(wire[1]);
+    EXPECT_FALSE(doc.computed);
+    doc.slotCompute();
+    ASSERT_TRUE(doc.computed);
+    EXPECT_EQ(doc.path.edges.Length(), 2);
+    EXPECT_EQ(doc.path.jointCoordinates->size(), oneEdge + 5);
+}
+
 TEST_F(PathPick, ChoosingAPathKindEmptiesTheSelection)
 {
     for (bool outerWire : {true, false}) {

@@ -3,6 +3,7 @@
 #include "MireloApp.h"
 #include "MireloDoc.h"
 #include "SceneProbe.h"
+#include "ScriptedPrompts.h"
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <TopExp_Explorer.hxx>
@@ -73,4 +74,41 @@ TEST(PathDrawing, ShowHideAndRebuildOnlyOnChange)
     EXPECT_NE(doc.pathDrawingObject, drawing);
     EXPECT_FALSE(doc.context->IsDisplayed(drawing));
     EXPECT_TRUE(doc.context->IsDisplayed(doc.pathDrawingObject));
+}
+
+// What a user met: after Tool > Edit the tool with the machine tilted, the drawing stayed
+// tilted while the part went back to rest; and a new precision reused the old drawing.
+TEST(PathDrawing, FollowsThePartToRestAndIsRebuiltForANewPrecision)
+{
+    MireloApp window;
+    MireloDoc& doc = *window.document();
+    ASSERT_TRUE(sceneprobe::startWindow(window));
+    ASSERT_TRUE(doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep")));
+    doc.slotPathOuterWire();
+    doc.setOrUnsetPathFace(faceAt(doc.part.shape, 1), true);
+    doc.path.discretisation = 5;
+    doc.slotShowCartesianDrawing();
+    const Handle(PathPolyline) drawing = doc.pathDrawingObject;
+    ASSERT_FALSE(drawing.IsNull());
+
+    doc.poseMachine(0, 0, 250, 45, 0);
+    const gp_Pnt probe(10, 10, 10);
+    ASSERT_GT(probe.Transformed(drawing->LocalTransformation()).Distance(probe), 1.0);
+    // A new tool shows the machine and the part at rest: the drawing goes with the part.
+    ScriptedPrompts user;
+    user.toolEdits.push_back([](ToolSize& tool) {
+        tool = {12.0, 170.0};
+        return true;
+    });
+    UserPrompts* const windowPrompts = doc.prompts;
+    doc.prompts = &user;
+    doc.slotEditTool();
+    doc.prompts = windowPrompts;
+    ASSERT_EQ(doc.machine.tool->length, 170.0);
+    EXPECT_LT(probe.Transformed(drawing->LocalTransformation()).Distance(probe), 1e-9);
+
+    // The precision decides how the edges chain: a new one makes a new drawing.
+    doc.path.precision = 0.01;
+    doc.slotShowCartesianDrawing();
+    EXPECT_NE(doc.pathDrawingObject, drawing);
 }

@@ -5,10 +5,10 @@
 #include "InstalledData.h"
 #include "MireloApp.h"
 #include "MireloDoc.h"
+#include "ProgramFont.h"
 #include "Translation.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QLocale>
 
 int main(int argc, char* argv[])
@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("helvetica"), 9, QFont::Normal, false));
+    QApplication::setFont(programFont());
     const Translation translation(QLocale::system().name());
 
     MireloApp window;

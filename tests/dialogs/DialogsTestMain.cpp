@@ -1,6 +1,7 @@
 // Runs the dialog tests in one QApplication.
+#include "ProgramFont.h"
+
 #include <QApplication>
-#include <QFont>
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     // The program's font, so that the dialogs' texts are measured as their user sees them.
-    QApplication::setFont(QFont(QStringLiteral("helvetica"), 9, QFont::Normal, false));
+    QApplication::setFont(programFont());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

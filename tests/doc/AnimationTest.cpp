@@ -57,14 +57,7 @@ struct Animation : ::testing::Test
         return shown;
     }
 
-    QStringList warnings() const
-    {
-        QStringList texts;
-        for (const ScriptedPrompts::Question& question : prompts.asked())
-            if (question.ask == ScriptedPrompts::Ask::Warn)
-                texts << question.text;
-        return texts;
-    }
+    QStringList warnings() const { return prompts.warnings(); }
 
     ScriptedPrompts prompts;
     MireloDoc doc;

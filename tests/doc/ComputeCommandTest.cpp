@@ -195,11 +195,7 @@ TEST_F(DocumentFixture, AnimationTicksDuringARunShowNoHalfWrittenRow)
             !doc.machine.tableXY.currentPlacement.TranslationPart().IsEqual(atRest.TranslationPart(), 0.0);
     });
     doc.slotCompute();
-    QStringList warnings;
-    for (const ScriptedPrompts::Question& question : prompts.asked())
-        if (question.ask == ScriptedPrompts::Ask::Warn)
-            warnings << question.text;
-    EXPECT_EQ(warnings, (QStringList{"Nothing computed !", "Nothing computed !"}));
+    EXPECT_EQ(prompts.warnings(), (QStringList{"Nothing computed !", "Nothing computed !"}));
     EXPECT_FALSE(doc.animTimer->isActive());
     EXPECT_FALSE(posedDuringTheRun);
     EXPECT_TRUE(doc.computed);

@@ -61,14 +61,7 @@ struct DocumentFiles : ::testing::Test
         ASSERT_TRUE(doc.computed);
     }
 
-    QStringList warnings() const
-    {
-        QStringList texts;
-        for (const ScriptedPrompts::Question& question : prompts.asked())
-            if (question.ask == ScriptedPrompts::Ask::Warn)
-                texts << question.text;
-        return texts;
-    }
+    QStringList warnings() const { return prompts.warnings(); }
 
     QTemporaryDir dir;
     ScriptedPrompts prompts;

@@ -18,15 +18,6 @@ namespace {
 
 const QString plate = QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep");
 
-QStringList warnings(const ScriptedPrompts& prompts)
-{
-    QStringList texts;
-    for (const ScriptedPrompts::Question& question : prompts.asked())
-        if (question.ask == ScriptedPrompts::Ask::Warn)
-            texts << question.text;
-    return texts;
-}
-
 int partReadProgresses(const ScriptedPrompts& prompts)
 {
     int count = 0;
@@ -89,7 +80,7 @@ TEST_F(NewDocumentFixture, ASamplePartStartsANewDocument)
         EXPECT_FALSE(doc.computed);
         EXPECT_EQ(doc.frameCount, 0);
         EXPECT_TRUE(doc.selection.face().IsNull());
-        EXPECT_EQ(warnings(prompts), QStringList());
+        EXPECT_EQ(prompts.warnings(), QStringList());
         EXPECT_EQ(partReadProgresses(prompts), 1);
         // The progress hears the steps it polls in time, always in order and always the last.
         ASSERT_FALSE(prompts.partReadSteps.empty());
@@ -131,7 +122,7 @@ TEST_F(NewDocumentFixture, AFileThatGivesNoPartChangesNothing)
         SCOPED_TRACE(c.fileName.toStdString());
         prompts = ScriptedPrompts();
         EXPECT_FALSE(doc.newDocumentFromFile(c.fileName));
-        const QStringList warned = warnings(prompts);
+        const QStringList warned = prompts.warnings();
         ASSERT_EQ(warned.size(), 1) << prompts.summary().join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(warned.front().contains(c.cause)) << warned.front().toStdString();
         EXPECT_TRUE(warned.front().contains(c.fileName));
@@ -158,7 +149,7 @@ TEST_F(NewDocumentFixture, CancelledChangesNothingAndSaysNothing)
     prompts.cancelPartReadAtStep = 0; // as soon as it reads
     EXPECT_FALSE(doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/cylinder-cap.brep")));
 
-    EXPECT_EQ(warnings(prompts), QStringList());
+    EXPECT_EQ(prompts.warnings(), QStringList());
     EXPECT_EQ(partReadProgresses(prompts), 1);
     EXPECT_TRUE(doc.part.shape.IsEqual(part));
     EXPECT_EQ(doc.geomFileName, plate);

@@ -55,11 +55,7 @@ struct PathPick : ::testing::Test
     // The warnings shown since the last call, and forgotten.
     QStringList takeWarnings()
     {
-        QStringList texts;
-        for (const ScriptedPrompts::Question& question : prompts.asked())
-            if (question.ask == ScriptedPrompts::Ask::Warn)
-                texts << question.text;
-        texts = texts.mid(seenWarnings);
+        const QStringList texts = prompts.warnings().mid(seenWarnings);
         seenWarnings += int(texts.size());
         return texts;
     }

@@ -49,14 +49,7 @@ struct PlateSession
     PlateSession(const PlateSession&) = delete;
 
     // The warnings asked so far, in order.
-    QStringList warnings() const
-    {
-        QStringList texts;
-        for (const ScriptedPrompts::Question& question : prompts.asked())
-            if (question.ask == Ask::Warn)
-                texts << question.text;
-        return texts;
-    }
+    QStringList warnings() const { return prompts.warnings(); }
 
     bool rowsAreNumbers() const
     {

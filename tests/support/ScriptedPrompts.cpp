@@ -76,6 +76,15 @@ QStringList ScriptedPrompts::summary() const
     return lines;
 }
 
+QStringList ScriptedPrompts::warnings() const
+{
+    QStringList texts;
+    for (const Question& question : questions)
+        if (question.ask == Ask::Warn)
+            texts << question.text;
+    return texts;
+}
+
 void ScriptedPrompts::warn(const QString& text)
 {
     questions.push_back({Ask::Warn, QStringLiteral("Warning"), text});

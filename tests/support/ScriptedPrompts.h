@@ -50,6 +50,8 @@ public:
     const std::vector<Question>& asked() const { return questions; }
     // "caption: text" for every question asked, in order.
     QStringList summary() const;
+    // The texts of the warnings shown, in order.
+    QStringList warnings() const;
 
     void warn(const QString& text) override;
     void inform(const QString& caption, const QString& text) override;

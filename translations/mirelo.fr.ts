@@ -460,12 +460,6 @@ About the application</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <source>Cannot open the simulation file
-%1 !</source>
-        <translation>Impossible d&apos;ouvrir le fichier de simulation
-%1&#xa0;!</translation>
-    </message>
-    <message>
         <source>Loaded document: </source>
         <translation>Document chargé&#xa0;: </translation>
     </message>
@@ -626,12 +620,12 @@ Nombre maximal d&apos;itérations&#xa0;: %2</translation>
         <translation>Coordonnées articulaires extrêmes</translation>
     </message>
     <message>
-        <source>Distance d=89.96172 [mm]</source>
-        <translation>Distance d=89.96172 [mm]</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Distance d=%1 [mm]</source>
+        <translation>Distance d=%1 [mm]</translation>
     </message>
 </context>
 <context>
@@ -725,6 +719,10 @@ orientation de l&apos;outil / déplacements</translation>
     <message>
         <source>This criteria tries to reach the mean articular positions of the machine in the context of the millingof this part (i.e. in the part axis)</source>
         <translation>Ce critère cherche à atteindre les positions articulaires moyennes de la machine dans le contexte de l&apos;usinage de cette pièce (c.-à-d. dans le repère de la pièce)</translation>
+    </message>
+    <message>
+        <source>Exact angle steps</source>
+        <translation>Pas angulaires exacts</translation>
     </message>
 </context>
 <context>

@@ -4,18 +4,18 @@
 #include "KorlanObject.h"
 #include "KorlanPath.h"
 #include "PartReader.h"
-#include "SimulationRecord.h"
 #include "PathHighlight.h"
 #include "PathPolyline.h"
 #include "PathSelection.h"
 #include "PoseCheck.h"
+#include "SimulationRecord.h"
 
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_Shape.hxx>
-#include <V3d_Viewer.hxx>
 #include <TopTools_SequenceOfShape.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <V3d_Viewer.hxx>
 
 #include <QObject>
 #include <QString>

@@ -1,16 +1,23 @@
 // What reading a part through the reader process costs against reading and meshing it in the
 // program as the display did before (the kernel's mesher on one thread), on the sample parts
-// and on a large part made here: a fused pile of spheres.
+// and on two large parts made here: a fused pile of spheres, whose opening is mostly reading
+// and checking, and a freeform skin of B-spline patches, whose opening is mostly meshing, as
+// most large parts' is.
 #include "PartReader.h"
 
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <GeomAPI_PointsToBSplineSurface.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Prs3d_Drawer.hxx>
 #include <STEPControl_Reader.hxx>
 #include <StdPrs_ToolTriangulatedShape.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopTools_ListOfShape.hxx>
 
 #include <QCoreApplication>
@@ -20,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -49,6 +57,36 @@ std::string largePart(int n)
     fuse.SetRunParallel(true);
     fuse.Build();
     BRepTools::Write(fuse.Shape(), fileName.c_str());
+    return fileName;
+}
+
+// A wavy skin of `n` x `n` bicubic B-spline patches of 24 x 24 poles, side by side, written
+// as B-rep text: each patch has several waves along each side, so the display's deflection
+// asks for many triangles on every face.
+std::string freeformPart(int n)
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("mirelo-bench-skin-%1.brep").arg(n));
+    const std::string fileName = QFile::encodeName(path).toStdString();
+    if (QFileInfo::exists(path))
+        return fileName;
+    constexpr int poles = 24;
+    constexpr double side = 100.0;
+    BRep_Builder builder;
+    TopoDS_Compound skin;
+    builder.MakeCompound(skin);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            TColgp_Array2OfPnt points(1, poles, 1, poles);
+            for (int u = 1; u <= poles; ++u)
+                for (int v = 1; v <= poles; ++v) {
+                    const double x = side * (i + (u - 1) / double(poles - 1));
+                    const double y = side * (j + (v - 1) / double(poles - 1));
+                    points(u, v) = gp_Pnt(x, y, 8.0 * std::sin(x / 6.0) * std::cos(y / 5.0) + 0.002 * x * y);
+                }
+            const Handle(Geom_BSplineSurface) surface = GeomAPI_PointsToBSplineSurface(points, 3, 3).Surface();
+            builder.Add(skin, BRepBuilderAPI_MakeFace(surface, 1e-6).Face());
+        }
+    BRepTools::Write(skin, fileName.c_str());
     return fileName;
 }
 
@@ -105,6 +143,9 @@ int main(int argc, char** argv)
     const std::string large = largePart(7);
     std::printf("large part: %s, %lld bytes\n", large.c_str(), QFileInfo(QString::fromStdString(large)).size());
     registerPair("sphere-pile.brep", large, 3);
+    const std::string freeform = freeformPart(8);
+    std::printf("freeform part: %s, %lld bytes\n", freeform.c_str(), QFileInfo(QString::fromStdString(freeform)).size());
+    registerPair("freeform-skin.brep", freeform, 3);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <array>
 
 namespace {
 TopoDS_Shape readMachineFile(const QString& path)
@@ -70,15 +69,20 @@ void MireloDoc::importMachineShapes()
     machine.resetPlacements();
 
     const auto solids = machinelayout::solidsInReadingOrder(machine);
-    std::array<TopoDS_Shape, 5> shapes;
-    for (std::size_t i = 0; i < solids.size(); ++i) {
-        shapes[i] = readMachineFile(QDir(machineDirectory).filePath(solids[i].fileName));
-        if (shapes[i].IsNull()) {
-            prompts->inform(QStringLiteral("Importing machine shapes"),
-                            QStringLiteral("Shape(s) not found.\nCheck the Machine directory path!"));
-            return;
+    if (machineShapes.directory != machineDirectory) {
+        machineShapes = {};
+        std::array<TopoDS_Shape, 5> shapes;
+        for (std::size_t i = 0; i < solids.size(); ++i) {
+            shapes[i] = readMachineFile(QDir(machineDirectory).filePath(solids[i].fileName));
+            if (shapes[i].IsNull()) {
+                prompts->inform(QStringLiteral("Importing machine shapes"),
+                                QStringLiteral("Shape(s) not found.\nCheck the Machine directory path!"));
+                return;
+            }
         }
+        machineShapes = {machineDirectory, shapes};
     }
+    const std::array<TopoDS_Shape, 5>& shapes = machineShapes.shapes;
     // Displayed in the order head, C table, trunnion, X/Y table, frame.
     for (std::size_t i : {2, 4, 3, 1, 0}) {
         KorlanObject& solid = *solids[i].object;

@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -38,6 +39,7 @@ public:
     // Creates the interactive context on the viewer; the window hands it to its view.
     void attachViewer(const Handle(V3d_Viewer)& viewer);
     // Erases the scene and reads, places and displays the five machine solids and the tool.
+    // The solids are read once per machine directory and shown again from memory after.
     // With no context yet it only reads and places them.
     void importMachineShapes();
     void initPath();
@@ -249,6 +251,17 @@ private:
     // Wraps currentFrame into the rows and poses the machine on that row; false, after
     // stopping the timer and warning, when there is nothing to show.
     bool showFrame();
+
+    // The five machine solids as last read, in reading order, and the directory they came from:
+    // every New shows them again, and reading them again would cost more than the reader's
+    // whole round trip for a small part. Their triangulation stays with them, so the display
+    // does not mesh them again either.
+    struct MachineShapes
+    {
+        QString directory;
+        std::array<TopoDS_Shape, 5> shapes;
+    };
+    MachineShapes machineShapes;
 
     bool computing = false;
     // The document as last saved, opened or made new.

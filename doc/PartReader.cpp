@@ -12,9 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryFile>
 
 #include <csignal>
+#include <istream>
+#include <streambuf>
 
 namespace {
 
@@ -72,10 +73,11 @@ PartReadResult checkFile(const QString& fileName, FileKind& kind)
     return {};
 }
 
-// Follows the reader's standard output: its steps, and what its check found.
+// Follows the reader's standard output: its steps, what its check found, then the shape.
 struct ReaderOutput {
     int step = -1;
     QString faults;
+    // The lines not read yet, and once step Passing began, the shape's bytes.
     QByteArray pending;
 
     // Takes what the reader printed since last time; true when it began a new step.
@@ -83,20 +85,50 @@ struct ReaderOutput {
     {
         pending += bytes;
         const int before = step;
-        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
-            const QByteArray line = pending.left(end);
-            pending.remove(0, end + 1);
+        qsizetype start = 0;
+        for (qsizetype end = pending.indexOf('\n'); step != partreader::Passing && end >= 0;
+             end = pending.indexOf('\n', start)) {
+            const QByteArrayView line = QByteArrayView(pending).sliced(start, end - start);
+            start = end + 1;
             if (line.startsWith(partreader::stepLinePrefix))
-                step = line.mid(qstrlen(partreader::stepLinePrefix)).toInt();
+                step = line.sliced(qstrlen(partreader::stepLinePrefix)).toInt();
             else if (line.startsWith(partreader::invalidLinePrefix))
-                faults = QString::fromLocal8Bit(line.mid(qstrlen(partreader::invalidLinePrefix)));
+                faults = QString::fromLocal8Bit(line.sliced(qstrlen(partreader::invalidLinePrefix)));
         }
+        pending.remove(0, start);
         return step != before;
+    }
+
+    // The shape's bytes, once the reader ended after step Passing.
+    QByteArrayView shapeBytes() const { return step == partreader::Passing ? QByteArrayView(pending) : QByteArrayView(); }
+};
+
+// Reads the kernel's binary format from bytes in memory, with no copy of them.
+class BytesBuffer : public std::streambuf
+{
+public:
+    explicit BytesBuffer(QByteArrayView bytes)
+    {
+        char* begin = const_cast<char*>(bytes.data());
+        setg(begin, begin, begin + bytes.size());
+    }
+
+protected:
+    pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode) override
+    {
+        const off_type base = from == std::ios_base::beg ? 0 : from == std::ios_base::cur ? gptr() - eback() : egptr() - eback();
+        return seekpos(pos_type(base + offset), std::ios_base::in);
+    }
+    pos_type seekpos(pos_type position, std::ios_base::openmode) override
+    {
+        if (position < 0 || position > egptr() - eback())
+            return pos_type(off_type(-1));
+        setg(eback(), eback() + off_type(position), egptr());
+        return position;
     }
 };
 
-QStringList readerArguments(const QString& fileName, FileKind kind, const PartReadLimits& limits,
-                            const QString& output)
+QStringList readerArguments(const QString& fileName, FileKind kind, const PartReadLimits& limits)
 {
     QStringList args = chosenReader().extraArguments;
     if (kind == FileKind::Step)
@@ -104,7 +136,7 @@ QStringList readerArguments(const QString& fileName, FileKind kind, const PartRe
     const int timeLimitS = (limits.timeLimitMs + 999) / 1000;
     args << QString::fromLatin1(partreader::timeLimitOption) << QString::number(timeLimitS)
          << QString::fromLatin1(partreader::memoryLimitOption) << QString::number(limits.memoryLimitMb);
-    return args << fileName << output;
+    return args << fileName;
 }
 
 QString tooLongMessage(const QString& fileName, const PartReadLimits& limits)
@@ -125,7 +157,7 @@ QString stepWords(int step)
 
 // What the reader's end means, once it ended by itself.
 PartReadResult outcome(QProcess& reader, const ReaderOutput& output, const QString& fileName,
-                       const PartReadLimits& limits, const QString& shapeFile)
+                       const PartReadLimits& limits)
 {
     const QString words = QString::fromLocal8Bit(reader.readAllStandardError()).trimmed();
     const QString tooLarge = QStringLiteral("The part in\n%1\nis too large: reading it needs more than %2 MB of memory.")
@@ -154,7 +186,9 @@ PartReadResult outcome(QProcess& reader, const ReaderOutput& output, const QStri
     }
     PartReadResult result;
     try {
-        BinTools::Read(result.shape, QFile::encodeName(shapeFile).constData());
+        BytesBuffer buffer(output.shapeBytes());
+        std::istream in(&buffer);
+        BinTools::Read(result.shape, in);
     } catch (const Standard_Failure&) {
         result.shape.Nullify();
     }
@@ -170,15 +204,9 @@ PartReadResult outcome(QProcess& reader, const ReaderOutput& output, const QStri
 PartReadResult runReader(const QString& fileName, FileKind kind, PartReadProgress* progress,
                          const PartReadLimits& limits)
 {
-    QTemporaryFile shapeFile(QDir(QDir::tempPath()).filePath(QStringLiteral("mirelo-part-XXXXXX.bin")));
-    if (!shapeFile.open())
-        return failure(PartReadError::NoReader, QStringLiteral("The part reader has no room to hand the part back: %1.")
-                                                    .arg(shapeFile.errorString()));
-    shapeFile.close();
-
     QProcess reader;
     reader.setStandardInputFile(QProcess::nullDevice());
-    reader.start(partReaderProgram(), readerArguments(fileName, kind, limits, shapeFile.fileName()));
+    reader.start(partReaderProgram(), readerArguments(fileName, kind, limits));
     if (!reader.waitForStarted())
         return failure(PartReadError::NoReader, QStringLiteral("The part reader\n%1\ncould not be started: %2.")
                                                     .arg(reader.program(), reader.errorString()));
@@ -202,7 +230,7 @@ PartReadResult runReader(const QString& fileName, FileKind kind, PartReadProgres
     }
     if (output.take(reader.readAllStandardOutput()) && progress)
         progress->advance(output.step);
-    return outcome(reader, output, fileName, limits, shapeFile.fileName());
+    return outcome(reader, output, fileName, limits);
 }
 
 } // namespace

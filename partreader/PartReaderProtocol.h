@@ -11,9 +11,10 @@
 
 namespace partreader {
 
-// mirelo-part-reader [--step] [--time-limit-s N] [--memory-limit-mb N] [--simulate-fault F] IN OUT
+// mirelo-part-reader [--step] [--time-limit-s N] [--memory-limit-mb N] [--simulate-fault F] IN
 // reads the part file IN (B-rep text, or STEP with --step), checks and meshes it, and writes the
-// shape with its triangulation to OUT in the kernel's binary format.
+// shape with its triangulation on its standard output in the kernel's binary format, after the
+// line of the last step: no file to make, write and read back, and nothing left behind.
 inline constexpr const char* programName = "mirelo-part-reader";
 inline constexpr const char* stepOption = "--step";
 inline constexpr const char* timeLimitOption = "--time-limit-s";
@@ -22,7 +23,8 @@ inline constexpr const char* memoryLimitOption = "--memory-limit-mb";
 // "crash" aborts, each after the first step line.
 inline constexpr const char* simulateFaultOption = "--simulate-fault";
 
-// The steps the reader goes through, in order; it prints "step N" as it begins step N.
+// The steps the reader goes through, in order; it prints "step N" as it begins step N. Every
+// byte after the line of step Passing is the shape.
 enum Step : int { Reading = 0, Checking = 1, Meshing = 2, Passing = 3 };
 inline constexpr int stepCount = 4;
 inline constexpr const char* stepLinePrefix = "step ";

@@ -145,8 +145,9 @@ void meshForDisplay(const TopoDS_Shape& shape)
                               + std::to_string(faces) + " faces"};
 }
 
-void writeShape(const TopoDS_Shape& shape, const std::string& fileName)
+void writeShape(const TopoDS_Shape& shape, std::ostream& out)
 {
-    if (!BinTools::Write(shape, fileName.c_str(), true, false, BinTools_FormatVersion_CURRENT))
-        throw PartReadFailure{"the shape read could not be handed back through " + fileName};
+    BinTools::Write(shape, out, true, false, BinTools_FormatVersion_CURRENT);
+    if (!out)
+        throw PartReadFailure{"the shape read could not be written in the kernel's binary format"};
 }

@@ -2,6 +2,7 @@
 
 #include <TopoDS_Shape.hxx>
 
+#include <ostream>
 #include <string>
 
 // The reader's work, step by step. Each step throws PartReadFailure, or lets the kernel's own
@@ -29,4 +30,4 @@ std::string checkShape(const TopoDS_Shape& shape);
 void meshForDisplay(const TopoDS_Shape& shape);
 
 // Writes the shape with its triangulation in the kernel's binary format.
-void writeShape(const TopoDS_Shape& shape, const std::string& fileName);
+void writeShape(const TopoDS_Shape& shape, std::ostream& out);

@@ -1,6 +1,6 @@
 // The part reader: reads one part file in a process of its own, under limits of time and
 // memory, so that a damaged file can hang, exhaust or crash only this process. The program
-// starting it reads its steps on the standard output and the shape from the output file.
+// starting it reads its steps, then the shape, on its standard output.
 #include "PartReaderProtocol.h"
 #include "PartReading.h"
 #include "ReaderLimits.h"
@@ -14,6 +14,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,6 @@ struct Arguments {
     std::int64_t memoryLimitMb = partreader::defaultMemoryLimitMb();
     std::string fault;
     std::string input;
-    std::string output;
 };
 
 bool parse(int argc, char** argv, Arguments& args)
@@ -44,10 +44,9 @@ bool parse(int argc, char** argv, Arguments& args)
         else
             files.push_back(argv[i]);
     }
-    if (files.size() != 2 || args.timeLimitS <= 0 || args.memoryLimitMb <= 0)
+    if (files.size() != 1 || args.timeLimitS <= 0 || args.memoryLimitMb <= 0)
         return false;
     args.input = files[0];
-    args.output = files[1];
     return true;
 }
 
@@ -91,8 +90,14 @@ int read(const Arguments& args)
         std::printf("%s%s\n", partreader::invalidLinePrefix, faults.c_str());
         std::fflush(stdout);
     }
+    // Written whole before the step line: a failure here still gets its own words on the
+    // standard error, with no half shape sent before it.
+    std::ostringstream bytes;
+    writeShape(shape, bytes);
+    const std::string written = std::move(bytes).str();
     beginStep(partreader::Passing);
-    writeShape(shape, args.output);
+    if (std::fwrite(written.data(), 1, written.size(), stdout) != written.size() || std::fflush(stdout) != 0)
+        return fail(partreader::Damaged, "the shape read could not be handed back");
     return partreader::Success;
 }
 
@@ -103,7 +108,7 @@ int main(int argc, char** argv)
     Arguments args;
     if (!parse(argc, argv, args))
         return fail(partreader::Usage, std::string("usage: ") + partreader::programName
-                                           + " [--step] [--time-limit-s N] [--memory-limit-mb N] IN OUT");
+                                           + " [--step] [--time-limit-s N] [--memory-limit-mb N] IN");
     applyReaderLimits(args.memoryLimitMb, args.timeLimitS);
     try {
         return read(args);

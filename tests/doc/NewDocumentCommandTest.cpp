@@ -7,6 +7,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -24,6 +25,13 @@ int partReadProgresses(const ScriptedPrompts& prompts)
     for (const ScriptedPrompts::Question& question : prompts.asked())
         count += question.ask == ScriptedPrompts::Ask::PartReadProgress ? 1 : 0;
     return count;
+}
+
+// How many times the user was told the machine files are not all there.
+int machineNotFound(const ScriptedPrompts& prompts)
+{
+    return int(prompts.summary().count(
+        QStringLiteral("Importing machine shapes: Shape(s) not found.\nCheck the Machine directory path!")));
 }
 
 // A document with no 3D view, the machine read from the sample machine files.
@@ -156,4 +164,34 @@ TEST_F(NewDocumentFixture, CancelledChangesNothingAndSaysNothing)
     EXPECT_TRUE(doc.selection.face().IsEqual(face));
     EXPECT_TRUE(doc.computed);
     EXPECT_EQ(doc.frameCount, 12);
+}
+
+TEST_F(NewDocumentFixture, TheMachineIsReadOncePerMachineDirectory)
+{
+    const QStringList files{"frame.brep", "table_XY.brep", "table_Z.brep", "table_A.brep", "table_C.brep"};
+    QTemporaryDir machineDir;
+    for (const QString& name : files)
+        ASSERT_TRUE(QFile::copy(QDir(MIRELO_DATA_DIR "/machine").filePath(name), machineDir.filePath(name)));
+    doc.machineDirectory = machineDir.path();
+    ASSERT_TRUE(doc.newDocumentFromFile(plate));
+    const TopoDS_Shape frame = doc.machine.frame.shape;
+
+    // Read from memory: a file gone since does not matter, and the solid is the same one.
+    ASSERT_TRUE(QFile::remove(machineDir.filePath("frame.brep")));
+    ASSERT_TRUE(doc.newDocumentFromFile(plate));
+    EXPECT_TRUE(doc.machine.frame.shape.IsSame(frame));
+    EXPECT_EQ(machineNotFound(prompts), 0);
+
+    // Another directory is read again, and one that lacks a file says so every time.
+    doc.machineDirectory = dir.path();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        prompts = ScriptedPrompts();
+        doc.importMachineShapes();
+        EXPECT_EQ(machineNotFound(prompts), 1) << attempt;
+    }
+    doc.machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine");
+    prompts = ScriptedPrompts();
+    ASSERT_TRUE(doc.newDocumentFromFile(plate));
+    EXPECT_EQ(machineNotFound(prompts), 0);
+    EXPECT_FALSE(doc.machine.frame.shape.IsSame(frame));
 }

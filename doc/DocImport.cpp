@@ -62,10 +62,17 @@ void MireloDoc::showPart(const PartReadResult& read)
 
 void MireloDoc::importMachineShapes()
 {
+    displayMachine();
+    if (!context.IsNull())
+        context->UpdateCurrentViewer();
+}
+
+void MireloDoc::displayMachine()
+{
     // Removed, not only erased: hidden-line display would show erased objects again.
     removePathHighlight();
     if (!context.IsNull())
-        context->RemoveAll(true);
+        context->RemoveAll(false);
     machine.resetPlacements();
 
     const auto solids = machinelayout::solidsInReadingOrder(machine);

@@ -156,28 +156,33 @@ void MireloDoc::refreshSelectionModes()
     activateSelectionMode(context, pickKind, part.aisShape);
 }
 
+void MireloDoc::pickWith(TopAbs_ShapeEnum kind)
+{
+    pickKind = kind;
+    refreshSelectionModes();
+    // The selection's highlight went with the modes: one redraw shows it gone.
+    if (!context.IsNull())
+        context->UpdateCurrentViewer();
+}
+
 void MireloDoc::slotNeutral()
 {
-    pickKind = TopAbs_SHAPE;
-    refreshSelectionModes();
+    pickWith(TopAbs_SHAPE);
 }
 
 void MireloDoc::slotVertexSelection()
 {
-    pickKind = TopAbs_VERTEX;
-    refreshSelectionModes();
+    pickWith(TopAbs_VERTEX);
 }
 
 void MireloDoc::slotEdgeSelection()
 {
-    pickKind = TopAbs_EDGE;
-    refreshSelectionModes();
+    pickWith(TopAbs_EDGE);
 }
 
 void MireloDoc::slotFaceSelection()
 {
-    pickKind = TopAbs_FACE;
-    refreshSelectionModes();
+    pickWith(TopAbs_FACE);
 }
 
 void MireloDoc::slotCasColor()

@@ -67,15 +67,16 @@ bool MireloDoc::newDocumentFromFile(const QString& fileName)
     const PartReadResult read = readPart(fileName);
     if (!read.ok())
         return false;
-    slotNeutral();
-    importMachineShapes();
+    // The scene is made again whole and drawn once: whole objects are picked in it.
+    pickKind = TopAbs_SHAPE;
+    displayMachine();
     initPath();
     initSimulation();
     geomFileName = fileName;
     machine.showBasePlacements();
+    clearPathSelection();
     showPart(read);
     emit documentChanged(false);
-    clearPathSelection();
     markSaved();
     recheck();
     return true;

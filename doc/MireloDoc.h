@@ -226,6 +226,10 @@ private:
     bool isOfWorkpiece(const TopoDS_Shape& shape) const;
     // Picks as pickKind says; called on every change of it and after objects are displayed.
     void refreshSelectionModes();
+    // Picks `kind` from now on (TopAbs_SHAPE for whole objects) and redraws once.
+    void pickWith(TopAbs_ShapeEnum kind);
+    // importMachineShapes without its redraw, for a New that redraws once it is whole.
+    void displayMachine();
     // Runs the point dialog on one end pose of the path; the pose changes only when accepted
     // with an orientation that can be a normal.
     void editPose(gp_Pnt& point, gp_Dir& normal);

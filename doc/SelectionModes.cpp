@@ -46,5 +46,4 @@ void activateSelectionMode(const Handle(AIS_InteractiveContext)& context, TopAbs
         context->SelectionManager()->Load(object);
         context->Activate(object, mode);
     }
-    context->UpdateCurrentViewer();
 }

@@ -13,5 +13,6 @@ void preparePicking(const Handle(AIS_InteractiveContext)& context);
 // sub-shapes of the workpiece alone. The other solids stay pickable as whole objects in every
 // mode, so that a click on them never reaches the workpiece behind them; axis markers and line
 // drawings are pickable at neutral only, so that they never take a pick from the workpiece.
+// It does not redraw: the caller redraws once its whole change of the scene is made.
 void activateSelectionMode(const Handle(AIS_InteractiveContext)& context, TopAbs_ShapeEnum type,
                            const Handle(AIS_InteractiveObject)& workpiece);

@@ -56,8 +56,14 @@ bool KorlanPath::compute()
     refusal = runRefusal();
     if (!refusal.empty())
         return false;
-    if (method == SolverMethod::InverseKinematics)
-        return computeInverseKinematics();
+    if (method == SolverMethod::InverseKinematics) {
+        const bool whole = computeInverseKinematics();
+        refusal = rowsRefusal();
+        if (refusal.empty())
+            return whole;
+        jointCoordinates.reset();
+        return false;
+    }
     if (method == SolverMethod::ResolvedMotionRate)
         return computeResolvedMotionRate();
     return computeWithCriteria();

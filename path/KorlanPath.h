@@ -57,6 +57,11 @@ public:
     // Why a run with these settings and poses cannot give joints that are right (a setting no
     // machine has, a pose the travel cannot reach); empty when it may run.
     std::string runRefusal() const;
+    // Why joints for pose `pose` (0-based) cannot be right: a linear axis far outside any
+    // travel; empty when they can.
+    std::string travelRefusal(std::size_t pose, const JointRow& joints) const;
+    // The same for every row of the joint table: method 0 checks its rows once it has them.
+    std::string rowsRefusal() const;
     bool computeInverseKinematics();
     bool computeResolvedMotionRate();
     bool computeWithCriteria();

@@ -55,26 +55,51 @@ std::string KorlanPath::runRefusal() const
         if (!maxDeviation.contains(machine->maxDeviation))
             return maxDeviation.refusal(machine->maxDeviation);
     }
-    // Every pose, by the machine's closed-form inverse kinematics, within reach of the travel:
-    // a tool too long for the Z travel (or a point far off the machine) fails here.
-    const Travel travels[] = {{"X", machine->Xmin, machine->Xmax},
-                              {"Y", machine->Ymin, machine->Ymax},
-                              {"Z", machine->Zmin, machine->Zmax}};
     for (std::size_t i = 0; i < points.size(); ++i) {
         const gp_Pnt& P = points[i];
         if (!std::isfinite(P.X()) || !std::isfinite(P.Y()) || !std::isfinite(P.Z()))
             return "Pose " + std::to_string(i + 1) + " is no point";
-        double joints[5] = {};
-        machine->inverseKinematics(P, normals[i], joints[0], joints[1], joints[2], joints[3],
-                                   joints[4]);
-        for (int axis = 0; axis < 3; ++axis) {
-            const Travel& travel = travels[axis];
-            if (!travel.carries(joints[axis]))
-                return "Pose " + std::to_string(i + 1) + " needs " + travel.axis + " = "
-                     + formatted(joints[axis]) + " mm, too far outside its travel "
-                     + formatted(travel.low) + " to " + formatted(travel.high)
-                     + " mm: check the tool length and the machine's limits";
-        }
     }
+    // Method 0's own rows are those joints: it checks them once it has them.
+    if (method == SolverMethod::InverseKinematics)
+        return {};
+    // Every pose, by the machine's closed-form inverse kinematics, within reach of the travel:
+    // a tool too long for the Z travel (or a point far off the machine) fails here.
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        JointRow joints;
+        machine->inverseKinematics(points[i], normals[i], joints.x, joints.y, joints.z,
+                                   joints.aDeg, joints.cDeg);
+        if (std::string refusal = travelRefusal(i, joints); !refusal.empty())
+            return refusal;
+    }
+    return {};
+}
+
+std::string KorlanPath::travelRefusal(std::size_t pose, const JointRow& joints) const
+{
+    // A tool too long for the Z travel (or a point far off the machine) needs joints no
+    // travel comes near.
+    const Travel travels[] = {{"X", machine->Xmin, machine->Xmax},
+                              {"Y", machine->Ymin, machine->Ymax},
+                              {"Z", machine->Zmin, machine->Zmax}};
+    const double linear[] = {joints.x, joints.y, joints.z};
+    for (int axis = 0; axis < 3; ++axis) {
+        const Travel& travel = travels[axis];
+        if (!travel.carries(linear[axis]))
+            return "Pose " + std::to_string(pose + 1) + " needs " + travel.axis + " = "
+                 + formatted(linear[axis]) + " mm, too far outside its travel "
+                 + formatted(travel.low) + " to " + formatted(travel.high)
+                 + " mm: check the tool length and the machine's limits";
+    }
+    return {};
+}
+
+std::string KorlanPath::rowsRefusal() const
+{
+    if (!jointCoordinates)
+        return {};
+    for (std::size_t i = 0; i < jointCoordinates->size(); ++i)
+        if (std::string refusal = travelRefusal(i, (*jointCoordinates)[i]); !refusal.empty())
+            return refusal;
     return {};
 }

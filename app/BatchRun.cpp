@@ -185,8 +185,8 @@ int run(const BatchOptions& options)
     if (gcode)
         writeProgram(*gcode, outputs, doc, options);
     if (joints)
-        outputs.written("joints",
-                        !writeJointCoordinates(jointValuesOf(*doc.path.jointCoordinates), *joints));
+        outputs.written("joints", !writeJointRows(std::span<const JointRow>(*doc.path.jointCoordinates),
+                                                  *joints));
     if (points)
         outputs.written("points", !writeCartesianPoints(triplesOf(doc.path.points),
                                                         triplesOf(doc.path.normals), *points));

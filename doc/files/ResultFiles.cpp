@@ -35,13 +35,7 @@ ReadResult<T> readFile(const QString& fileName, const ReadControl& control, Read
 
 SaveProblem writeJointCoordinates(std::span<const JointValues> rows, QIODevice& device)
 {
-    if (SaveProblem problem = rowwriter::jointRowsProblem(rows))
-        return problem;
-    TextSink out(device);
-    out.number(static_cast<int>(rows.size()));
-    out.endLine();
-    rowwriter::jointRows(out, rows);
-    return rowwriter::finished(out, device);
+    return writeJointRows(rows, device);
 }
 
 SaveProblem writeCartesianPoints(std::span<const Triple> points, std::span<const Triple> normals,

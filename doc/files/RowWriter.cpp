@@ -44,18 +44,6 @@ SaveProblem pointRowsProblem(std::span<const Triple> points, std::span<const Tri
     return std::nullopt;
 }
 
-SaveProblem jointRowsProblem(std::span<const JointValues> rows)
-{
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const JointValues& r = rows[i];
-        if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z)
-            || !std::isfinite(r.aDeg) || !std::isfinite(r.cDeg))
-            return QStringLiteral("joint row %1 holds a value that is not a finite number.")
-                .arg(i + 1);
-    }
-    return std::nullopt;
-}
-
 void triple(TextSink& out, const Triple& t)
 {
     out.number(t.x);
@@ -72,22 +60,6 @@ void pointRows(TextSink& out, std::span<const Triple> points, std::span<const Tr
         out.tab();
         triple(out, normals[i]);
         out.tab();
-        out.endLine();
-    }
-}
-
-void jointRows(TextSink& out, std::span<const JointValues> rows)
-{
-    for (const JointValues& r : rows) {
-        out.number(r.x);
-        out.tab();
-        out.number(r.y);
-        out.tab();
-        out.number(r.z);
-        out.tab();
-        out.number(r.aDeg);
-        out.tab();
-        out.number(r.cDeg);
         out.endLine();
     }
 }

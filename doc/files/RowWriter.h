@@ -4,6 +4,9 @@
 #include "SimulationRecord.h"
 #include "TextSink.h"
 
+#include <QString>
+
+#include <cmath>
 #include <span>
 
 // The writing steps the three files share, and the checks that keep the program from writing
@@ -14,15 +17,59 @@ namespace rowwriter {
 SaveProblem tripleProblem(const Triple& t, const char* what);
 SaveProblem directionProblem(const Triple& t, const char* what);
 SaveProblem pointRowsProblem(std::span<const Triple> points, std::span<const Triple> normals);
-SaveProblem jointRowsProblem(std::span<const JointValues> rows);
+// A joint row is JointValues or any struct with the same five fields (the solver's own table
+// is written as it is, without a copy).
+template <class Row>
+SaveProblem jointRowsProblem(std::span<const Row> rows);
 
 // x "\t" y "\t" z, no line end.
 void triple(TextSink& out, const Triple& t);
 // One line per point: the point, its axis, each number followed by a tab.
 void pointRows(TextSink& out, std::span<const Triple> points, std::span<const Triple> normals);
 // One line per row: X, Y, Z, A, C separated by tabs.
-void jointRows(TextSink& out, std::span<const JointValues> rows);
+template <class Row>
+void jointRows(TextSink& out, std::span<const Row> rows);
 // The device's failure as a problem, once the sink is finished.
 SaveProblem finished(TextSink& out, const QIODevice& device);
+
+// The file record's rows, which convert from their vector.
+inline SaveProblem jointRowsProblem(std::span<const JointValues> rows)
+{
+    return jointRowsProblem<JointValues>(rows);
+}
+inline void jointRows(TextSink& out, std::span<const JointValues> rows)
+{
+    jointRows<JointValues>(out, rows);
+}
+
+template <class Row>
+SaveProblem jointRowsProblem(std::span<const Row> rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z)
+            || !std::isfinite(r.aDeg) || !std::isfinite(r.cDeg))
+            return QStringLiteral("joint row %1 holds a value that is not a finite number.")
+                .arg(i + 1);
+    }
+    return std::nullopt;
+}
+
+template <class Row>
+void jointRows(TextSink& out, std::span<const Row> rows)
+{
+    for (const Row& r : rows) {
+        out.number(r.x);
+        out.tab();
+        out.number(r.y);
+        out.tab();
+        out.number(r.z);
+        out.tab();
+        out.number(r.aDeg);
+        out.tab();
+        out.number(r.cDeg);
+        out.endLine();
+    }
+}
 
 } // namespace rowwriter

@@ -1,7 +1,11 @@
 #include "TextSink.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -12,6 +16,99 @@ constexpr std::size_t blockSize = 1 << 20;
 constexpr std::size_t firstBlockSize = 1 << 12;
 // The longest number written: "-2.22507e-308" or an unsigned long, with room to spare.
 constexpr std::size_t longestNumber = 32;
+
+// The powers of ten a double holds exactly.
+constexpr double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// How far the one rounded product below may lie from the exact one, in units of the sixth
+// digit, with a wide margin: half an ulp of a number below 2^20 is 2^-33.
+constexpr double roundingDoubt = 1e-9;
+
+// The two digits of 0 to 99 as two bytes of values 0 to 9, the tens in the lower one.
+constexpr auto digitPairs = [] {
+    std::array<std::uint16_t, 100> pairs{};
+    for (int i = 0; i < 100; ++i)
+        pairs[i] = std::uint16_t(i / 10 | (i % 10) << 8);
+    return pairs;
+}();
+
+// `value` times 10^k in one rounding, for |k| up to 22.
+double scaled(double value, int k)
+{
+    return k >= 0 ? value * exactPowers[k] : value / exactPowers[-k];
+}
+
+// Writes "%.6g" of `value` at `out` and returns the end, when one rounded product settles
+// its six digits; nullptr when the value lies too near a rounding boundary to be sure, or
+// beyond the exact powers of ten, which std::to_chars then writes. The numbers the files hold
+// nearly all take this way, at a fraction of to_chars's cost.
+char* shortGeneral(char* out, double value)
+{
+    const double size = std::fabs(value);
+    if (size == 0.0) {
+        if (std::signbit(value))
+            *out++ = '-';
+        *out++ = '0';
+        return out;
+    }
+    // Past these the power of ten that brings six digits before the point is not exact.
+    if (!(size >= 1e-16 && size < 1e21))
+        return nullptr;
+    // floor(log10(size)), or one less: from the binary exponent, log10(2) ~ 78913 / 2^18.
+    const int binaryExponent = int((std::bit_cast<std::uint64_t>(size) >> 52) & 0x7ff) - 1023;
+    int exponent = (binaryExponent * 78913) >> 18;
+    double digits = scaled(size, 5 - exponent);
+    if (digits >= 1e6)
+        digits = scaled(size, 5 - ++exponent);
+    if (digits < 1e5)
+        return nullptr;
+    const double whole = std::floor(digits);
+    const double fraction = digits - whole;
+    if (std::fabs(fraction - 0.5) < roundingDoubt)
+        return nullptr;
+    unsigned n = unsigned(whole) + (fraction > 0.5 ? 1 : 0);
+    if (n == 1000000) {
+        n = 100000;
+        ++exponent;
+    }
+    // The six digits as bytes, the first in the lowest byte, so that shifts place them; in
+    // three independent pairs, not one long chain of divisions.
+    const std::uint64_t digitBytes = std::uint64_t(digitPairs[n / 10000])
+                                   | std::uint64_t(digitPairs[n / 100 % 100]) << 16
+                                   | std::uint64_t(digitPairs[n % 100]) << 32;
+    // The last digit that is not zero: "%g" drops the zeros after it.
+    const int last = (63 - std::countl_zero(digitBytes)) / 8;
+    const std::uint64_t text = digitBytes + 0x303030303030ULL;
+    *out = '-';
+    out += value < 0.0 ? 1 : 0;
+    if (exponent < -4 || exponent >= 6) {
+        // d.ddddde+XX, the point only before digits left.
+        *out = char(text);
+        const std::uint64_t rest = (text >> 8) << 8 | '.';
+        std::memcpy(out + 1, &rest, 8);
+        out += last > 0 ? last + 2 : 1;
+        *out++ = 'e';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int power = std::abs(exponent);
+        *out++ = char('0' + power / 10);
+        *out++ = char('0' + power % 10);
+    } else if (exponent >= 0) {
+        // The first exponent + 1 digits, then the point and the rest when any is left.
+        const int shift = 8 * (exponent + 1);
+        const std::uint64_t low = text & ((std::uint64_t(1) << shift) - 1);
+        const std::uint64_t spread = low | std::uint64_t('.') << shift | (text >> shift) << (shift + 8);
+        std::memcpy(out, &spread, 8);
+        out += last > exponent ? last + 2 : exponent + 1;
+    } else {
+        // "0." and -exponent - 1 zeros before the digits.
+        std::memcpy(out, "0.000000", 8);
+        std::memcpy(out + 1 - exponent, &text, 8);
+        out += 2 - exponent + last;
+    }
+    return out;
+}
 
 } // namespace
 
@@ -35,8 +132,10 @@ void TextSink::number(double value)
 {
     // to_chars with a precision writes exactly what printf's "%.6g" writes in the C locale.
     char* first = room(longestNumber);
-    used = std::to_chars(first, first + longestNumber, value, std::chars_format::general, 6).ptr
-        - block.data();
+    char* end = shortGeneral(first, value);
+    if (!end)
+        end = std::to_chars(first, first + longestNumber, value, std::chars_format::general, 6).ptr;
+    used = end - block.data();
 }
 
 void TextSink::number(int value)
@@ -51,20 +150,12 @@ void TextSink::number(unsigned long value)
     used = std::to_chars(first, first + longestNumber, value).ptr - block.data();
 }
 
-void TextSink::put(char c)
+char* TextSink::grow(std::size_t size)
 {
-    *room(1) = c;
-    ++used;
-}
-
-char* TextSink::room(std::size_t size)
-{
-    if (used + size > block.size()) {
-        if (block.size() < blockSize)
-            block.resize(std::max(block.size() * 2, used + size));
-        else
-            flush();
-    }
+    if (block.size() < blockSize)
+        block.resize(std::max(block.size() * 2, used + size));
+    else
+        flush();
     return block.data() + used;
 }
 

@@ -23,9 +23,18 @@ public:
     bool finish();
 
 private:
-    void put(char c);
+    void put(char c)
+    {
+        *room(1) = c;
+        ++used;
+    }
     // Makes room for `size` more bytes, handing the block over first when it is full.
-    char* room(std::size_t size);
+    char* room(std::size_t size)
+    {
+        return used + size <= block.size() ? block.data() + used : grow(size);
+    }
+    // The slow side of room(): a bigger block, or the full one handed over.
+    char* grow(std::size_t size);
     void flush();
 
     QIODevice& device;

@@ -98,8 +98,12 @@ std::string KorlanPath::rowsRefusal() const
 {
     if (!jointCoordinates)
         return {};
-    for (std::size_t i = 0; i < jointCoordinates->size(); ++i)
-        if (std::string refusal = travelRefusal(i, (*jointCoordinates)[i]); !refusal.empty())
-            return refusal;
+    // The travels are set up once and the message built only for the row that fails.
+    const Travel x{"X", machine->Xmin, machine->Xmax}, y{"Y", machine->Ymin, machine->Ymax},
+        z{"Z", machine->Zmin, machine->Zmax};
+    const std::vector<JointRow>& rows = *jointCoordinates;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!x.carries(rows[i].x) || !y.carries(rows[i].y) || !z.carries(rows[i].z))
+            return travelRefusal(i, rows[i]);
     return {};
 }

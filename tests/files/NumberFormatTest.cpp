@@ -50,3 +50,26 @@ TEST(NumberFormat, WritesWhatPrintfWrites)
     }
     EXPECT_EQ(mismatches, 0);
 }
+
+// The sixth digit's halfway points and the powers of ten, with their neighbouring doubles:
+// where a quick rounding would pick the wrong digit or the wrong exponent.
+TEST(NumberFormat, WritesWhatPrintfWritesAtRoundingBoundaries)
+{
+    std::mt19937_64 random(20240612);
+    std::uniform_int_distribution<long> digits(100000, 999999);
+    int mismatches = 0;
+    for (int e = -22; e <= 24; ++e) {
+        const double power = std::pow(10.0, e);
+        double near[] = {power, (digits(random) + 0.5) * std::pow(10.0, e - 6)};
+        for (double centre : near) {
+            double v = centre;
+            for (int step = 0; step < 3; ++step)
+                v = std::nextafter(v, 0.0);
+            for (int step = 0; step < 7; ++step, v = std::nextafter(v, 1e300)) {
+                mismatches += written(v) != printed(v);
+                mismatches += written(-v) != printed(-v);
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}

@@ -172,15 +172,16 @@ int run(const BatchOptions& options)
     BatchPrompts prompts(options);
     MireloDoc doc;
     doc.prompts = &prompts;
+    doc.checkAfterCompute = options.check;
     prepareDocument(doc, options);
     selectPath(doc, face, options);
     compute(doc, prompts);
 
     bool runnable = true;
+    // The document checked its rows after the compute, as the window does.
     if (options.check) {
-        const PoseCheck check = checkPath(doc.machine, doc.path, {}, PoseCheckSettings{});
-        print(stdout, checkSummary(check) + QLatin1Char('\n'));
-        runnable = check.runnable();
+        print(stdout, checkSummary(doc.check) + QLatin1Char('\n'));
+        runnable = doc.check.runnable();
     }
     if (gcode)
         writeProgram(*gcode, outputs, doc, options);

@@ -134,7 +134,8 @@ void MireloDoc::slotCompute()
     computing = false;
     path.progress = nullptr;
     emit computeEnded(computeSummary(clock.elapsed()));
-    recheck();
+    if (checkAfterCompute)
+        recheck();
 }
 
 QString MireloDoc::computeSummary(qint64 milliseconds) const

@@ -100,6 +100,9 @@ public:
     // computed) and announces it by checked(); runs after every compute and every reading of
     // joint rows.
     void recheck();
+    // Whether a compute checks its rows at once; a batch run that was not asked to check
+    // leaves it off, since nobody would read the findings.
+    bool checkAfterCompute = true;
     // Takes these thresholds for the check and checks again.
     void setCheckSettings(const PoseCheckSettings& settings);
     // The joint table the check reads and the plot shows: empty unless computed.

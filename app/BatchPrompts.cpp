@@ -39,9 +39,12 @@ void BatchPrompts::inform(const QString&, const QString&)
 {
 }
 
+// The one question a batch run meets is whether to go on with a run of over a million poses:
+// the script asked for that run, so it goes on (a run too large for the memory is still
+// refused, with its count).
 bool BatchPrompts::confirm(const QString&, const QString&)
 {
-    return false;
+    return true;
 }
 
 QString BatchPrompts::askOpenFileName(const QString&)

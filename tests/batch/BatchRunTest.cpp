@@ -197,6 +197,16 @@ TEST_F(BatchRunTest, SettingsComeFromASimulationFileAndTheRunIsSavedAsOne)
     EXPECT_EQ(again.size(), count + 3 + 2 * points);
 }
 
+// The window asks before a run of over a million poses; a script has asked for it already.
+TEST_F(BatchRunTest, ARunOfOverAMillionPosesGoesOn)
+{
+    const MireloRun big = run({"--part", plate, "--face", "2", "--method", "0", "--discretisation",
+                               "100000", "--check"});
+    EXPECT_EQ(big.err, QString());
+    EXPECT_TRUE(big.out.startsWith(QStringLiteral("1000002 poses"))) << big.out.toStdString();
+    EXPECT_NE(big.exitCode, 1);
+}
+
 TEST_F(BatchRunTest, HelpListsEveryFlagAndVersionNamesTheProgram)
 {
     const MireloRun help = runMirelo({"--help"}, folder.path());

@@ -20,11 +20,11 @@ QIODevice& BatchOutputs::open(const char* flag, const QString& fileName)
     for (const Output& output : outputs)
         if (absolute(output.fileName) == path)
             throw BatchError{named + QStringLiteral(": is also the ") + output.flag + QStringLiteral(" file")};
-    auto file = std::make_unique<QSaveFile>(fileName);
-    if (!file->open(QIODevice::WriteOnly))
+    auto file = std::make_unique<BatchOutputFile>(fileName);
+    if (!file->open())
         throw BatchError{named + QStringLiteral(": cannot be written: ") + file->errorString()};
     outputs.push_back({QStringLiteral("--") + QLatin1String(flag), fileName, std::move(file)});
-    return *outputs.back().file;
+    return outputs.back().file->device();
 }
 
 BatchOutputs::Output& BatchOutputs::outputOf(const char* flag)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSaveFile>
+#include "BatchOutputFile.h"
+
 #include <QString>
 
 #include <memory>
@@ -27,7 +28,7 @@ private:
     {
         QString flag;
         QString fileName;
-        std::unique_ptr<QSaveFile> file;
+        std::unique_ptr<BatchOutputFile> file;
     };
     Output& outputOf(const char* flag);
 

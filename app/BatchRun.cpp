@@ -57,7 +57,8 @@ TopoDS_Shape readPart(const QString& fileName)
     TopoDS_Shape part;
     {
         const QuietStandardOutput quiet;
-        part = readPartFile(fileName);
+        // Nothing is shown, so the reader need not mesh the part.
+        part = readPartFile(fileName, PartMeshing::None);
     }
     if (part.IsNull())
         throw BatchError{QStringLiteral("--part %1: not a shape the program can read").arg(fileName)};

@@ -1,5 +1,6 @@
 // Speed of the simulation file: writing and reading one million points with their joint rows,
 // next to a bare fprintf("%g") and strtod loop over the same numbers.
+#include "ResultFiles.h"
 #include "SimulationFile.h"
 
 #include <QBuffer>
@@ -63,6 +64,46 @@ void BM_SaveSimulationFile(benchmark::State& state)
     rowsPerSecond(state);
 }
 
+// A device that takes every byte and keeps none.
+class Discard : public QIODevice
+{
+public:
+    Discard() { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override { return size; }
+};
+
+// The joint rows alone, formatted and handed to a device that keeps nothing: the formatting's
+// own cost, with no disk and no growing buffer.
+void BM_WriteJointRowsToNowhere(benchmark::State& state)
+{
+    const std::vector<JointValues>& rows = *millionPoints().path.jointRows;
+    Discard nowhere;
+    for (auto _ : state) {
+        if (writeJointCoordinates(rows, nowhere))
+            state.SkipWithError("the write failed");
+    }
+    state.SetItemsProcessed(state.iterations() * pointCount);
+}
+
+// The same rows written to a file, with no wait for the disk.
+void BM_WriteJointRowsToFile(benchmark::State& state)
+{
+    const std::vector<JointValues>& rows = *millionPoints().path.jointRows;
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        // A new file each time: the file system makes a rewrite of a file wait for the disk.
+        QFile file(dir.filePath(QStringLiteral("million.jnt")));
+        file.remove();
+        file.open(QIODevice::WriteOnly);
+        if (writeJointCoordinates(rows, file))
+            state.SkipWithError("the write failed");
+    }
+    state.SetItemsProcessed(state.iterations() * pointCount);
+}
+
 void BM_FprintfLoop(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -121,6 +162,8 @@ void BM_StrtodLoop(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_SaveSimulationFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteJointRowsToNowhere)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteJointRowsToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FprintfLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSimulationFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StrtodLoop)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,7 @@
 
 #include "PartReader.h"
 
-TopoDS_Shape readPartFile(const QString& fileName)
+TopoDS_Shape readPartFile(const QString& fileName, PartMeshing meshing)
 {
-    return readPartGuarded(fileName, nullptr).shape;
+    return readPartGuarded(fileName, nullptr, defaultPartReadLimits(), meshing).shape;
 }

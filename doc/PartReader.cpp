@@ -128,15 +128,19 @@ protected:
     }
 };
 
-QStringList readerArguments(const QString& fileName, FileKind kind, const PartReadLimits& limits)
+QStringList readerArguments(const QString& fileName, FileKind kind, const PartReadLimits& limits,
+                            PartMeshing meshing)
 {
     QStringList args = chosenReader().extraArguments;
     if (kind == FileKind::Step)
         args << QString::fromLatin1(partreader::stepOption);
+    if (meshing == PartMeshing::None)
+        args << QString::fromLatin1(partreader::noMeshOption);
     const int timeLimitS = (limits.timeLimitMs + 999) / 1000;
     args << QString::fromLatin1(partreader::timeLimitOption) << QString::number(timeLimitS)
          << QString::fromLatin1(partreader::memoryLimitOption) << QString::number(limits.memoryLimitMb);
-    return args << fileName;
+    // An absolute path begins with '/', so no file name can pass for one of the options.
+    return args << QFileInfo(fileName).absoluteFilePath();
 }
 
 QString tooLongMessage(const QString& fileName, const PartReadLimits& limits)
@@ -202,11 +206,11 @@ PartReadResult outcome(QProcess& reader, const ReaderOutput& output, const QStri
 
 // Runs the reader to its end, or stops it at the time limit or on Cancel.
 PartReadResult runReader(const QString& fileName, FileKind kind, PartReadProgress* progress,
-                         const PartReadLimits& limits)
+                         const PartReadLimits& limits, PartMeshing meshing)
 {
     QProcess reader;
     reader.setStandardInputFile(QProcess::nullDevice());
-    reader.start(partReaderProgram(), readerArguments(fileName, kind, limits));
+    reader.start(partReaderProgram(), readerArguments(fileName, kind, limits, meshing));
     if (!reader.waitForStarted())
         return failure(PartReadError::NoReader, QStringLiteral("The part reader\n%1\ncould not be started: %2.")
                                                     .arg(reader.program(), reader.errorString()));
@@ -267,7 +271,8 @@ QString partReaderProgram()
     return QStringLiteral(MIRELO_BUILT_PART_READER);
 }
 
-PartReadResult readPartGuarded(const QString& fileName, PartReadProgress* progress, const PartReadLimits& limits)
+PartReadResult readPartGuarded(const QString& fileName, PartReadProgress* progress, const PartReadLimits& limits,
+                               PartMeshing meshing)
 {
     FileKind kind = FileKind::Other;
     PartReadResult checked = checkFile(fileName, kind);
@@ -275,7 +280,7 @@ PartReadResult readPartGuarded(const QString& fileName, PartReadProgress* progre
         return checked;
     if (progress)
         progress->begin(partreader::stepCount);
-    PartReadResult result = runReader(fileName, kind, progress, limits);
+    PartReadResult result = runReader(fileName, kind, progress, limits, meshing);
     if (progress)
         progress->end();
     return result;

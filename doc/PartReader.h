@@ -39,15 +39,20 @@ struct PartReadLimits {
     qint64 memoryLimitMb;
 };
 
+// Whether the reader meshes the shape for display; a program that shows nothing saves the time.
+enum class PartMeshing { ForDisplay, None };
+
 // A minute, and half of the machine's memory.
 PartReadLimits defaultPartReadLimits();
 
 // Reads a B-rep or STEP part file in the reader process, under the limits, and returns the
-// shape with a triangulation on every face: displaying it meshes nothing more. `progress`
+// shape with a triangulation on every face (unless `meshing` says none): displaying it meshes
+// nothing more. `progress`
 // may be null; when set, it is told each step and asked for Cancel every 50 ms, and Cancel
 // stops the reader at once. The file's kind is told by its content, not by its suffix.
 PartReadResult readPartGuarded(const QString& fileName, PartReadProgress* progress,
-                               const PartReadLimits& limits = defaultPartReadLimits());
+                               const PartReadLimits& limits = defaultPartReadLimits(),
+                               PartMeshing meshing = PartMeshing::ForDisplay);
 
 // The reader program started by readPartGuarded: the one set here when not empty, otherwise
 // "mirelo-part-reader" beside the running program, otherwise the one of this build's run folder

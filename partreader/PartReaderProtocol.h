@@ -11,12 +11,15 @@
 
 namespace partreader {
 
-// mirelo-part-reader [--step] [--time-limit-s N] [--memory-limit-mb N] [--simulate-fault F] IN
+// mirelo-part-reader [--step] [--no-mesh] [--time-limit-s N] [--memory-limit-mb N]
+//                    [--simulate-fault F] IN
 // reads the part file IN (B-rep text, or STEP with --step), checks and meshes it, and writes the
 // shape with its triangulation on its standard output in the kernel's binary format, after the
-// line of the last step: no file to make, write and read back, and nothing left behind.
+// line of the last step: no file to make, write and read back, and nothing left behind. With
+// --no-mesh the shape is handed back as read, for a program that shows nothing.
 inline constexpr const char* programName = "mirelo-part-reader";
 inline constexpr const char* stepOption = "--step";
+inline constexpr const char* noMeshOption = "--no-mesh";
 inline constexpr const char* timeLimitOption = "--time-limit-s";
 inline constexpr const char* memoryLimitOption = "--memory-limit-mb";
 // For the tests of the guard only: "hang" spins for ever, "memory" allocates until refused,

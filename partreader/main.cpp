@@ -22,6 +22,7 @@ namespace {
 
 struct Arguments {
     bool step = false;
+    bool mesh = true;
     int timeLimitS = partreader::defaultTimeLimitS;
     std::int64_t memoryLimitMb = partreader::defaultMemoryLimitMb();
     std::string fault;
@@ -35,6 +36,8 @@ bool parse(int argc, char** argv, Arguments& args)
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], partreader::stepOption) == 0)
             args.step = true;
+        else if (std::strcmp(argv[i], partreader::noMeshOption) == 0)
+            args.mesh = false;
         else if (std::strcmp(argv[i], partreader::timeLimitOption) == 0 && hasValue)
             args.timeLimitS = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], partreader::memoryLimitOption) == 0 && hasValue)
@@ -85,7 +88,8 @@ int read(const Arguments& args)
     beginStep(partreader::Checking);
     const std::string faults = checkShape(shape);
     beginStep(partreader::Meshing);
-    meshForDisplay(shape);
+    if (args.mesh)
+        meshForDisplay(shape);
     if (!faults.empty()) {
         std::printf("%s%s\n", partreader::invalidLinePrefix, faults.c_str());
         std::fflush(stdout);
@@ -108,7 +112,7 @@ int main(int argc, char** argv)
     Arguments args;
     if (!parse(argc, argv, args))
         return fail(partreader::Usage, std::string("usage: ") + partreader::programName
-                                           + " [--step] [--time-limit-s N] [--memory-limit-mb N] IN");
+                                           + " [--step] [--no-mesh] [--time-limit-s N] [--memory-limit-mb N] IN");
     applyReaderLimits(args.memoryLimitMb, args.timeLimitS);
     try {
         return read(args);

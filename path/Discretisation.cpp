@@ -3,6 +3,7 @@
 
 #include "DiscretisationError.h"
 #include "KorlanMachine.h"
+#include "ParallelBlocks.h"
 #include "RelativeRotation.h"
 #include "RunPoll.h"
 
@@ -28,6 +29,50 @@ std::string numbered(const char* what, int index)
 {
     return std::string(what) + " " + std::to_string(index);
 }
+
+// The point of an edge at curve parameter U and the upward face normal there; `edge` is the
+// edge's 0-based place on the path, for the message.
+void sampleAt(const BRepAdaptor_Curve& curve, const BRepAdaptor_Curve2d& pcurve,
+              BRepLProp_SLProps& surfaceProperties, int edge, double U, gp_Pnt& P, gp_Dir& N)
+{
+    P = curve.Value(U);
+    const gp_Pnt2d uv = pcurve.Value(U);
+    surfaceProperties.SetParameters(uv.X(), uv.Y());
+    if (!surfaceProperties.IsNormalDefined())
+        throw DiscretisationError(numbered("The face normal is undefined on edge", edge + 1));
+    N = surfaceProperties.Normal();
+    if (N.Z() < 0.0)
+        N.Reverse();
+}
+
+// Samples in one block of an edge: a block takes a fraction of a millisecond, so cancelling
+// answers at once and starting it costs nothing next to it.
+constexpr int samplesPerBlock = 4096;
+
+// A run of consecutive samples of one edge, and where its poses go.
+struct SampleBlock
+{
+    int edge;
+    int firstSample;
+    int samples;
+    double firstParameter;
+    std::size_t firstPose;
+};
+
+// One block's own view of the face and its edge: the kernel's adaptors keep evaluation
+// caches, which two threads may not share.
+struct EdgeSampler
+{
+    EdgeSampler(const TopoDS_Edge& edge, const TopoDS_Face& face)
+        : curve(edge)
+        , pcurve(edge, face)
+        , surfaceProperties(BRepAdaptor_Surface(face, true), 1, 1e-10)
+    {
+    }
+    BRepAdaptor_Curve curve;
+    BRepAdaptor_Curve2d pcurve;
+    BRepLProp_SLProps surfaceProperties;
+};
 
 } // namespace
 
@@ -62,8 +107,7 @@ void KorlanPath::discretise()
             pointAndNormalAt(0, startParameter(0, edgeDirection[0]), P0, N0);
             addTransition(firstPoint, firstNormal, P0, N0);
         }
-        for (int i = 0; i < edges.Length(); ++i)
-            sampleEdge(i, edgeDirection[i]);
+        sampleEdges(edgeDirection);
         if (descends)
             addDescent();
         else
@@ -150,26 +194,60 @@ double KorlanPath::startParameter(int i, int direction) const
     return direction == 1 ? curves[i].FirstParameter() : curves[i].LastParameter();
 }
 
-void KorlanPath::sampleEdge(int i, int direction)
+void KorlanPath::sampleEdges(const std::vector<int>& edgeDirection)
 {
-    const double span = curves[i].LastParameter() - curves[i].FirstParameter();
-    // With one sample per edge only its start is taken, and there is no step.
-    const double step = discretisation > 1 ? span * direction / (discretisation - 1) : 0.0;
-    double U = startParameter(i, direction);
-    for (int k = 0; k < discretisation; ++k) {
-        gp_Pnt P;
-        gp_Dir N;
-        pointAndNormalAt(i, U, P, N);
-        points.push_back(P);
-        normals.push_back(N);
-        if (method == SolverMethod::ResolvedMotionRate) {
-            gp_Mat R;
-            machine->orientationMatrix(N, R, 0.0);
-            orientations.push_back(R);
+    // The parameters are stepped as one running sum per edge, so each block starts from the
+    // sum the samples before it reached: the poses are those of one sample after the other.
+    std::vector<SampleBlock> blocks;
+    std::size_t pose = points.size();
+    for (int i = 0; i < edges.Length(); ++i) {
+        const double span = curves[i].LastParameter() - curves[i].FirstParameter();
+        // With one sample per edge only its start is taken, and there is no step.
+        const double step = discretisation > 1 ? span * edgeDirection[i] / (discretisation - 1) : 0.0;
+        double U = startParameter(i, edgeDirection[i]);
+        for (int k = 0; k < discretisation; ++k) {
+            if (k % samplesPerBlock == 0) {
+                const int samples = std::min(samplesPerBlock, discretisation - k);
+                blocks.push_back({i, k, samples, U, pose});
+                pose += std::size_t(samples);
+            }
+            U += step;
         }
-        sampled();
-        U += step;
     }
+    const std::size_t first = points.size();
+    points.resize(pose);
+    normals.resize(pose);
+    const bool framed = method == SolverMethod::ResolvedMotionRate;
+    if (framed)
+        orientations.resize(pose);
+
+    const auto sampleBlock = [&](std::size_t b) {
+        const SampleBlock& block = blocks[b];
+        const int i = block.edge;
+        const double span = curves[i].LastParameter() - curves[i].FirstParameter();
+        const double step = discretisation > 1 ? span * edgeDirection[i] / (discretisation - 1) : 0.0;
+        EdgeSampler sampler(TopoDS::Edge(edges(i + 1)), face);
+        double U = block.firstParameter;
+        for (int k = 0; k < block.samples; ++k) {
+            const std::size_t at = block.firstPose + std::size_t(k);
+            sampleAt(sampler.curve, sampler.pcurve, sampler.surfaceProperties, i, U, points[at],
+                     normals[at]);
+            if (framed)
+                machine->orientationMatrix(normals[at], orientations[at], 0.0);
+            U += step;
+        }
+    };
+    const auto serveUser = [&](std::size_t blocksDone) {
+        if (!samplingPoll)
+            return true;
+        std::size_t posesDone = first;
+        for (std::size_t b = 0; b < blocksDone; ++b)
+            posesDone += std::size_t(blocks[b].samples);
+        // The poll moves the progress on at multiples of 256 poses only.
+        return samplingPoll->showing(int(std::min<std::size_t>(posesDone, INT_MAX) & ~255));
+    };
+    if (!runBlocksInParallel(blocks.size(), sampleBlock, serveUser))
+        throw SamplingCancelled();
 }
 
 void KorlanPath::addDescent()
@@ -186,14 +264,7 @@ void KorlanPath::addDescent()
 
 void KorlanPath::pointAndNormalAt(int i, double U, gp_Pnt& P, gp_Dir& N)
 {
-    P = curves[i].Value(U);
-    const gp_Pnt2d uv = pcurves[i].Value(U);
-    surfaceProperties->SetParameters(uv.X(), uv.Y());
-    if (!surfaceProperties->IsNormalDefined())
-        throw DiscretisationError(numbered("The face normal is undefined on edge", i + 1));
-    N = surfaceProperties->Normal();
-    if (N.Z() < 0.0)
-        N.Reverse();
+    sampleAt(curves[i], pcurves[i], *surfaceProperties, i, U, P, N);
 }
 
 void KorlanPath::addTransition(const gp_Pnt& Pa, const gp_Dir& Na, const gp_Pnt& Pb,

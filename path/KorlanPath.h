@@ -117,8 +117,9 @@ private:
     // The direction of travel of each edge: +1 from its first parameter to its last, -1 back.
     std::vector<int> chainEdges() const;
     double startParameter(int i, int direction) const;
-    // Appends the discretisation samples of edge i, travelled in the given direction.
-    void sampleEdge(int i, int direction);
+    // Appends the discretisation samples of every edge, each travelled in its direction, the
+    // edges' blocks of samples made side by side on the machine's cores.
+    void sampleEdges(const std::vector<int>& edgeDirection);
     // Puts five poses 10, 8, 6, 4 and 2 mm above the first one in front of the run.
     void addDescent();
     // After each sampled pose: shows the sampling's progress now and then, and throws

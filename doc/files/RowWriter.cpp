@@ -55,13 +55,18 @@ void triple(TextSink& out, const Triple& t)
 
 void pointRows(TextSink& out, std::span<const Triple> points, std::span<const Triple> normals)
 {
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        triple(out, points[i]);
-        out.tab();
-        triple(out, normals[i]);
-        out.tab();
-        out.endLine();
-    }
+    constexpr std::size_t longestRow = 6 * (TextSink::longestDouble + 1) + 1;
+    formatRowBlocks(out, points.size(), longestRow, [points, normals](TextSink& block,
+                                                                      std::size_t first,
+                                                                      std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            triple(block, points[i]);
+            block.tab();
+            triple(block, normals[i]);
+            block.tab();
+            block.endLine();
+        }
+    });
 }
 
 SaveProblem finished(TextSink& out, const QIODevice& device)

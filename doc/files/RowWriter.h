@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileOutcome.h"
+#include "RowBlocks.h"
 #include "SimulationRecord.h"
 #include "TextSink.h"
 
@@ -58,18 +59,22 @@ SaveProblem jointRowsProblem(std::span<const Row> rows)
 template <class Row>
 void jointRows(TextSink& out, std::span<const Row> rows)
 {
-    for (const Row& r : rows) {
-        out.number(r.x);
-        out.tab();
-        out.number(r.y);
-        out.tab();
-        out.number(r.z);
-        out.tab();
-        out.number(r.aDeg);
-        out.tab();
-        out.number(r.cDeg);
-        out.endLine();
-    }
+    constexpr std::size_t longestRow = 5 * (TextSink::longestDouble + 1);
+    formatRowBlocks(out, rows.size(), longestRow, [rows](TextSink& block, std::size_t first,
+                                                         std::size_t last) {
+        for (const Row& r : rows.subspan(first, last - first)) {
+            block.number(r.x);
+            block.tab();
+            block.number(r.y);
+            block.tab();
+            block.number(r.z);
+            block.tab();
+            block.number(r.aDeg);
+            block.tab();
+            block.number(r.cDeg);
+            block.endLine();
+        }
+    });
 }
 
 } // namespace rowwriter

@@ -14,8 +14,7 @@ namespace {
 // with a small block, which grows up to this.
 constexpr std::size_t blockSize = 1 << 20;
 constexpr std::size_t firstBlockSize = 1 << 12;
-// The longest number written: "-2.22507e-308" or an unsigned long, with room to spare.
-constexpr std::size_t longestNumber = 32;
+constexpr std::size_t longestNumber = TextSink::longestNumber;
 
 // The powers of ten a double holds exactly.
 constexpr double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -113,8 +112,14 @@ char* shortGeneral(char* out, double value)
 } // namespace
 
 TextSink::TextSink(QIODevice& device)
-    : device(device)
+    : device(&device)
     , block(firstBlockSize)
+{
+}
+
+TextSink::TextSink(std::size_t capacity)
+    : device(nullptr)
+    , block(std::max(capacity, longestNumber))
 {
 }
 
@@ -152,18 +157,32 @@ void TextSink::number(unsigned long value)
 
 char* TextSink::grow(std::size_t size)
 {
-    if (block.size() < blockSize)
+    if (!device || block.size() < blockSize)
         block.resize(std::max(block.size() * 2, used + size));
     else
         flush();
     return block.data() + used;
 }
 
+void TextSink::write(std::string_view bytes)
+{
+    if (!bytes.empty() && !failed)
+        failed = device->write(bytes.data(), static_cast<qint64>(bytes.size()))
+              != static_cast<qint64>(bytes.size());
+}
+
 void TextSink::flush()
 {
-    if (used != 0 && !failed)
-        failed = device.write(block.data(), static_cast<qint64>(used)) != static_cast<qint64>(used);
+    if (!device)
+        return;
+    write(contents());
     used = 0;
+}
+
+void TextSink::passOn(const TextSink& part)
+{
+    flush();
+    write(part.contents());
 }
 
 bool TextSink::finish()

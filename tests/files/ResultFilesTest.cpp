@@ -2,9 +2,14 @@
 #include "FileRecords.h"
 #include "ResultFiles.h"
 
+#include "RowBlocks.h"
+
 #include <QBuffer>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
 
 using namespace filerecords;
 
@@ -26,7 +31,47 @@ QByteArray pointsText(std::span<const Triple> points, std::span<const Triple> no
     return buffer.data();
 }
 
+// printf's text of a row of numbers, each followed by `separator` but the last by `end`.
+template <std::size_t N>
+void appendPrinted(QByteArray& text, const double (&values)[N], const char* separator,
+                   const char* end)
+{
+    char number[64];
+    for (std::size_t i = 0; i < N; ++i) {
+        std::snprintf(number, sizeof number, "%g", values[i]);
+        text += number;
+        text += i + 1 < N ? separator : end;
+    }
+}
+
 } // namespace
+
+// A long table is formatted in blocks side by side; its text must still be printf's, row for
+// row, across the blocks' seams and the last, shorter block.
+TEST(ResultFiles, LongTablesAreWrittenAsPrintfWritesThemRowForRow)
+{
+    const std::size_t count = rowsPerBlock * 37 + 5;
+    std::mt19937_64 random(20261218);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-6, 6);
+    const auto value = [&] { return mantissa(random) * std::pow(10.0, exponent(random)); };
+    std::vector<JointValues> rows(count);
+    std::vector<Triple> points(count), normals(count);
+    QByteArray jointsExpected = QByteArray::number(qlonglong(count)) + '\n';
+    QByteArray pointsExpected = jointsExpected;
+    for (std::size_t i = 0; i < count; ++i) {
+        rows[i] = {value(), value(), value(), value(), value()};
+        points[i] = {value(), value(), value()};
+        normals[i] = {value(), value(), 1.0 + std::fabs(value())};
+        appendPrinted(jointsExpected, {rows[i].x, rows[i].y, rows[i].z, rows[i].aDeg, rows[i].cDeg},
+                      "\t", "\n");
+        appendPrinted(pointsExpected, {points[i].x, points[i].y, points[i].z, normals[i].x,
+                                       normals[i].y, normals[i].z},
+                      "\t", "\t\n");
+    }
+    EXPECT_TRUE(jointText(rows) == jointsExpected);
+    EXPECT_TRUE(pointsText(points, normals) == pointsExpected);
+}
 
 TEST(JointCoordinatesFile, WritesTheCountThenOneTabSeparatedRowEach)
 {

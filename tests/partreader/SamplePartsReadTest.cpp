@@ -29,14 +29,14 @@ int faceCount(const TopoDS_Shape& shape)
     return n;
 }
 
-bool everyFaceMeshed(const TopoDS_Shape& shape)
+int meshedFaceCount(const TopoDS_Shape& shape)
 {
+    int n = 0;
     for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next()) {
         TopLoc_Location location;
-        if (BRep_Tool::Triangulation(TopoDS::Face(it.Current()), location).IsNull())
-            return false;
+        n += !BRep_Tool::Triangulation(TopoDS::Face(it.Current()), location).IsNull();
     }
-    return true;
+    return n;
 }
 
 TopoDS_Shape readInProcess(const QString& fileName)
@@ -63,12 +63,21 @@ TEST(SamplePartsRead, EachComesBackWholeAndMeshedForDisplay)
         ASSERT_TRUE(result.ok()) << result.message.toStdString();
         EXPECT_TRUE(result.warning.isEmpty()) << result.warning.toStdString();
         EXPECT_EQ(faceCount(result.shape), faceCount(readInProcess(dir + QString::fromLatin1(s.sameAs))));
-        EXPECT_TRUE(everyFaceMeshed(result.shape));
+        EXPECT_EQ(meshedFaceCount(result.shape), faceCount(result.shape));
         // The display would mesh nothing more.
         EXPECT_TRUE(StdPrs_ToolTriangulatedShape::IsTessellated(result.shape, new Prs3d_Drawer()));
     }
     EXPECT_FALSE(readPartFile(QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep")).IsNull());
     EXPECT_TRUE(readPartFile(QStringLiteral(MIRELO_DATA_DIR "/parts/none.brep")).IsNull());
+}
+
+// A program that shows nothing gets the shape whole, and unmeshed.
+TEST(SamplePartsRead, UnmeshedWhenNothingIsShown)
+{
+    const QString plate = QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep");
+    const TopoDS_Shape shape = readPartFile(plate, PartMeshing::None);
+    EXPECT_EQ(faceCount(shape), faceCount(readInProcess(plate)));
+    EXPECT_EQ(meshedFaceCount(shape), 0);
 }
 
 TEST(SamplePartsRead, ShapeFailingTheCheckComesWithAWarning)

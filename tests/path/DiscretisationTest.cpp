@@ -2,6 +2,10 @@
 #include "DiscretisationError.h"
 #include "PathFixtures.h"
 
+#include <Geom_BSplineSurface.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <gp_Cylinder.hxx>
 
@@ -19,7 +23,78 @@ struct CountCase
     std::size_t expectedPoses;
 };
 
+// A wavy B-spline patch over 0..90 × 0..90 of three spans each way: its evaluation goes
+// through the kernel's per-span caches.
+TopoDS_Face wavyPatch()
+{
+    TColgp_Array2OfPnt poles(1, 6, 1, 6);
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 6; ++j)
+            poles(i, j) = gp_Pnt(18.0 * (i - 1), 18.0 * (j - 1), 6.0 * std::sin(i * 1.3 + j * 0.7));
+    TColStd_Array1OfReal knots(1, 4);
+    TColStd_Array1OfInteger multiplicities(1, 4);
+    for (int k = 1; k <= 4; ++k) {
+        knots(k) = k - 1;
+        multiplicities(k) = k == 1 || k == 4 ? 4 : 1;
+    }
+    Handle(Geom_BSplineSurface) surface =
+        new Geom_BSplineSurface(poles, knots, knots, multiplicities, multiplicities, 3, 3);
+    return BRepBuilderAPI_MakeFace(surface, 1e-7);
+}
+
+bool same(const gp_XYZ& a, const gp_XYZ& b)
+{
+    return a.X() == b.X() && a.Y() == b.Y() && a.Z() == b.Z();
+}
+
 } // namespace
+
+// Long edges are sampled in blocks side by side; the poses must be those of one sample after
+// the other, bit for bit, on the B-spline patch's cached evaluation as on a curved face.
+TEST(Discretisation, LongEdgesSampledInBlocksGiveThePosesOfOneSampleAfterTheOther)
+{
+    const TopoDS_Face faces[] = {wavyPatch(), sampleFace("cylinder-cap.brep", GeomAbs_Cylinder)};
+    for (const TopoDS_Face& face : faces) {
+        ASSERT_FALSE(face.IsNull());
+        PlanePath fixture;
+        KorlanPath& path = fixture.path;
+        path.method = SolverMethod::ResolvedMotionRate;
+        path.discretisation = 2 * 4096 + 3;
+        path.face = face;
+        for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next())
+            if (!BRep_Tool::Degenerated(TopoDS::Edge(edges.Current())))
+                path.edges.Append(edges.Current());
+        path.discretise();
+
+        const int d = path.discretisation;
+        std::size_t pose = std::size_t(d) + 1; // after the approach
+        int mismatches = 0;
+        for (int i = 0; i < path.edges.Length(); ++i) {
+            const BRepAdaptor_Curve& curve = path.curves[i];
+            // The edge runs from whichever end its first sample lies at.
+            gp_Pnt P;
+            gp_Dir N;
+            path.pointAndNormalAt(i, curve.FirstParameter(), P, N);
+            const bool forward = P.IsEqual(path.points[pose], 0.0);
+            const double step = (curve.LastParameter() - curve.FirstParameter()) * (forward ? 1 : -1)
+                              / (d - 1);
+            double U = forward ? curve.FirstParameter() : curve.LastParameter();
+            for (int k = 0; k < d; ++k, ++pose, U += step) {
+                path.pointAndNormalAt(i, U, P, N);
+                gp_Mat R;
+                fixture.machine.orientationMatrix(N, R, 0.0);
+                const gp_Mat& sampled = path.orientations[pose];
+                mismatches += !same(P.XYZ(), path.points[pose].XYZ())
+                           || !same(N.XYZ(), path.normals[pose].XYZ())
+                           || !same(R.Column(1), sampled.Column(1))
+                           || !same(R.Column(2), sampled.Column(2))
+                           || !same(R.Column(3), sampled.Column(3));
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+        EXPECT_EQ(pose + std::size_t(d) + 1, path.points.size());
+    }
+}
 
 TEST(Discretisation, PoseCountsPerMethod)
 {

@@ -201,11 +201,3 @@ QString batchHelpText()
     return parser.helpText();
 }
 
-bool isBatchCommandLine(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i)
-        for (const char* flag : {"--batch", "--help", "--version"})
-            if (std::strcmp(argv[i], flag) == 0)
-                return true;
-    return false;
-}

@@ -52,6 +52,3 @@ std::variant<BatchOptions, BatchRequest, BatchArgumentError> parseBatchArguments
 
 // The text of --help: every flag with what it does.
 QString batchHelpText();
-
-// Whether the command line asks for the batch program rather than the window.
-bool isBatchCommandLine(int argc, char* argv[]);

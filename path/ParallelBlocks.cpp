@@ -1,5 +1,7 @@
 #include "ParallelBlocks.h"
 
+#include "UsableCores.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -47,7 +49,7 @@ bool runBlocksInParallel(std::size_t blocks, const std::function<void(std::size_
         }
     };
     const std::size_t workers =
-        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), blocks);
+        std::min<std::size_t>(usableCores(), blocks);
     std::vector<std::jthread> threads;
     threads.reserve(workers);
     try {

@@ -1,5 +1,7 @@
 #include "RowBlocks.h"
 
+#include "UsableCores.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
@@ -118,7 +120,7 @@ void formatRowBlocks(TextSink& out, std::size_t count, std::size_t longestRow,
 {
     const std::size_t blocks = (count + rowsPerBlock - 1) / rowsPerBlock;
     const std::size_t workers =
-        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), blocks);
+        std::min<std::size_t>(usableCores(), blocks);
     if (workers < 2) {
         format(out, 0, count);
         return;

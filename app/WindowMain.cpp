@@ -1,7 +1,5 @@
-// The program's entry point: the batch program when the command line asks for it, otherwise
-// the application, font, translation, main window and event loop.
-#include "BatchOptions.h"
-#include "BatchRun.h"
+// The window program, started by `mirelo`: the application, font, translation, main window and
+// event loop.
 #include "InstalledData.h"
 #include "MireloApp.h"
 #include "MireloDoc.h"
@@ -13,13 +11,11 @@
 
 int main(int argc, char* argv[])
 {
-    // Without a display: no widget application, which would need a windowing system.
-    if (isBatchCommandLine(argc, argv)) {
-        QCoreApplication application(argc, argv);
-        return runBatch(QCoreApplication::arguments());
-    }
-
     QApplication application(argc, argv);
+    // The name of the program users start, not of this file: window classes and desktop
+    // entries go by it.
+    QApplication::setApplicationName(QStringLiteral("mirelo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("mirelo"));
     QApplication::setFont(programFont());
     const Translation translation(QLocale::system().name());
 

@@ -45,15 +45,15 @@ void sampleAt(const BRepAdaptor_Curve& curve, const BRepAdaptor_Curve2d& pcurve,
         N.Reverse();
 }
 
-// Samples in one block of an edge: a block takes a fraction of a millisecond, so cancelling
+// Samples in one block of the path: a block takes a fraction of a millisecond, so cancelling
 // answers at once and starting it costs nothing next to it.
-constexpr int samplesPerBlock = 4096;
+constexpr std::size_t samplesPerBlock = 4096;
 
-// A run of consecutive samples of one edge, and where its poses go.
-struct SampleBlock
+// A run of consecutive samples of one edge, and where its poses go. A block of the path holds
+// one or more: a long edge is cut at the blocks' bounds, short ones share a block.
+struct SamplePiece
 {
     int edge;
-    int firstSample;
     int samples;
     double firstParameter;
     std::size_t firstPose;
@@ -196,57 +196,59 @@ double KorlanPath::startParameter(int i, int direction) const
 
 void KorlanPath::sampleEdges(const std::vector<int>& edgeDirection)
 {
-    // The parameters are stepped as one running sum per edge, so each block starts from the
+    // The parameters are stepped as one running sum per edge, so each piece starts from the
     // sum the samples before it reached: the poses are those of one sample after the other.
-    std::vector<SampleBlock> blocks;
-    std::size_t pose = points.size();
+    const std::size_t first = points.size();
+    std::vector<double> steps;
+    std::vector<SamplePiece> pieces;
+    // Where each block's pieces begin, and one past the last block's.
+    std::vector<std::size_t> blockPieces{0};
+    std::size_t sample = 0;
     for (int i = 0; i < edges.Length(); ++i) {
         const double span = curves[i].LastParameter() - curves[i].FirstParameter();
         // With one sample per edge only its start is taken, and there is no step.
-        const double step = discretisation > 1 ? span * edgeDirection[i] / (discretisation - 1) : 0.0;
+        steps.push_back(discretisation > 1 ? span * edgeDirection[i] / (discretisation - 1) : 0.0);
         double U = startParameter(i, edgeDirection[i]);
-        for (int k = 0; k < discretisation; ++k) {
-            if (k % samplesPerBlock == 0) {
-                const int samples = std::min(samplesPerBlock, discretisation - k);
-                blocks.push_back({i, k, samples, U, pose});
-                pose += std::size_t(samples);
-            }
-            U += step;
+        for (int k = 0; k < discretisation; ++k, ++sample) {
+            const bool blockBegins = sample > 0 && sample % samplesPerBlock == 0;
+            if (blockBegins)
+                blockPieces.push_back(pieces.size());
+            if (k == 0 || blockBegins)
+                pieces.push_back({i, 0, U, first + sample});
+            ++pieces.back().samples;
+            U += steps.back();
         }
     }
-    const std::size_t first = points.size();
-    points.resize(pose);
-    normals.resize(pose);
+    blockPieces.push_back(pieces.size());
+    points.resize(first + sample);
+    normals.resize(first + sample);
     const bool framed = method == SolverMethod::ResolvedMotionRate;
     if (framed)
-        orientations.resize(pose);
+        orientations.resize(first + sample);
 
     const auto sampleBlock = [&](std::size_t b) {
-        const SampleBlock& block = blocks[b];
-        const int i = block.edge;
-        const double span = curves[i].LastParameter() - curves[i].FirstParameter();
-        const double step = discretisation > 1 ? span * edgeDirection[i] / (discretisation - 1) : 0.0;
-        EdgeSampler sampler(TopoDS::Edge(edges(i + 1)), face);
-        double U = block.firstParameter;
-        for (int k = 0; k < block.samples; ++k) {
-            const std::size_t at = block.firstPose + std::size_t(k);
-            sampleAt(sampler.curve, sampler.pcurve, sampler.surfaceProperties, i, U, points[at],
-                     normals[at]);
-            if (framed)
-                machine->orientationMatrix(normals[at], orientations[at], 0.0);
-            U += step;
+        for (std::size_t p = blockPieces[b]; p < blockPieces[b + 1]; ++p) {
+            const SamplePiece& piece = pieces[p];
+            EdgeSampler sampler(TopoDS::Edge(edges(piece.edge + 1)), face);
+            double U = piece.firstParameter;
+            for (int k = 0; k < piece.samples; ++k) {
+                const std::size_t at = piece.firstPose + std::size_t(k);
+                sampleAt(sampler.curve, sampler.pcurve, sampler.surfaceProperties, piece.edge, U,
+                         points[at], normals[at]);
+                if (framed)
+                    machine->orientationMatrix(normals[at], orientations[at], 0.0);
+                U += steps[std::size_t(piece.edge)];
+            }
         }
     };
     const auto serveUser = [&](std::size_t blocksDone) {
         if (!samplingPoll)
             return true;
-        std::size_t posesDone = first;
-        for (std::size_t b = 0; b < blocksDone; ++b)
-            posesDone += std::size_t(blocks[b].samples);
+        const std::size_t posesDone = first + std::min(sample, blocksDone * samplesPerBlock);
         // The poll moves the progress on at multiples of 256 poses only.
         return samplingPoll->showing(int(std::min<std::size_t>(posesDone, INT_MAX) & ~255));
     };
-    if (!runBlocksInParallel(blocks.size(), sampleBlock, serveUser))
+    if (!runBlocksInParallel(blockPieces.size() - 1, sampleBlock, serveUser))
         throw SamplingCancelled();
 }
 

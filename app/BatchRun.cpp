@@ -153,13 +153,15 @@ void writeProgram(QIODevice& device, BatchOutputs& outputs, const MireloDoc& doc
     outputs.written("gcode", writeGCode(device, header, rows, limits, motion));
 }
 
-int run(const BatchOptions& options)
+int run(const BatchOptions& options, const std::function<void(int)>& ended)
 {
     const std::vector<TopoDS_Face> faces = partFaces(readPart(options.partFile));
     if (faces.empty())
         throw BatchError{QStringLiteral("--part %1: the shape has no face").arg(options.partFile)};
     if (options.listFaces) {
         print(stdout, faceListing(faces));
+        if (ended)
+            ended(batchDone);
         return batchDone;
     }
     const TopoDS_Face face = chosenFace(faces, options);
@@ -196,12 +198,15 @@ int run(const BatchOptions& options)
         if (const std::optional<QString> error = writeSimulationFile(*sim, doc))
             throw BatchError{*error};
     outputs.commit();
-    return runnable ? batchDone : batchCheckFailed;
+    const int status = runnable ? batchDone : batchCheckFailed;
+    if (ended)
+        ended(status);
+    return status;
 }
 
 } // namespace
 
-int runBatch(const QStringList& arguments)
+int runBatch(const QStringList& arguments, const std::function<void(int)>& ended)
 {
     const auto parsed = parseBatchArguments(arguments);
     if (const auto* error = std::get_if<BatchArgumentError>(&parsed)) {
@@ -214,7 +219,7 @@ int runBatch(const QStringList& arguments)
         return batchDone;
     }
     try {
-        return run(std::get<BatchOptions>(parsed));
+        return run(std::get<BatchOptions>(parsed), ended);
     } catch (const BatchError& error) {
         print(stderr, QStringLiteral("mirelo: %1\n").arg(error.message));
     } catch (const Standard_Failure& failure) {

@@ -220,6 +220,11 @@ void KorlanPath::sampleEdges(const std::vector<int>& edgeDirection)
         }
     }
     blockPieces.push_back(pieces.size());
+    // The edges as plain values: even reading the kernel's sequence moves its cursor, which
+    // two threads may not share.
+    std::vector<TopoDS_Edge> pathEdges;
+    for (int i = 1; i <= edges.Length(); ++i)
+        pathEdges.push_back(TopoDS::Edge(edges(i)));
     points.resize(first + sample);
     normals.resize(first + sample);
     const bool framed = method == SolverMethod::ResolvedMotionRate;
@@ -229,7 +234,7 @@ void KorlanPath::sampleEdges(const std::vector<int>& edgeDirection)
     const auto sampleBlock = [&](std::size_t b) {
         for (std::size_t p = blockPieces[b]; p < blockPieces[b + 1]; ++p) {
             const SamplePiece& piece = pieces[p];
-            EdgeSampler sampler(TopoDS::Edge(edges(piece.edge + 1)), face);
+            EdgeSampler sampler(pathEdges[std::size_t(piece.edge)], face);
             double U = piece.firstParameter;
             for (int k = 0; k < piece.samples; ++k) {
                 const std::size_t at = piece.firstPose + std::size_t(k);

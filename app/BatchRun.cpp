@@ -65,6 +65,14 @@ TopoDS_Shape readPart(const QString& fileName)
     return part;
 }
 
+std::vector<TopoDS_Face> readFaces(const QString& partFile)
+{
+    std::vector<TopoDS_Face> faces = partFaces(readPart(partFile));
+    if (faces.empty())
+        throw BatchError{QStringLiteral("--part %1: the shape has no face").arg(partFile)};
+    return faces;
+}
+
 // The face the command line names.
 TopoDS_Face chosenFace(const std::vector<TopoDS_Face>& faces, const BatchOptions& options)
 {
@@ -150,27 +158,26 @@ void writeProgram(QIODevice& device, BatchOutputs& outputs, const MireloDoc& doc
     }
     const GCodeHeader header =
         gcodeHeaderFor(doc.path, doc.machine, options.partFile, options.settingsFile);
-    outputs.written("gcode", writeGCode(device, header, rows, limits, motion));
+    const bool written = writeGCode(device, header, rows, limits, motion);
+    outputs.written("gcode", written ? SaveProblem() : SaveProblem(device.errorString()));
 }
 
 int run(const BatchOptions& options, const std::function<void(int)>& ended)
 {
-    const std::vector<TopoDS_Face> faces = partFaces(readPart(options.partFile));
-    if (faces.empty())
-        throw BatchError{QStringLiteral("--part %1: the shape has no face").arg(options.partFile)};
     if (options.listFaces) {
-        print(stdout, faceListing(faces));
+        print(stdout, faceListing(readFaces(options.partFile)));
         if (ended)
             ended(batchDone);
         return batchDone;
     }
-    const TopoDS_Face face = chosenFace(faces, options);
-
-    BatchOutputs outputs(options.partFile);
+    // The outputs first: a name that cannot be written is refused before the part is read.
+    BatchOutputs outputs({{"part", options.partFile}, {"settings", options.settingsFile}});
     QIODevice* joints = options.jointsFile.isEmpty() ? nullptr : &outputs.open("joints", options.jointsFile);
     QIODevice* points = options.pointsFile.isEmpty() ? nullptr : &outputs.open("points", options.pointsFile);
     QIODevice* gcode = options.gcodeFile.isEmpty() ? nullptr : &outputs.open("gcode", options.gcodeFile);
     QIODevice* sim = options.simFile.isEmpty() ? nullptr : &outputs.open("sim", options.simFile);
+
+    const TopoDS_Face face = chosenFace(readFaces(options.partFile), options);
 
     BatchPrompts prompts(options);
     MireloDoc doc;
@@ -189,14 +196,11 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
     if (gcode)
         writeProgram(*gcode, outputs, doc, options);
     if (joints)
-        outputs.written("joints", !writeJointRows(std::span<const JointRow>(*doc.path.jointCoordinates),
-                                                  *joints));
+        outputs.written("joints", writeJointRows(std::span<const JointRow>(*doc.path.jointCoordinates), *joints));
     if (points)
-        outputs.written("points", !writeCartesianPoints(triplesOf(doc.path.points),
-                                                        triplesOf(doc.path.normals), *points));
+        outputs.written("points", writeCartesianPoints(triplesOf(doc.path.points), triplesOf(doc.path.normals), *points));
     if (sim)
-        if (const std::optional<QString> error = writeSimulationFile(*sim, doc))
-            throw BatchError{*error};
+        outputs.written("sim", writeSimulationFile(*sim, doc));
     outputs.commit();
     const int status = runnable ? batchDone : batchCheckFailed;
     if (ended)

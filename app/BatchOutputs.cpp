@@ -32,8 +32,8 @@ BatchOutputs::BatchOutputs(const std::vector<BatchInput>& given)
     // An input that cannot be resolved cannot be read either, and its reader says why.
     for (const BatchInput& input : given)
         if (!input.fileName.isEmpty())
-            if (const auto resolved = resolveFile(input.fileName); resolved.index() == 0)
-                inputs.push_back({flagName(input.flag), input.fileName, std::get<ResolvedFile>(resolved)});
+            if (const auto resolved = resolveFile(input.fileName); const ResolvedFile* file = std::get_if<ResolvedFile>(&resolved))
+                inputs.push_back({flagName(input.flag), input.fileName, *file});
 }
 
 QIODevice& BatchOutputs::open(const char* flag, const QString& fileName)

@@ -79,7 +79,8 @@ TEST_F(BatchMessagesTest, APartThatCannotBeReadIsRefusedWithTheReadersOwnReason)
         EXPECT_EQ(refused.exitCode, 1) << c.name;
         EXPECT_EQ(refused.err, QStringLiteral("mirelo: --part: %1\n").arg(messageLine(read.message))) << c.name;
         EXPECT_TRUE(refused.err.contains(QLatin1String(c.meaning))) << c.name << ": " << refused.err.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(file("out.jnt"))) << c.name;
+        EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("out.jnt*")}, QDir::AllEntries | QDir::Hidden).isEmpty())
+            << c.name << ": no output and no temporary file";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -48,9 +49,14 @@ constexpr FlagSpec flags[] = {
     {"force", "", "Writes the program even with rows outside the travel."},
     {"check", "", "Checks every row against the machine and prints a summary; exit status 2 when "
                   "some row cannot be run."},
+    {"trace", "", "Writes the computation's traces to the error stream; without it a run that "
+                  "succeeds writes nothing there but warnings."},
     {"help", "", "Prints this help."},
     {"version", "", "Prints the version."},
 };
+
+// The flags that name a file the run writes.
+constexpr const char* outputFlags[] = {"joints", "points", "gcode", "sim"};
 
 void addFlags(QCommandLineParser& parser)
 {
@@ -137,6 +143,13 @@ private:
 BatchOptions readOptions(const FlagReader& flags)
 {
     BatchOptions options;
+    const bool asked = flags.isSet("list-faces") || flags.isSet("check")
+        || std::any_of(std::begin(outputFlags), std::end(outputFlags),
+                       [&flags](const char* flag) { return flags.isSet(flag); });
+    if (!asked)
+        throw BatchArgumentError{QStringLiteral(
+            "nothing was asked: give an output (--joints, --points, --gcode or --sim), --check or "
+            "--list-faces")};
     if (!flags.isSet("part"))
         flags.fail("part", "a part file is needed");
     options.partFile = flags.text("part");
@@ -168,6 +181,7 @@ BatchOptions readOptions(const FlagReader& flags)
     options.safeHeight = flags.number("safe-height");
     options.force = flags.isSet("force");
     options.check = flags.isSet("check");
+    options.trace = flags.isSet("trace");
     return options;
 }
 

@@ -36,6 +36,8 @@ struct BatchOptions
     std::optional<double> safeHeight;
     bool force = false;
     bool check = false;
+    // Lets the computation's traces through to the error stream.
+    bool trace = false;
 };
 
 // What the command line asks for besides a run.

@@ -1,9 +1,10 @@
 #include "BatchOutputFile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,61 +12,130 @@
 
 namespace {
 
-// The file a name stands for: the end of its symbolic links, so that a link stays a link.
-QString resolved(const QString& fileName)
+QString systemReason(int error)
 {
-    const QFileInfo info(fileName);
-    return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The permissions a file made under `target` should have: those of the file it replaces, or
-// what the umask leaves of read and write for all.
-mode_t permissionsFor(const QByteArray& target)
+// Calls `make` with names "base.XXXXXX", of random letters, until one is free; the name made,
+// or the system's reason.
+template <class Make>
+std::variant<QByteArray, QString> freshName(const QByteArray& base, Make make)
 {
-    struct stat existing {};
-    if (::stat(target.constData(), &existing) == 0)
-        return existing.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-QString systemError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = base + '.';
+        for (int i = 0; i < 6; ++i)
+            name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+        if (make(name))
+            return name;
+        if (errno != EEXIST)
+            return systemReason(errno);
+    }
+    return systemReason(EEXIST);
 }
 
 } // namespace
 
-BatchOutputFile::BatchOutputFile(const QString& fileName)
-    : target(resolved(fileName))
-    , temporary(target + QStringLiteral(".XXXXXX"))
+std::variant<std::unique_ptr<BatchOutputFile>, QString> BatchOutputFile::create(const ResolvedFile& target)
+{
+    // A new file gets what the umask leaves of read and write for all at once; one that
+    // replaces a file gets that file's permissions when the run commits, and none meanwhile.
+    const mode_t mode = target.exists ? 0600 : 0666;
+    int descriptor = -1;
+    const auto made = freshName(target.path, [&](const QByteArray& name) {
+        descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        return descriptor >= 0;
+    });
+    if (const QString* reason = std::get_if<QString>(&made))
+        return *reason;
+    return std::unique_ptr<BatchOutputFile>(
+        new BatchOutputFile(target.path, std::get<QByteArray>(made), descriptor));
+}
+
+BatchOutputFile::BatchOutputFile(const QByteArray& target, const QByteArray& temporary, int descriptor)
+    : target(target)
+    , temporary(temporary)
+    , descriptor(descriptor)
+    , writer(std::make_unique<BatchFileDevice>(descriptor))
 {
 }
 
-bool BatchOutputFile::open()
+BatchOutputFile::~BatchOutputFile()
 {
-    return temporary.open();
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (!replaced)
+        ::unlink(temporary.constData());
 }
 
-bool BatchOutputFile::commit()
+std::optional<QString> BatchOutputFile::writeFailure() const
 {
-    if (!temporary.flush()) {
-        failure = temporary.errorString();
-        return false;
+    if (writer->failed())
+        return writer->errorString();
+    return std::nullopt;
+}
+
+std::optional<QString> BatchOutputFile::finish()
+{
+    if (const std::optional<QString> failure = writeFailure())
+        return failure;
+    struct stat old {};
+    if (::stat(target.constData(), &old) == 0) {
+        if (::fchmod(descriptor, old.st_mode & 0777) != 0)
+            return systemReason(errno);
+    } else if (errno != ENOENT) {
+        return systemReason(errno);
     }
-    const QByteArray from = QFile::encodeName(temporary.fileName());
-    const QByteArray to = QFile::encodeName(target);
-    if (::fchmod(temporary.handle(), permissionsFor(to)) != 0 || std::rename(from, to) != 0) {
-        failure = systemError();
-        return false;
-    }
-    temporary.setAutoRemove(false);
-    temporary.close();
-    return true;
+    // A file system that writes late (NFS) reports a full disk here.
+    const int closed = ::close(descriptor);
+    descriptor = -1;
+    if (closed != 0)
+        return systemReason(errno);
+    return std::nullopt;
 }
 
-QString BatchOutputFile::errorString() const
+std::optional<QString> BatchOutputFile::keepOld()
 {
-    return failure.isEmpty() ? temporary.errorString() : failure;
+    struct stat old {};
+    if (::lstat(target.constData(), &old) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional(systemReason(errno));
+    const auto made = freshName(target + ".old", [this](const QByteArray& name) {
+        return ::link(target.constData(), name.constData()) == 0;
+    });
+    if (const QString* reason = std::get_if<QString>(&made))
+        return QStringLiteral("the old file cannot be kept while it is replaced: ") + *reason;
+    kept = std::get<QByteArray>(made);
+    return std::nullopt;
+}
+
+std::optional<QString> BatchOutputFile::replace()
+{
+    if (std::rename(temporary.constData(), target.constData()) != 0)
+        return systemReason(errno);
+    replaced = true;
+    return std::nullopt;
+}
+
+std::optional<QString> BatchOutputFile::restore()
+{
+    if (!replaced)
+        return std::nullopt;
+    if (kept.isEmpty())
+        return ::unlink(target.constData()) == 0 ? std::nullopt : std::optional(systemReason(errno));
+    if (std::rename(kept.constData(), target.constData()) != 0) {
+        stranded = kept;
+        kept.clear();
+        return systemReason(errno);
+    }
+    kept.clear();
+    return std::nullopt;
+}
+
+void BatchOutputFile::dropOld()
+{
+    if (kept.isEmpty())
+        return;
+    ::unlink(kept.constData());
+    kept.clear();
 }

@@ -1,28 +1,57 @@
 #pragma once
 
-#include <QString>
-#include <QTemporaryFile>
+#include "BatchFileDevice.h"
+#include "BatchResolvedFile.h"
 
-// An output file of a batch run, written under a temporary name in its folder and renamed over
-// the named file when whole, so that a run that fails leaves the old file as it was. Unlike
-// QSaveFile it does not wait for the disk to hold the bytes before the rename: a run can write
-// its outputs again from its inputs, and on this kind of disk the wait took longer than
-// computing a million poses.
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// One output file of a batch run. Its bytes go to a temporary file in the folder of the file
+// they replace (the end of the name's links, so that a link stays a link), which takes that
+// file's place only when the run commits. Unlike QSaveFile it does not wait for the disk to
+// hold the bytes before the rename: a run can write its outputs again from its inputs, and on
+// this kind of disk the wait took longer than computing a million poses.
+// Each step gives the system's reason when it fails, and leaves the files as they were.
 class BatchOutputFile
 {
 public:
-    explicit BatchOutputFile(const QString& fileName);
+    // Makes the temporary file beside `target`, which is a regular file or no file yet.
+    static std::variant<std::unique_ptr<BatchOutputFile>, QString> create(const ResolvedFile& target);
+    // Removes the temporary file unless it took the target's place.
+    ~BatchOutputFile();
+    BatchOutputFile(const BatchOutputFile&) = delete;
+    BatchOutputFile& operator=(const BatchOutputFile&) = delete;
 
-    // Creates the temporary file; false with errorString() when the folder cannot take it.
-    bool open();
-    QIODevice& device() { return temporary; }
-    // Puts the bytes in place under the file's name, with the old file's permissions or, for a
-    // new file, those the user's umask leaves; false with errorString() when that failed.
-    bool commit();
-    QString errorString() const;
+    QIODevice& device() { return *writer; }
+    // Why writing went wrong, if it did.
+    std::optional<QString> writeFailure() const;
+
+    // Closes the temporary file with the permissions of the file it replaces, less setuid and
+    // setgid, or with those the umask leaves for a new file.
+    std::optional<QString> finish();
+    // Gives the file being replaced, when there is one, a second name to come back from.
+    std::optional<QString> keepOld();
+    // Renames the temporary file over the target.
+    std::optional<QString> replace();
+    // Undoes replace() after keepOld(): the old file back under its name, or the new file
+    // removed when there was none.
+    std::optional<QString> restore();
+    // Removes the old file's second name, if it still has one.
+    void dropOld();
+    // Where the old file stays when restore() could not put it back; empty otherwise.
+    const QByteArray& strandedName() const { return stranded; }
 
 private:
-    QString target;
-    QTemporaryFile temporary;
-    QString failure;
+    BatchOutputFile(const QByteArray& target, const QByteArray& temporary, int descriptor);
+
+    QByteArray target;
+    QByteArray temporary;
+    QByteArray kept;
+    QByteArray stranded;
+    int descriptor;
+    std::unique_ptr<BatchFileDevice> writer;
+    bool replaced = false;
 };

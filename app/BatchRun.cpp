@@ -5,9 +5,11 @@
 #include "BatchOutputs.h"
 #include "BatchPrompts.h"
 #include "BatchSimulationFiles.h"
+#include "BatchText.h"
+#include "BatchTraces.h"
 #include "GCodeRun.h"
 #include "MireloDoc.h"
-#include "PartFile.h"
+#include "PartReader.h"
 #include "PoseCheck.h"
 #include "PoseCheckText.h"
 #include "DocumentRecord.h"
@@ -15,54 +17,45 @@
 
 #include <Standard_Failure.hxx>
 
-#include <QFileInfo>
-
 #include <cstdio>
-#include <iostream>
+#include <exception>
+#include <new>
 
 namespace {
 
-void print(std::FILE* stream, const QString& text)
+// A message of the run on the error stream, as one line.
+void printMessage(const QString& text)
 {
-    std::fputs(text.toUtf8().constData(), stream);
+    printText(stderr, QStringLiteral("mirelo: ") + messageLine(text) + QLatin1Char('\n'));
 }
 
-// A warning of the document as one line: its line breaks become blanks, its " !" is dropped.
-QString oneLine(QString text)
+// A warning of the document without its " !".
+QString plainWarning(QString text)
 {
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (text.endsWith(QLatin1String(" !")))
         text.chop(2);
     return text;
 }
 
-// Keeps std::cout quiet while it lives: the kernel's readers tell it what they cannot read,
-// which would mix with the output that scripts read; the run reports the fault itself.
-class QuietStandardOutput
-{
-public:
-    QuietStandardOutput() : saved(std::cout.rdbuf(nullptr)) {}
-    ~QuietStandardOutput() { std::cout.rdbuf(saved); }
-    QuietStandardOutput(const QuietStandardOutput&) = delete;
-    QuietStandardOutput& operator=(const QuietStandardOutput&) = delete;
-
-private:
-    std::streambuf* saved;
-};
-
+// The part, read as the window reads it, with the reader's own reason when it cannot be; a
+// shape that fails the kernel's check is used, as in the window, after a warning.
 TopoDS_Shape readPart(const QString& fileName)
 {
-    if (!QFileInfo(fileName).isFile())
-        throw BatchError{QStringLiteral("--part %1: no such file").arg(fileName)};
-    TopoDS_Shape part;
-    {
-        const QuietStandardOutput quiet;
-        // Nothing is shown, so the reader need not mesh the part.
-        part = readPartFile(fileName, PartMeshing::None);
-    }
-    if (part.IsNull())
-        throw BatchError{QStringLiteral("--part %1: not a shape the program can read").arg(fileName)};
-    return part;
+    // Nothing is shown, so the reader need not mesh the part.
+    const PartReadResult read = readPartGuarded(fileName, nullptr, defaultPartReadLimits(), PartMeshing::None);
+    if (!read.ok())
+        throw BatchError{QStringLiteral("--part: ") + read.message};
+    if (!read.warning.isEmpty())
+        printMessage(QStringLiteral("warning: --part: ") + read.warning);
+    return read.shape;
+}
+
+std::vector<TopoDS_Face> readFaces(const QString& partFile)
+{
+    std::vector<TopoDS_Face> faces = partFaces(readPart(partFile));
+    if (faces.empty())
+        throw BatchError{QStringLiteral("--part %1: the shape has no face").arg(partFile)};
+    return faces;
 }
 
 // The face the command line names.
@@ -128,7 +121,7 @@ void compute(MireloDoc& doc, const BatchPrompts& prompts)
 {
     doc.slotCompute();
     if (!prompts.warnings().isEmpty())
-        throw BatchError{oneLine(prompts.warnings().first())};
+        throw BatchError{plainWarning(prompts.warnings().first())};
     if (!doc.computed)
         throw BatchError{QStringLiteral("the computation did not finish")};
 }
@@ -150,27 +143,26 @@ void writeProgram(QIODevice& device, BatchOutputs& outputs, const MireloDoc& doc
     }
     const GCodeHeader header =
         gcodeHeaderFor(doc.path, doc.machine, options.partFile, options.settingsFile);
-    outputs.written("gcode", writeGCode(device, header, rows, limits, motion));
+    const bool written = writeGCode(device, header, rows, limits, motion);
+    outputs.written("gcode", written ? SaveProblem() : SaveProblem(device.errorString()));
 }
 
 int run(const BatchOptions& options, const std::function<void(int)>& ended)
 {
-    const std::vector<TopoDS_Face> faces = partFaces(readPart(options.partFile));
-    if (faces.empty())
-        throw BatchError{QStringLiteral("--part %1: the shape has no face").arg(options.partFile)};
     if (options.listFaces) {
-        print(stdout, faceListing(faces));
+        printText(stdout, faceListing(readFaces(options.partFile)));
         if (ended)
             ended(batchDone);
         return batchDone;
     }
-    const TopoDS_Face face = chosenFace(faces, options);
-
-    BatchOutputs outputs(options.partFile);
+    // The outputs first: a name that cannot be written is refused before the part is read.
+    BatchOutputs outputs({{"part", options.partFile}, {"settings", options.settingsFile}});
     QIODevice* joints = options.jointsFile.isEmpty() ? nullptr : &outputs.open("joints", options.jointsFile);
     QIODevice* points = options.pointsFile.isEmpty() ? nullptr : &outputs.open("points", options.pointsFile);
     QIODevice* gcode = options.gcodeFile.isEmpty() ? nullptr : &outputs.open("gcode", options.gcodeFile);
     QIODevice* sim = options.simFile.isEmpty() ? nullptr : &outputs.open("sim", options.simFile);
+
+    const TopoDS_Face face = chosenFace(readFaces(options.partFile), options);
 
     BatchPrompts prompts(options);
     MireloDoc doc;
@@ -183,20 +175,17 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
     bool runnable = true;
     // The document checked its rows after the compute, as the window does.
     if (options.check) {
-        print(stdout, checkSummary(doc.check) + QLatin1Char('\n'));
+        printText(stdout, checkSummary(doc.check) + QLatin1Char('\n'));
         runnable = doc.check.runnable();
     }
     if (gcode)
         writeProgram(*gcode, outputs, doc, options);
     if (joints)
-        outputs.written("joints", !writeJointRows(std::span<const JointRow>(*doc.path.jointCoordinates),
-                                                  *joints));
+        outputs.written("joints", writeJointRows(std::span<const JointRow>(*doc.path.jointCoordinates), *joints));
     if (points)
-        outputs.written("points", !writeCartesianPoints(triplesOf(doc.path.points),
-                                                        triplesOf(doc.path.normals), *points));
+        outputs.written("points", writeCartesianPoints(triplesOf(doc.path.points), triplesOf(doc.path.normals), *points));
     if (sim)
-        if (const std::optional<QString> error = writeSimulationFile(*sim, doc))
-            throw BatchError{*error};
+        outputs.written("sim", writeSimulationFile(*sim, doc));
     outputs.commit();
     const int status = runnable ? batchDone : batchCheckFailed;
     if (ended)
@@ -204,27 +193,42 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
     return status;
 }
 
+// The run, its traces routed as the flags ask.
+int parseAndRun(const QStringList& arguments, const std::function<void(int)>& ended)
+{
+    const auto parsed = parseBatchArguments(arguments);
+    if (const auto* error = std::get_if<BatchArgumentError>(&parsed)) {
+        printMessage(error->message);
+        return batchBadInput;
+    }
+    if (const auto* request = std::get_if<BatchRequest>(&parsed)) {
+        printText(stdout, *request == BatchRequest::Help ? batchHelpText()
+                                                         : QStringLiteral("mirelo " MIRELO_VERSION "\n"));
+        return batchDone;
+    }
+    const BatchOptions& options = std::get<BatchOptions>(parsed);
+    const BatchTraces traces(options.trace);
+    return run(options, ended);
+}
+
 } // namespace
 
 int runBatch(const QStringList& arguments, const std::function<void(int)>& ended)
 {
-    const auto parsed = parseBatchArguments(arguments);
-    if (const auto* error = std::get_if<BatchArgumentError>(&parsed)) {
-        print(stderr, QStringLiteral("mirelo: %1\n").arg(error->message));
-        return batchBadInput;
-    }
-    if (const auto* request = std::get_if<BatchRequest>(&parsed)) {
-        print(stdout, *request == BatchRequest::Help ? batchHelpText()
-                                                     : QStringLiteral("mirelo " MIRELO_VERSION "\n"));
-        return batchDone;
-    }
+    // Whatever stops the run ends it with its reason and status 1; the outputs' temporary
+    // files go with the stack, so no old file has changed.
     try {
-        return run(std::get<BatchOptions>(parsed), ended);
+        return parseAndRun(arguments, ended);
     } catch (const BatchError& error) {
-        print(stderr, QStringLiteral("mirelo: %1\n").arg(error.message));
+        printMessage(error.message);
     } catch (const Standard_Failure& failure) {
-        print(stderr, QStringLiteral("mirelo: the geometry kernel failed: %1\n")
-                          .arg(QString::fromUtf8(failure.GetMessageString())));
+        printMessage(QStringLiteral("the geometry kernel failed: %1").arg(QString::fromUtf8(failure.GetMessageString())));
+    } catch (const std::bad_alloc&) {
+        printMessage(QStringLiteral("the run needs more memory than the system gives it"));
+    } catch (const std::exception& error) {
+        printMessage(QStringLiteral("the run stopped: %1").arg(QString::fromLocal8Bit(error.what())));
+    } catch (...) {
+        printMessage(QStringLiteral("the run stopped on an unknown error"));
     }
     return batchBadInput;
 }

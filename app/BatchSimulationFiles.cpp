@@ -19,9 +19,7 @@ std::optional<QString> readSettingsFile(const QString& fileName, MireloDoc& doc)
     return std::nullopt;
 }
 
-std::optional<QString> writeSimulationFile(QIODevice& device, const MireloDoc& doc)
+SaveProblem writeSimulationFile(QIODevice& device, const MireloDoc& doc)
 {
-    if (const SaveProblem problem = writeSimulation(doc.currentRecord(), device))
-        return QStringLiteral("--sim: %1").arg(*problem);
-    return std::nullopt;
+    return writeSimulation(doc.currentRecord(), device);
 }

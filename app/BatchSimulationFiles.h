@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileOutcome.h"
+
 #include <QString>
 
 #include <optional>
@@ -8,11 +10,11 @@ class MireloDoc;
 class QIODevice;
 
 // The batch program's use of simulation files, in one place: reading the settings of --settings
-// and writing the --sim file. Each returns a one-line message naming the file (and the line)
-// when it cannot do its job.
+// and writing the --sim file. Each returns a message naming the file (and the line) when it
+// cannot do its job.
 
 // Takes the options, tool, limits and end poses of a simulation file into the document; its
 // points and joints are ignored. The file is never written.
 std::optional<QString> readSettingsFile(const QString& fileName, MireloDoc& doc);
 // Writes the document, with its poses and joint rows, as a simulation file.
-std::optional<QString> writeSimulationFile(QIODevice& device, const MireloDoc& doc);
+SaveProblem writeSimulationFile(QIODevice& device, const MireloDoc& doc);

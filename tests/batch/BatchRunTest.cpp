@@ -125,9 +125,9 @@ TEST_F(BatchRunTest, BadInputGivesOneLineAndWritesNothing)
         {"stray argument", {"--part", plate, "--face", "2", "plate.brep"}, "unexpected argument \"plate.brep\""},
         {"no part", {"--face", "2"}, "--part: a part file is needed"},
         {"no face", {"--part", plate}, "--face: a face is needed (--list-faces shows them)"},
-        {"missing part file", {"--part", "missing.brep", "--face", "2"}, "--part missing.brep: no such file"},
+        {"missing part file", {"--part", "missing.brep", "--face", "2"}, "--part: The part file missing.brep does not exist."},
         {"not a shape", {"--part", "not-a-shape.brep", "--face", "1"},
-         "--part not-a-shape.brep: not a shape the program can read"},
+         "--part: The file not-a-shape.brep is not a part file"},
         {"face past the last", {"--part", plate, "--face", "11"}, "--face 11: the part has 10 faces"},
         {"face 0", {"--part", plate, "--face", "0"}, "--face 0: must be a whole number, 1 or more"},
         {"edge not on the outer wire", {"--part", plate, "--face", "1", "--edges", "2,5"},
@@ -147,9 +147,9 @@ TEST_F(BatchRunTest, BadInputGivesOneLineAndWritesNothing)
         {"tool that cannot be made", {"--part", plate, "--face", "2", "--tool-length", "5"},
          "--tool-diameter 19.05 --tool-length 5: no tool can be made (the length must be above half the diameter)"},
         {"output folder missing", {"--part", plate, "--face", "2", "--points", "no/such/folder/out.pts"},
-         "--points no/such/folder/out.pts: cannot be written"},
+         "--points no/such/folder/out.pts: cannot be written: No such file or directory"},
         {"two outputs in one file", {"--part", plate, "--face", "2", "--points", "out.jnt"},
-         "--points out.jnt: is also the --joints file"},
+         "--points out.jnt: is the same file as --joints out.jnt"},
         {"missing settings file", {"--part", plate, "--face", "2", "--settings", "base.sim"},
          "--settings: Cannot open base.sim"},
         {"bad settings file", {"--part", plate, "--face", "2", "--settings", "bad.sim"},
@@ -216,7 +216,7 @@ TEST_F(BatchRunTest, HelpListsEveryFlagAndVersionNamesTheProgram)
           "--discretisation <n>", "--precision <p>", "--max-iter <n>", "--criteria <c>", "--tool-length <mm>",
           "--tool-diameter <mm>", "--exact-angle-steps", "--settings <file>", "--joints <file>",
           "--points <file>", "--sim <file>", "--gcode <file>", "--feed <mm/min>", "--safe-height <mm>",
-          "--force", "--check", "--help", "--version"})
+          "--force", "--check", "--trace", "--help", "--version"})
         EXPECT_TRUE(help.out.contains(QLatin1String(flag))) << flag;
     const MireloRun version = runMirelo({"--version"}, folder.path());
     EXPECT_EQ(version.exitCode, 0);

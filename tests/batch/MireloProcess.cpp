@@ -4,7 +4,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-MireloRun runMirelo(const QStringList& arguments, const QString& folder)
+MireloRun runProgram(const QString& program, const QStringList& arguments, const QString& folder,
+                     const std::function<void()>& inChild)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -12,14 +13,27 @@ MireloRun runMirelo(const QStringList& arguments, const QString& folder)
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(MIRELO_EXECUTABLE), arguments);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
+    process.start(program, arguments);
     MireloRun run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
     run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.errBytes = process.readAllStandardError();
+    run.err = QString::fromUtf8(run.errBytes);
     return run;
+}
+
+MireloRun runMirelo(const QStringList& arguments, const QString& folder, const std::function<void()>& inChild)
+{
+    return runProgram(mireloProgram(), arguments, folder, inChild);
+}
+
+QString mireloProgram()
+{
+    return QStringLiteral(MIRELO_EXECUTABLE);
 }
 
 QString samplePart(const char* name)

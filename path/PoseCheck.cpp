@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 // The typical step is the median of at most this many evenly spaced steps: exact for short
 // paths, and a fixed amount of work and memory however long the table is.
 constexpr std::size_t maxStepSamples = 4096;
+// Units in the last place of a bound's size that a joint value may lie past it by rounding.
+constexpr double travelRoundingUlps = 4.0;
 
 // The running record of one kind of finding while the rows go by.
 struct Tally
@@ -149,11 +152,21 @@ void reportRange(FindingKind kind, int first, int last, std::vector<PoseFinding>
 
 } // namespace
 
+double travelRounding(double bound)
+{
+    return travelRoundingUlps * std::numeric_limits<double>::epsilon() * std::max(std::abs(bound), 1.0);
+}
+
+bool withinBounds(double value, double lower, double upper)
+{
+    return value >= lower - travelRounding(lower) && value <= upper + travelRounding(upper);
+}
+
 bool withinTravel(const JointRow& row, const TravelLimits& limits)
 {
     const std::array<double, 5> values = valuesOf(row);
     for (std::size_t j = 0; j < 5; ++j)
-        if (!(values[j] >= limits.lower[j] && values[j] <= limits.upper[j]))
+        if (!withinBounds(values[j], limits.lower[j], limits.upper[j]))
             return false;
     return true;
 }
@@ -199,6 +212,13 @@ PoseCheck checkPoses(const CheckedMachine& machine, std::span<const gp_Pnt> poin
     const double verticalSine = std::sin(kinematics::degToRad(settings.nearVerticalDeg));
     const double verticalSineSquared = verticalSine * verticalSine;
 
+    // The bounds widened by their rounding, as withinBounds() widens them.
+    std::array<double, 5> lowest, highest;
+    for (std::size_t j = 0; j < 5; ++j) {
+        lowest[j] = machine.limits.lower[j] - travelRounding(machine.limits.lower[j]);
+        highest[j] = machine.limits.upper[j] + travelRounding(machine.limits.upper[j]);
+    }
+
     Tally nonFinite, tipOff, axisOff, nearVertical, iterationLimit;
     std::array<Tally, 5> outside;
     for (int i = 0; i < check.rows; ++i) {
@@ -211,9 +231,9 @@ PoseCheck checkPoses(const CheckedMachine& machine, std::span<const gp_Pnt> poin
         for (std::size_t j = 0; j < 5; ++j) {
             const double below = values[j] - machine.limits.lower[j];
             const double above = values[j] - machine.limits.upper[j];
-            if (below < 0.0)
+            if (values[j] < lowest[j])
                 outside[j].note(i, values[j], -below, below);
-            else if (above > 0.0)
+            else if (values[j] > highest[j])
                 outside[j].note(i, values[j], above, above);
         }
         gp_XYZ tip;

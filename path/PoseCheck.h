@@ -58,8 +58,12 @@ struct PoseCheckSettings
     double jumpFactor = 10.0;
     double minimumLinearJumpMm = 1.0;
     double minimumRotaryJumpDeg = 5.0;
-    // Within this of A = 0 (or of any multiple of 180 degrees) C is undefined.
+    // Within this of A = 0 (or of any multiple of 180 degrees) C is undefined; rows there are
+    // noted where C turns from one to the next by more than nearVerticalTurnDeg, the last
+    // decimal of a G-code program's C. The solvers' rounding moves C by some 1e-14 degrees
+    // on a three-axis job, far below it.
     double nearVerticalDeg = 1.0;
+    double nearVerticalTurnDeg = 1e-4;
 };
 
 // The kinds of finding, in the order the check lists them.
@@ -71,7 +75,8 @@ enum class FindingKind {
     IterationLimit,  // an iterative run stopped at its iteration limit
     MissingRows,     // poses with no joint row
     RowsWithoutPose, // rows past the last pose, checked for travel and jumps only
-    NearVertical,    // the tool along the C axis, where C is undefined; a note, not a fault
+    NearVertical,    // C turning while the tool runs along the C axis, where C is undefined; a
+                     // note, not a fault
 };
 
 // What a finding's worst value measures.

@@ -1,10 +1,12 @@
 // The check's forward kinematics against the solvers' own residuals on a sample part: the poses
 // it calls not reached are exactly those whose row the machine's kinematics put off the pose.
-// The travel test of the check and of the export on the rows of a vertical face.
+// The travel test of the check and of the export on the rows of a vertical face; the zone near
+// A = 0 on the rows of flat faces.
 #include "GCode.h"
 #include "PathFixtures.h"
 #include "PoseCheck.h"
 #include "PoseCheckText.h"
+#include "SamplePaths.h"
 
 #include <gtest/gtest.h>
 
@@ -150,5 +152,49 @@ TEST(PoseCheckSolver, RoundingPastABoundIsWithinTheTravel)
                                          [](const PoseFinding& f) { return f.kind == FindingKind::OutsideTravel; });
         EXPECT_EQ(outside, !c.inside);
         EXPECT_EQ(gcodeRefusal(table, machine.limits, GCodeMotion{}, false).has_value(), !c.inside);
+    }
+}
+
+// A three-axis job, the plate's top face by methods 0 and 1, keeps every row within the zone
+// near A = 0 and C still: nothing to note, where each of its 502 poses once was. Method 2 as
+// written turns C round the cylinder cap's top face with A in the zone: noted there.
+TEST(PoseCheckSolver, TheZoneNearAZeroIsNotedWhereTheSolverTurnsC)
+{
+    const struct
+    {
+        const char* part;
+        std::size_t face;
+        int method;
+        bool exactAngleSteps;
+        bool noted;
+    } cases[] = {
+        {"plate.brep", 1, 0, false, false},
+        {"plate.brep", 1, 1, false, false},
+        {"plate.brep", 1, 1, true, false},
+        {"cylinder-cap.brep", 4, 2, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.part << " face " << c.face << " method " << c.method
+                                        << (c.exactAngleSteps ? " exact" : ""));
+        FacePath sample(samplePartFaces(c.part).at(c.face));
+        ASSERT_TRUE(sample.solve(c.method, c.exactAngleSteps));
+        const std::vector<JointRow>& rows = *sample.path.jointCoordinates;
+        const auto inZone = [](const JointRow& row) { return std::abs(row.aDeg) < 1.0; };
+        const int zoneRows = int(std::count_if(rows.begin(), rows.end(), inZone));
+        const PoseCheck check = checkPath(sample.machine, sample.path, sample.path.stoppedAtIterationLimit,
+                                          PoseCheckSettings());
+        const auto note = std::find_if(check.findings.begin(), check.findings.end(), [](const PoseFinding& f) {
+            return f.kind == FindingKind::NearVertical;
+        });
+        const bool noted = note != check.findings.end();
+        if (!c.noted) {
+            EXPECT_EQ(zoneRows, int(rows.size())) << "a job wholly in the zone";
+            EXPECT_FALSE(noted) << (noted ? findingRange(*note).toStdString() : "");
+            continue;
+        }
+        ASSERT_TRUE(noted);
+        EXPECT_GT(note->count, zoneRows / 2);
+        EXPECT_LE(note->count, zoneRows);
+        EXPECT_TRUE(inZone(rows[std::size_t(note->first)]) && inZone(rows[std::size_t(note->last)]));
     }
 }

@@ -244,7 +244,11 @@ TEST(ExactAngleSteps, Method2ConvergesOnEveryPoseOfTurnedAndHelicalFaces)
             for (std::size_t i = 0; i < path.points.size(); ++i) {
                 const JointRow& row = (*path.jointCoordinates)[i];
                 math_Vector q(1, 5);
-                q(1) = row.cDeg, q(2) = row.aDeg, q(3) = row.x, q(4) = row.y, q(5) = row.z;
+                q(1) = row.cDeg;
+                q(2) = row.aDeg;
+                q(3) = row.x;
+                q(4) = row.y;
+                q(5) = row.z;
                 worstTip = std::max(worstTip,
                                     poseErrors(sample.machine, q, path.points[i], path.normals[i]).positionMm);
                 const double reached = replay.solver.criterion(q, path.normals[i]);

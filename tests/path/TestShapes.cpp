@@ -1,19 +1,19 @@
 #include "TestShapes.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
-#include <BRepFill.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
-#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepFill.hxx>
 #include <BRepLib.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
@@ -74,11 +74,11 @@ std::vector<TopoDS_Face> turnedPartFaces()
 
 namespace {
 
-// A helix about Z of the given radius, rising `pitch` per turn from height z0.
-TopoDS_Edge helix(double radius, double pitch, double turns, double z0)
+// A helix about Z of the given radius, rising `pitch` per turn from the XY plane.
+TopoDS_Edge helix(double radius, double pitch, double turns)
 {
     const Handle(Geom_CylindricalSurface) cylinder =
-        new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(0., 0., z0), gp_Dir(0., 0., 1.)), radius);
+        new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(), gp_Dir(0., 0., 1.)), radius);
     // A straight line on the cylinder's (angle, height) parameters.
     const Handle(Geom2d_Line) line = new Geom2d_Line(gp_Pnt2d(0., 0.), gp_Dir2d(2. * M_PI, pitch));
     TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(line, cylinder, 0., turns * std::hypot(2. * M_PI, pitch));
@@ -90,7 +90,7 @@ TopoDS_Edge helix(double radius, double pitch, double turns, double z0)
 
 TopoDS_Face helicalRamp(double inner, double width, double pitch, double turns)
 {
-    return BRepFill::Face(helix(inner, pitch, turns, 0.), helix(inner + width, pitch, turns, 0.));
+    return BRepFill::Face(helix(inner, pitch, turns), helix(inner + width, pitch, turns));
 }
 
 std::vector<TopoDS_Edge> outerEdges(const TopoDS_Face& face)

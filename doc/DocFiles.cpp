@@ -113,6 +113,9 @@ bool MireloDoc::openDocument(const QString& fileName)
     markSaved();
     recheck();
     emit documentChanged(false);
+    // Lines the reader passed over (options of a newer program) are named once it is open.
+    if (!read.warnings.isEmpty())
+        warn(read.warnings.join(QLatin1Char('\n')));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -32,6 +33,9 @@ struct ReadResult
     QString problem;
     // The user stopped the read.
     bool cancelled = false;
+    // What the read passed over in a file that read cleanly (an option this program does not
+    // know), each naming the file and the line; the caller shows them to the user.
+    QStringList warnings;
 
     explicit operator bool() const { return value.has_value(); }
 };

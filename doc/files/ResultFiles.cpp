@@ -27,7 +27,7 @@ ReadResult<T> readFile(const QString& fileName, const ReadControl& control, Read
     QString problem;
     const std::optional<QByteArray> text = readWhole(fileName, problem);
     if (!text)
-        return {std::nullopt, problem, false};
+        return {std::nullopt, problem, false, {}};
     return RowReader::run<T>(*text, control, shownName(fileName), read);
 }
 

@@ -32,6 +32,14 @@ void RowReader::stop(const QString& text) const
     throw Stop{scanner.line(), text, false};
 }
 
+void RowReader::warn(const QString& text)
+{
+    if (warnings.size() < warningsKept)
+        warnings.push_back({scanner.line(), text, false});
+    else
+        ++warningsLeftOut;
+}
+
 QString RowReader::problemText(const QString& fileName, const Stop& stop)
 {
     const QString where = fileName.isEmpty() ? QStringLiteral("Line %1").arg(stop.line)
@@ -39,6 +47,16 @@ QString RowReader::problemText(const QString& fileName, const Stop& stop)
                                                    .arg(fileName)
                                                    .arg(stop.line);
     return QStringLiteral("%1: %2.").arg(where, stop.text);
+}
+
+QString RowReader::warningText(const QString& fileName, const Stop& warning)
+{
+    // The file did read: it is named without "Cannot read".
+    const QString where = fileName.isEmpty() ? QStringLiteral("Line %1").arg(warning.line)
+                                             : QStringLiteral("%1, line %2")
+                                                   .arg(fileName)
+                                                   .arg(warning.line);
+    return QStringLiteral("%1: %2.").arg(where, warning.text);
 }
 
 QString RowReader::named(const char* what, int row)
@@ -54,6 +72,13 @@ T RowReader::value(const char* kind, const char* what, int row, Parse parse)
         stop(QStringLiteral("expected %1 (%2), %3")
                  .arg(QLatin1String(kind), named(what, row), scanner.problem()));
     return v;
+}
+
+void RowReader::labelledLine(const char* what, QByteArrayView& label, QByteArrayView& values)
+{
+    if (!scanner.labelledLine(label, values))
+        stop(QStringLiteral("expected %1 (a label ending in \"=\"), %2")
+                 .arg(QLatin1String(what), scanner.problem()));
 }
 
 void RowReader::label(const char* what)

@@ -1,6 +1,7 @@
 #include "SimulationFile.h"
 
 #include "FileAccess.h"
+#include "FileOptions.h"
 #include "RowReader.h"
 #include "RowWriter.h"
 
@@ -111,8 +112,6 @@ void pathBlock(TextSink& out, const PathRecord& p)
     labelledInteger(out, "max_iter= ", p.maxIter);
     labelledInteger(out, "min_nb_iter= ", p.minNbIter);
     labelledInteger(out, "max_nb_iter= ", p.maxNbIter);
-    if (p.exactAngleSteps)
-        labelledInteger(out, "exact_angle_steps= ", 1);
     out.text("cartesian_points_and_normals\n");
     out.number(static_cast<int>(p.points.size()));
     out.endLine();
@@ -137,6 +136,7 @@ SaveProblem write(const SimulationRecord& record, QIODevice& device, bool withPa
     machineBlock(out, record.machine);
     toolBlock(out, record.tool);
     pathBlock(out, record.path);
+    fileoptions::write(out, record);
     return rowwriter::finished(out, device);
 }
 
@@ -212,14 +212,16 @@ PathRecord readPath(RowReader& in)
     p.minNbIter = in.whole("min_nb_iter");
     in.label("max_nb_iter");
     p.maxNbIter = in.whole("max_nb_iter");
+    // Files of earlier copies of the program held this option here, before the points.
     if (in.optionalLabel("exact_angle_steps="))
         p.exactAngleSteps = in.integer("exact_angle_steps") != 0;
     in.label("cartesian_points_and_normals");
     const int n = in.count("cartesian_points_and_normals", RowReader::shortestPointRow);
     in.pointRows(n, p.points, p.normals);
     in.label("joint_coordinates");
-    // A file that ends here holds points but nothing computed for them.
-    if (n == 0 || !in.atEnd()) {
+    // A file that ends here, or goes on with its options, holds points but nothing computed
+    // for them.
+    if (n == 0 || !(in.atEnd() || in.nextIsLabel())) {
         p.jointRows.emplace();
         in.jointRows(n, *p.jointRows);
     }
@@ -234,6 +236,7 @@ SimulationRecord readRecord(RowReader& in)
     record.machine = readMachine(in);
     record.tool = readTool(in);
     record.path = readPath(in);
+    fileoptions::read(in, record);
     return record;
 }
 
@@ -272,6 +275,6 @@ ReadResult<SimulationRecord> readSimulationFile(const QString& fileName,
     QString problem;
     const std::optional<QByteArray> text = readWhole(fileName, problem);
     if (!text)
-        return {std::nullopt, problem, false};
+        return {std::nullopt, problem, false, {}};
     return read(*text, control, shownName(fileName));
 }

@@ -7,8 +7,10 @@
 #include <QIODevice>
 
 // The simulation file (".sim"): the part file's name on line 1, then the machine, tool and
-// path blocks, each value after its label, the points with their tool axes and the joint rows.
-// Reading is positional: labels are words that are skipped, only the order of values counts.
+// path blocks, each value after its label, the points with their tool axes and the joint rows,
+// then the program's options (FileOptions.h). Reading is positional up to the joint rows:
+// labels are words that are skipped, only the order of values counts; options are found by
+// their labels.
 
 // Saves the record so that a failure leaves the old file as it was.
 SaveProblem saveSimulationFile(const QString& fileName, const SimulationRecord& record);

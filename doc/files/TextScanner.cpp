@@ -40,10 +40,11 @@ bool parseTiny(QByteArrayView token, double& value)
 
 } // namespace
 
-TextScanner::TextScanner(QByteArrayView text)
+TextScanner::TextScanner(QByteArrayView text, const char* endOfText)
     : begin(text.data())
     , next(text.data())
     , end(text.data() + text.size())
+    , endOfText(endOfText)
 {
 }
 
@@ -92,6 +93,27 @@ QByteArrayView TextScanner::restOfLine()
     return QByteArrayView(first, last - first);
 }
 
+bool TextScanner::nextIsLabel()
+{
+    const TextScanner before = *this;
+    const bool label = word().contains('=');
+    *this = before;
+    return label;
+}
+
+bool TextScanner::labelledLine(QByteArrayView& label, QByteArrayView& values)
+{
+    const QByteArrayView found = word();
+    const qsizetype equals = found.indexOf('=');
+    if (equals < 0)
+        return false;
+    label = found.first(equals + 1);
+    // A value written against the "=" belongs to the values too.
+    next = found.data() + equals + 1;
+    values = restOfLine();
+    return true;
+}
+
 bool TextScanner::readNumber(double& value)
 {
     const QByteArrayView token = word();
@@ -127,13 +149,18 @@ int TextScanner::perMille() const
     return end == begin ? 1000 : static_cast<int>((next - begin) * 1000 / (end - begin));
 }
 
+QString TextScanner::shown(QByteArrayView bytes)
+{
+    constexpr qsizetype longest = 24;
+    QString text = QString::fromUtf8(bytes.first(std::min(bytes.size(), longest)));
+    if (bytes.size() > longest)
+        text += QStringLiteral("...");
+    return text;
+}
+
 QString TextScanner::problem() const
 {
     if (failedWord.isEmpty())
-        return QStringLiteral("the file ends");
-    constexpr qsizetype shown = 24;
-    QString found = QString::fromUtf8(failedWord.first(std::min(failedWord.size(), shown)));
-    if (failedWord.size() > shown)
-        found += QStringLiteral("...");
-    return QStringLiteral("found \"%1\"").arg(found);
+        return QLatin1String(endOfText);
+    return QStringLiteral("found \"%1\"").arg(shown(failedWord));
 }

@@ -160,6 +160,29 @@ TEST_F(DocumentFiles, ABadSimulationFileChangesNothingAndNamesTheLine)
     }
 }
 
+TEST_F(DocumentFiles, AnOptionOfANewerProgramIsNamedAndTheFileOpens)
+{
+    computePlate();
+    doc.path.exactAngleSteps = true;
+    const QString name = dir.filePath(QStringLiteral("newer.sim"));
+    ASSERT_TRUE(doc.saveDocumentAs(name));
+    QByteArray text = contentOf(name);
+    const int lines = int(text.count('\n'));
+    ASSERT_TRUE(text.endsWith("exact_angle_steps= 1\n"));
+    // An option of a newer program before the one this program knows.
+    text.insert(text.size() - qsizetype(sizeof "exact_angle_steps= 1\n" - 1), "rotary_table= 2 0.5\n");
+    ASSERT_TRUE(write(name, text));
+
+    doc.path.exactAngleSteps = false;
+    ASSERT_TRUE(doc.openDocument(name));
+    EXPECT_EQ(warnings(), QStringList{QStringLiteral("%1, line %2: the option \"rotary_table=\" is not "
+                                                     "one this program knows; its line was passed over.")
+                                          .arg(name)
+                                          .arg(lines)});
+    EXPECT_TRUE(doc.path.exactAngleSteps);
+    EXPECT_TRUE(doc.computed);
+}
+
 TEST_F(DocumentFiles, AFailedSaveSaysSoAndKeepsTheChangesUnsaved)
 {
     computePlate();

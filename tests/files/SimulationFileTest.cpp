@@ -222,7 +222,7 @@ TEST(SimulationFile, RefusesABadFileNamingTheLine)
     }
 }
 
-TEST(SimulationFile, ExactAngleStepsAreWrittenOnlyWhenOnAndOlderFilesReadOff)
+TEST(SimulationFile, OptionsAreWrittenAfterTheJointRowsOnlyWhenOn)
 {
     SimulationRecord record = computedRecord();
     const QByteArray off = simulationText(record);
@@ -231,14 +231,79 @@ TEST(SimulationFile, ExactAngleStepsAreWrittenOnlyWhenOnAndOlderFilesReadOff)
 
     record.path.exactAngleSteps = true;
     const QByteArray on = simulationText(record);
-    const QList<QByteArray> lines = linesOf(on);
-    const qsizetype after = lines.indexOf(QByteArray("max_nb_iter= 4294967296"));
-    ASSERT_GE(after, 0);
-    EXPECT_EQ(lines[after + 1], QByteArray("exact_angle_steps= 1"));
-    // Apart from that line the file is the one written with the option off.
-    QList<QByteArray> without = lines;
-    without.removeAt(after + 1);
-    EXPECT_EQ(without, linesOf(off));
-    expectSameRecord(readBack(on), roundedRecord(record));
-    EXPECT_TRUE(readBack(on).path.exactAngleSteps);
+    // The file with the option off, then the option's line: a reader that takes the count
+    // after the path settings and stops after the rows reads the same file.
+    EXPECT_EQ(on, off + "exact_angle_steps= 1\n");
+    const ReadResult<SimulationRecord> read = readSimulationText(on);
+    ASSERT_TRUE(read) << read.problem.toStdString();
+    EXPECT_TRUE(read.warnings.isEmpty());
+    expectSameRecord(*read.value, roundedRecord(record));
+
+    // Points with no joint rows (nothing computed): the option's label is not taken for a row.
+    record.path.jointRows.reset();
+    const SimulationRecord notComputed = readBack(simulationText(record));
+    EXPECT_EQ(notComputed.path.points.size(), 3u);
+    EXPECT_FALSE(notComputed.path.jointRows.has_value());
+    EXPECT_TRUE(notComputed.path.exactAngleSteps);
+}
+
+TEST(SimulationFile, OptionsAreReadByTheirLabelInAnyOrderAndUnknownOnesPassedOver)
+{
+    const QByteArray rows = simulationText(computedRecord());
+    QByteArray oldLayout = rows;
+    oldLayout.replace("max_nb_iter= 4294967296\n", "max_nb_iter= 4294967296\nexact_angle_steps= 1\n");
+    const struct
+    {
+        QByteArray text;
+        bool exactAngleSteps;
+        QStringList warnings;
+    } cases[] = {
+        // The place where earlier copies of the program wrote it.
+        {oldLayout, true, {}},
+        {rows + "exact_angle_steps= 0\n", false, {}},
+        {rows + "exact_angle_steps=1", true, {}},
+        {rows + "part_placement= 1 2 3 90\r\n  exact_angle_steps= 1\npath_edges= 3\n", true,
+         {"Line 42: the option \"part_placement=\" is not one this program knows; its line was "
+          "passed over.",
+          "Line 44: the option \"path_edges=\" is not one this program knows; its line was passed "
+          "over."}},
+        {rows + "rotary= exact_angle_steps= 1\n", false,
+         {"Line 42: the option \"rotary=\" is not one this program knows; its line was passed "
+          "over."}},
+    };
+    for (const auto& c : cases) {
+        const ReadResult<SimulationRecord> read = readSimulationText(c.text);
+        ASSERT_TRUE(read) << read.problem.toStdString();
+        EXPECT_EQ(read.value->path.exactAngleSteps, c.exactAngleSteps) << c.text.constData();
+        EXPECT_EQ(read.warnings, c.warnings);
+        EXPECT_EQ(read.value->path.jointRows->size(), 3u);
+    }
+}
+
+TEST(SimulationFile, RefusesABadOptionLineNamingIt)
+{
+    const QByteArray rows = simulationText(computedRecord());
+    QByteArray rowMissing = rows;
+    rowMissing.chop(rowMissing.size() - rowMissing.lastIndexOf("0.5\t"));
+    const struct
+    {
+        QByteArray text;
+        const char* problem;
+    } cases[] = {
+        {rows + "exact_angle_steps= 2\n", "Line 42: expected 0 or 1 (exact_angle_steps=), found \"2\"."},
+        {rows + "exact_angle_steps=\n1\n", "Line 42: expected 0 or 1 (exact_angle_steps=), the line ends."},
+        {rows + "exact_angle_steps= 1 1\n",
+         "Line 42: expected the end of the line (exact_angle_steps=), found \"1\"."},
+        {rows + "exact_angle_steps= 1\nexact_angle_steps= 1\n",
+         "Line 43: the option \"exact_angle_steps=\" is given twice."},
+        {rows + "0 0 0 0 0\n",
+         "Line 42: expected an option (a label ending in \"=\"), found \"0\"."},
+        {rowMissing + "exact_angle_steps= 1\n",
+         "Line 41: expected a number (joint row 3), found \"exact_angle_steps=\"."},
+    };
+    for (const auto& c : cases) {
+        const ReadResult<SimulationRecord> read = readSimulationText(c.text);
+        EXPECT_FALSE(read);
+        EXPECT_EQ(read.problem.toStdString(), c.problem);
+    }
 }

@@ -1,5 +1,7 @@
 #include "TextScanner.h"
 
+#include <QList>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -36,6 +38,21 @@ bool parseTiny(QByteArrayView token, double& value)
     char* stop = nullptr;
     value = std::strtod(copy.c_str(), &stop);
     return stop == copy.c_str() + copy.size() && std::abs(value) < 1.0;
+}
+
+// The length of the UTF-8 character `bytes` start with when it is one a message can show as
+// it is; 0 for a byte of no valid character, and for control and format characters (a NUL
+// would cut the message, a direction override would turn its text around).
+qsizetype printableLength(QByteArrayView bytes)
+{
+    const uchar lead = uchar(bytes.front());
+    const qsizetype length = lead < 0x80 ? 1 : lead < 0xc2 ? 0 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3
+                           : lead < 0xf5 ? 4 : 0;
+    if (length == 0 || length > bytes.size() || !bytes.first(length).isValidUtf8())
+        return 0;
+    const QList<uint> character = QString::fromUtf8(bytes.first(length)).toUcs4();
+    const QChar::Category category = QChar::category(char32_t(character.front()));
+    return category == QChar::Other_Control || category == QChar::Other_Format ? 0 : length;
 }
 
 } // namespace
@@ -151,9 +168,21 @@ int TextScanner::perMille() const
 
 QString TextScanner::shown(QByteArrayView bytes)
 {
-    constexpr qsizetype longest = 24;
-    QString text = QString::fromUtf8(bytes.first(std::min(bytes.size(), longest)));
-    if (bytes.size() > longest)
+    constexpr int longest = 24;
+    QString text;
+    int characters = 0;
+    qsizetype at = 0;
+    for (; at < bytes.size() && characters < longest; ++characters) {
+        const qsizetype length = printableLength(bytes.sliced(at));
+        if (length > 0) {
+            text += QString::fromUtf8(bytes.sliced(at, length));
+            at += length;
+        } else {
+            text += QString::asprintf("\\x%02X", uchar(bytes[at]));
+            ++at;
+        }
+    }
+    if (at < bytes.size())
         text += QStringLiteral("...");
     return text;
 }

@@ -40,7 +40,9 @@ public:
     int perMille() const;
     // What stopped the last read: the end of the text, or the word found instead.
     QString problem() const;
-    // Bytes of the text as a message quotes them.
+    // Bytes of the text as a message quotes them: valid UTF-8 with no control character, every
+    // byte that is not part of a printable character shown as \xHH, and at most a few dozen
+    // characters.
     static QString shown(QByteArrayView bytes);
 
 private:

@@ -130,6 +130,48 @@ Triple RowReader::unit(Triple v, const char* what, int row) const
     return {v.x / length, v.y / length, v.z / length};
 }
 
+void RowReader::within(const SettingRange& range, const char* what, double value,
+                       const QString& shown) const
+{
+    if (range.contains(value))
+        return;
+    const QString unit = *range.unit ? QStringLiteral(" ") + QLatin1String(range.unit) : QString();
+    stop(QStringLiteral("%1 %2 is outside the range of the %3, %4 to %5%6")
+             .arg(QLatin1String(what), shown, QLatin1String(range.name),
+                  QString::number(range.low, 'g', 15), QString::number(range.high, 'g', 15), unit));
+}
+
+double RowReader::number(const char* what, const SettingRange& range)
+{
+    const double v = number(what);
+    within(range, what, v, QString::number(v, 'g', 6));
+    return v;
+}
+
+int RowReader::integer(const char* what, const SettingRange& range)
+{
+    const int v = integer(what);
+    within(range, what, v, QString::number(v));
+    return v;
+}
+
+unsigned long RowReader::whole(const char* what, const SettingRange& range)
+{
+    const unsigned long v = whole(what);
+    within(range, what, double(v), QString::number(v));
+    return v;
+}
+
+Triple RowReader::triple(const char* what, const SettingRange& range)
+{
+    return {number(what, range), number(what, range), number(what, range)};
+}
+
+Triple RowReader::direction(const char* what, const SettingRange& range)
+{
+    return unit(triple(what, range), what, 0);
+}
+
 int RowReader::count(const char* what, int shortestRow)
 {
     const int n = value<int>("a count", what, 0, [this](int& v) { return scanner.readInt(v); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileOutcome.h"
+#include "SettingRanges.h"
 #include "SimulationRecord.h"
 #include "TextScanner.h"
 
@@ -43,6 +44,13 @@ public:
     Triple triple(const char* what, int row = 0);
     // Three numbers made into a unit direction; a zero one is refused.
     Triple direction(const char* what);
+    // The same, each refused outside the range a dialog or a flag would allow, naming the value
+    // and the range (a direction's range is that of its components before it is made unit).
+    double number(const char* what, const SettingRange& range);
+    int integer(const char* what, const SettingRange& range);
+    unsigned long whole(const char* what, const SettingRange& range);
+    Triple triple(const char* what, const SettingRange& range);
+    Triple direction(const char* what, const SettingRange& range);
     // A row count whose rows, at `shortestRow` bytes each, fit in the rest of the file.
     int count(const char* what, int shortestRow);
     // `n` rows of a point and its tool axis.
@@ -87,6 +95,8 @@ private:
     // The unit direction of v; a zero v stops the read, naming it by `what` and `row`.
     Triple unit(Triple v, const char* what, int row) const;
     static QString named(const char* what, int row);
+    // Stops the read when `value`, written as `shown`, lies outside `range`.
+    void within(const SettingRange& range, const char* what, double value, const QString& shown) const;
     // Shows progress and serves a cancel every few thousand rows.
     void tick();
     static QString problemText(const QString& fileName, const Stop& stop);

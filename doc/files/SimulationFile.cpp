@@ -148,16 +148,24 @@ MachineRecord readMachine(RowReader& in)
         in.label(what);
         value = in.number(what);
     };
-    pair(m.Xmin, "Xmin");
-    pair(m.Xmax, "Xmax");
-    pair(m.Ymin, "Ymin");
-    pair(m.Ymax, "Ymax");
-    pair(m.Zmin, "Zmin");
-    pair(m.Zmax, "Zmax");
-    pair(m.Amin, "Amin");
-    pair(m.Amax, "Amax");
-    pair(m.Cmin, "Cmin");
-    pair(m.Cmax, "Cmax");
+    // One axis's line: its limits within the machine dialog's range, the minimum not above the
+    // maximum.
+    const auto travel = [&in](double& min, const char* minLabel, double& max, const char* maxLabel,
+                              const SettingRange& range) {
+        in.label(minLabel);
+        min = in.number(minLabel, range);
+        in.label(maxLabel);
+        max = in.number(maxLabel, range);
+        if (min > max)
+            in.stop(QStringLiteral("%1 (%2) is above %3 (%4)")
+                        .arg(QLatin1String(minLabel), QString::number(min, 'g', 6),
+                             QLatin1String(maxLabel), QString::number(max, 'g', 6)));
+    };
+    travel(m.Xmin, "Xmin", m.Xmax, "Xmax", settingranges::linearLimit);
+    travel(m.Ymin, "Ymin", m.Ymax, "Ymax", settingranges::linearLimit);
+    travel(m.Zmin, "Zmin", m.Zmax, "Zmax", settingranges::linearLimit);
+    travel(m.Amin, "Amin", m.Amax, "Amax", settingranges::rotaryLimit);
+    travel(m.Cmin, "Cmin", m.Cmax, "Cmax", settingranges::rotaryLimit);
     pair(m.orientationWeight, "orientation_weight");
     pair(m.jointWeights[0], "x_weight");
     pair(m.jointWeights[1], "y_weight");
@@ -172,9 +180,9 @@ ToolRecord readTool(RowReader& in)
     ToolRecord t;
     in.label("tool");
     in.label("diameter");
-    t.diameter = in.number("diameter");
+    t.diameter = in.number("diameter", settingranges::toolDiameter);
     in.label("length");
-    t.length = in.number("length");
+    t.length = in.number("length", settingranges::toolLength);
     return t;
 }
 
@@ -182,18 +190,19 @@ PathRecord readPath(RowReader& in)
 {
     PathRecord p;
     in.label("path_parameters");
+    using namespace settingranges;
     in.label("first_point");
-    p.firstPoint = in.triple("first_point");
+    p.firstPoint = in.triple("first_point", pointCoordinate);
     in.label("first_normal");
-    p.firstNormal = in.direction("first_normal");
+    p.firstNormal = in.direction("first_normal", orientationComponent);
     in.label("last_point");
-    p.lastPoint = in.triple("last_point");
+    p.lastPoint = in.triple("last_point", pointCoordinate);
     in.label("last_normal");
-    p.lastNormal = in.direction("last_normal");
+    p.lastNormal = in.direction("last_normal", orientationComponent);
     in.label("discretisation");
-    p.discretisation = in.integer("discretisation");
+    p.discretisation = in.integer("discretisation", settingranges::discretisation);
     in.label("precision");
-    p.precision = in.number("precision");
+    p.precision = in.number("precision", settingranges::precision);
     in.label("method");
     const int method = in.integer("method");
     const std::optional<SolverMethod> solver = solverMethodFromInt(method);
@@ -207,7 +216,7 @@ PathRecord readPath(RowReader& in)
         in.stop(QStringLiteral("the criteria %1 name no criteria (0 or 1)").arg(criteria));
     p.criteria = *kind;
     in.label("max_iter");
-    p.maxIter = in.whole("max_iter");
+    p.maxIter = in.whole("max_iter", maxIterations);
     in.label("min_nb_iter");
     p.minNbIter = in.whole("min_nb_iter");
     in.label("max_nb_iter");

@@ -139,11 +139,18 @@ TEST_F(DocumentFiles, ABadSimulationFileChangesNothingAndNamesTheLine)
     hugeCount.replace("cartesian_points_and_normals\n", "cartesian_points_and_normals\n2000000000\n");
     QByteArray zeroNormal = text;
     zeroNormal.replace("first_normal\n0\t0\t1", "first_normal\n0\t0\t0");
+    const auto replaced = [&text](const char* from, const char* to) {
+        return QByteArray(text).replace(from, to);
+    };
     const Case cases[] = {
         {"ends early", text.left(text.size() / 2), "line"},
         {"a word where a number stands", wordForNumber, "line 26"},
         {"an absurd count", hugeCount, "line"},
         {"a zero normal", zeroNormal, "line 21"},
+        {"a tool of no diameter", replaced("diameter= 19.05", "diameter= -5"), "line 15: diameter -5 is outside"},
+        {"limits the wrong way round", replaced("Xmin= -453.133", "Xmin= 400"), "line 3: Xmin (400) is above Xmax"},
+        {"more iterations than a number holds", replaced("max_iter= 10000", "max_iter= 4294967296"),
+         "line 30: max_iter 4294967296 is outside the range of the maximum number of iterations"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -211,6 +211,27 @@ TEST(SimulationFile, RefusesABadFileNamingTheLine)
         {replaced("criteria= 1", "criteria= -1"), 29, "no criteria"},
         {replaced("max_iter= 10000", "max_iter= -1"), 30, "from 0 up"},
         {replaced("discretisation= 50", "discretisation= 50.5"), 26, "found \"50.5\""},
+        // Values the dialogs and the flags would refuse.
+        {replaced("diameter= 19.05", "diameter= -5"), 15,
+         "diameter -5 is outside the range of the tool diameter, 0.1 to 100 mm"},
+        {replaced("diameter= 19.05", "diameter= 1e308"), 15, "diameter 1e+308 is outside"},
+        {replaced("length= 161.366", "length= 0.5"), 16, "length 0.5 is outside the range of the tool length, 1 to 500 mm"},
+        {replaced("discretisation= 50", "discretisation= -1"), 26,
+         "discretisation -1 is outside the range of the discretisation, 1 to 10000000"},
+        {replaced("discretisation= 50", "discretisation= 0"), 26, "discretisation 0 is outside"},
+        {replaced("precision= 0.0001", "precision= -0.0001"), 27, "precision -0.0001 is outside the range of the precision, 0 to 10"},
+        {replaced("max_iter= 10000", "max_iter= 4294967296"), 30,
+         "max_iter 4294967296 is outside the range of the maximum number of iterations, 1 to 1000000000"},
+        {replaced("max_iter= 10000", "max_iter= 0"), 30, "max_iter 0 is outside"},
+        {replaced("Xmin= -453.133", "Xmin= 400"), 3, "Xmin (400) is above Xmax (307.718)"},
+        {replaced("Zmax= 513.969", "Zmax= 20000"), 5,
+         "Zmax 20000 is outside the range of the limit of X, Y and Z, -10000 to 10000 mm"},
+        {replaced("Cmin= -100000", "Cmin= -100001"), 7,
+         "Cmin -100001 is outside the range of the limit of A and C, -100000 to 100000 deg"},
+        {replaced("last_point\n0\t0\t200", "last_point\n0\t1e+06\t200"), 23,
+         "last_point 1e+06 is outside the range of the coordinate of a point"},
+        {replaced("first_normal\n0\t0.6\t0.8", "first_normal\n0\t0.6\t2e6"), 21,
+         "first_normal 2e+06 is outside the range of the component of an orientation"},
     };
     for (const auto& c : cases) {
         const ReadResult<SimulationRecord> result = readSimulationText(c.text);

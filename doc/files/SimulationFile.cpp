@@ -7,12 +7,22 @@
 
 namespace {
 
-// The part file's name as the locale writes file names (UTF-8 here); files from elsewhere
-// may hold Latin-1, which is what bytes that are not UTF-8 are taken for.
+// The part file's name as read: UTF-8 when its bytes are valid UTF-8, Latin-1 otherwise.
 QString partName(QByteArrayView bytes)
 {
     const QByteArrayView trimmed = bytes.trimmed();
     return trimmed.isValidUtf8() ? QString::fromUtf8(trimmed) : QString::fromLatin1(trimmed);
+}
+
+// The part file's name as written: in Latin-1, as the format has it, when the name fits in it
+// and its Latin-1 bytes read back as the same name; in UTF-8 otherwise (a name of another script,
+// or one such as "Ã©" whose Latin-1 bytes are the UTF-8 of another name).
+QByteArray partNameBytes(const QString& name)
+{
+    const QByteArray latin1 = name.toLatin1();
+    const bool fits = QString::fromLatin1(latin1) == name;
+    const bool readsBack = !QByteArrayView(latin1).isValidUtf8() || QString::fromUtf8(latin1) == name;
+    return fits && readsBack ? latin1 : name.toUtf8();
 }
 
 SaveProblem contentProblem(const SimulationRecord& record)
@@ -129,7 +139,7 @@ SaveProblem write(const SimulationRecord& record, QIODevice& device, bool withPa
     TextSink out(device);
     if (withPartName) {
         out.text("geom_file_name= ");
-        const QByteArray name = record.partFileName.toLocal8Bit();
+        const QByteArray name = partNameBytes(record.partFileName);
         out.text(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
         out.endLine();
     }

@@ -151,10 +151,29 @@ TEST(SimulationFile, PartFileNamesKeepBlanksAndLettersOfAnyScript)
         EXPECT_EQ(read.partFileName, c.name) << c.line1.constData();
         EXPECT_EQ(read.path.points.size(), 3u);
     }
+}
+
+TEST(SimulationFile, PartFileNamesAreWrittenInLatin1WhenTheyFitAndReadBack)
+{
+    const struct
+    {
+        QString name;
+        QByteArray line1;
+    } cases[] = {
+        {QString(), "geom_file_name= "},
+        {QStringLiteral("/data/plate.brep"), "geom_file_name= /data/plate.brep"},
+        {QStringLiteral("/data/my pi\u00e8ce.brep"), "geom_file_name= /data/my pi\xe8" "ce.brep"},
+        // Not in Latin-1: UTF-8.
+        {QStringLiteral("/data/pi\u00e8ce \u03b1.brep"), "geom_file_name= /data/pi\xc3\xa8" "ce \xce\xb1.brep"},
+        // In Latin-1, but its Latin-1 bytes would read back as "\u00e9": UTF-8.
+        {QStringLiteral("/data/\u00c3\u00a9.brep"), "geom_file_name= /data/\xc3\x83\xc2\xa9.brep"},
+    };
     SimulationRecord record = computedRecord();
-    for (const QString& name : {QStringLiteral("/data/my pi\u00e8ce \u03b1.brep"), QString()}) {
-        record.partFileName = name;
-        EXPECT_EQ(readBack(simulationText(record)).partFileName, name);
+    for (const auto& c : cases) {
+        record.partFileName = c.name;
+        const QByteArray text = simulationText(record);
+        EXPECT_EQ(text.first(text.indexOf('\n')), c.line1);
+        EXPECT_EQ(readBack(text).partFileName, c.name);
     }
 }
 

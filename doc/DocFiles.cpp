@@ -14,6 +14,9 @@
 namespace {
 
 const QString simulationFilter = QStringLiteral("File (*.sim)");
+// The rows of each table that the trace of an Open copies: enough to see what was read, few
+// enough that a file of a million points does not flood the error stream.
+constexpr std::size_t tracedRows = 100;
 
 // A read's progress and Cancel: the progress dialog of long runs, whose Cancel stops the
 // path's run flag.
@@ -108,7 +111,7 @@ bool MireloDoc::openDocument(const QString& fileName)
     std::cerr << "///////////////////////////////" << std::endl;
     QFile trace;
     if (trace.open(stderr, QIODevice::WriteOnly))
-        writePathBlock(*read.value, trace);
+        writePathBlock(*read.value, trace, tracedRows);
     std::cerr << std::endl;
     markSaved();
     recheck();

@@ -5,6 +5,10 @@
 #include "RowReader.h"
 #include "RowWriter.h"
 
+#include <algorithm>
+#include <limits>
+#include <span>
+
 namespace {
 
 // The part file's name as read: UTF-8 when its bytes are valid UTF-8, Latin-1 otherwise.
@@ -108,7 +112,16 @@ void toolBlock(TextSink& out, const ToolRecord& t)
     labelled(out, "length= ", t.length);
 }
 
-void pathBlock(TextSink& out, const PathRecord& p)
+// A trace's line in place of the rows it leaves out.
+void rowsLeftOut(TextSink& out, std::size_t count)
+{
+    out.text("... ");
+    out.number(static_cast<unsigned long>(count));
+    out.text(" more rows\n");
+}
+
+// The path block; `rowsShown` cuts each table of rows short, for a trace.
+void pathBlock(TextSink& out, const PathRecord& p, std::size_t rowsShown)
 {
     out.text("path_parameters\n");
     pose(out, "first_point\n", p.firstPoint);
@@ -125,14 +138,21 @@ void pathBlock(TextSink& out, const PathRecord& p)
     out.text("cartesian_points_and_normals\n");
     out.number(static_cast<int>(p.points.size()));
     out.endLine();
-    rowwriter::pointRows(out, p.points, p.normals);
+    const std::size_t shown = std::min(rowsShown, p.points.size());
+    rowwriter::pointRows(out, std::span(p.points).first(shown), std::span(p.normals).first(shown));
+    if (shown < p.points.size())
+        rowsLeftOut(out, p.points.size() - shown);
     out.text("joint_coordinates\n");
     // The reader expects one joint row per point, or none at all (nothing computed).
-    if (p.jointRows && p.jointRows->size() == p.points.size())
-        rowwriter::jointRows(out, *p.jointRows);
+    if (p.jointRows && p.jointRows->size() == p.points.size()) {
+        rowwriter::jointRows(out, std::span<const JointValues>(*p.jointRows).first(shown));
+        if (shown < p.jointRows->size())
+            rowsLeftOut(out, p.jointRows->size() - shown);
+    }
 }
 
-SaveProblem write(const SimulationRecord& record, QIODevice& device, bool withPartName)
+SaveProblem write(const SimulationRecord& record, QIODevice& device, bool withPartName,
+                  std::size_t rowsShown)
 {
     if (SaveProblem problem = contentProblem(record))
         return problem;
@@ -145,7 +165,7 @@ SaveProblem write(const SimulationRecord& record, QIODevice& device, bool withPa
     }
     machineBlock(out, record.machine);
     toolBlock(out, record.tool);
-    pathBlock(out, record.path);
+    pathBlock(out, record.path, rowsShown);
     fileoptions::write(out, record);
     return rowwriter::finished(out, device);
 }
@@ -269,12 +289,12 @@ ReadResult<SimulationRecord> read(QByteArrayView text, const ReadControl& contro
 
 SaveProblem writeSimulation(const SimulationRecord& record, QIODevice& device)
 {
-    return write(record, device, true);
+    return write(record, device, true, std::numeric_limits<std::size_t>::max());
 }
 
-SaveProblem writePathBlock(const SimulationRecord& record, QIODevice& device)
+SaveProblem writePathBlock(const SimulationRecord& record, QIODevice& device, std::size_t rowsShown)
 {
-    return write(record, device, false);
+    return write(record, device, false, rowsShown);
 }
 
 SaveProblem saveSimulationFile(const QString& fileName, const SimulationRecord& record)

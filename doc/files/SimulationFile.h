@@ -20,8 +20,10 @@ ReadResult<SimulationRecord> readSimulationFile(const QString& fileName,
 
 // The whole file's text, to any device.
 SaveProblem writeSimulation(const SimulationRecord& record, QIODevice& device);
-// Line 2 to the end, as the document traces what it loaded.
-SaveProblem writePathBlock(const SimulationRecord& record, QIODevice& device);
+// Line 2 to the end, as the document traces what it loaded: each table of rows cut after
+// `rowsShown` rows, with a line giving the count left out.
+SaveProblem writePathBlock(const SimulationRecord& record, QIODevice& device,
+                           std::size_t rowsShown);
 // The record in a text; problems name the line only.
 ReadResult<SimulationRecord> readSimulationText(QByteArrayView text,
                                                 const ReadControl& control = {});

@@ -2,6 +2,7 @@
 #include "FileRecords.h"
 #include "SimulationFile.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -346,4 +347,30 @@ TEST(SimulationFile, RefusesABadOptionLineNamingIt)
         EXPECT_FALSE(read);
         EXPECT_EQ(read.problem.toStdString(), c.problem);
     }
+}
+
+TEST(SimulationFile, TheTraceOfTheBlockShowsTheFirstRowsOfEachTable)
+{
+    SimulationRecord record = computedRecord();
+    record.path.exactAngleSteps = true;
+    record.path.points.assign(250, {1.5, -2.25, 3.125});
+    record.path.normals.assign(250, {0.0, 0.6, 0.8});
+    record.path.jointRows.emplace(250, JointValues{1.0, 2.0, 3.0, 4.0, 5.0});
+    const QList<QByteArray> whole = linesOf(simulationText(record));
+    const auto traced = [&record](std::size_t rowsShown) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_FALSE(writePathBlock(record, buffer, rowsShown).has_value());
+        return linesOf(buffer.data());
+    };
+
+    // Line 2 on, the first 100 rows of each table and the count of the others.
+    const QList<QByteArray> trace = traced(100);
+    QList<QByteArray> expected = whole.mid(1, 33 + 100);
+    expected << "... 150 more rows" << "joint_coordinates";
+    expected += whole.mid(34 + 250 + 1, 100);
+    expected << "... 150 more rows" << "exact_angle_steps= 1";
+    EXPECT_EQ(trace, expected);
+    // Short tables are copied whole.
+    EXPECT_EQ(traced(250), whole.mid(1));
 }

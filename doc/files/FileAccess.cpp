@@ -18,7 +18,10 @@ SaveProblem saveWhole(const QString& fileName,
     if (fileName.isEmpty())
         return QStringLiteral("Cannot save: no file name was given.");
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: every write reaches the file at once, so that a write the disk refuses fails
+    // there with the system's reason. Through Qt's buffer the last block would only be written
+    // by commit(), which takes no notice of that write failing and puts the cut file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return refused(file.errorString());
     if (const SaveProblem problem = write(file)) {
         file.cancelWriting();

@@ -7,7 +7,9 @@
 
 // Writes a file so that the old one survives any failure (disk full, folder not writable, the
 // program dying midway): `write` fills a temporary file in the same folder, which replaces the
-// old file only once it is written whole. `write` returns what it found wrong, if anything.
+// old file only once it is written whole. `write` returns what it found wrong, if anything;
+// a failed write of the device's says why in the system's words ("No space left on device").
+// The file replaced keeps its permission bits, without set-user-ID or set-group-ID.
 SaveProblem saveWhole(const QString& fileName,
                       const std::function<SaveProblem(QIODevice&)>& write);
 

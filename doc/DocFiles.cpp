@@ -3,6 +3,7 @@
 
 #include "ComputeProgress.h"
 #include "DocumentRecord.h"
+#include "FileAccess.h"
 #include "ResultFiles.h"
 #include "SimulationFile.h"
 #include "UserPrompts.h"
@@ -36,6 +37,34 @@ struct ReadProgress
     std::unique_ptr<ComputeProgress> progress;
     ReadControl control;
 };
+
+// What a new sampling of the path replaces: its poses and results, and whether they counted
+// as computed. Set aside while the cartesian points are written, and put back when the file
+// cannot be written.
+struct PathResults
+{
+    std::vector<gp_Pnt> points;
+    std::vector<gp_Dir> normals;
+    std::vector<gp_Mat> orientations;
+    std::optional<SolverMethod> sampledFor;
+    std::optional<std::vector<JointRow>> jointCoordinates;
+    unsigned long posesAtIterationLimit = 0;
+    std::vector<bool> stoppedAtIterationLimit;
+    bool computed = false;
+};
+
+// Exchanges the path's results with `results`, without copying a table.
+void swapResults(KorlanPath& path, bool& computed, PathResults& results)
+{
+    std::swap(path.points, results.points);
+    std::swap(path.normals, results.normals);
+    std::swap(path.orientations, results.orientations);
+    std::swap(path.sampledFor, results.sampledFor);
+    std::swap(path.jointCoordinates, results.jointCoordinates);
+    std::swap(path.posesAtIterationLimit, results.posesAtIterationLimit);
+    std::swap(path.stoppedAtIterationLimit, results.stoppedAtIterationLimit);
+    std::swap(computed, results.computed);
+}
 
 } // namespace
 
@@ -173,11 +202,29 @@ void MireloDoc::slotSaveCartesianPointsFile()
     const QString fileName = prompts->askSaveFileName(QString());
     if (fileName.isEmpty())
         return;
-    // Sampling again discards the joint table: nothing may read it afterwards.
-    forgetResults();
-    if (!discretisePath())
+    // The path is sampled again once the file is open, which discards the joint table. Until
+    // the file is whole the old results are only set aside: when it cannot be written (or the
+    // path cannot be sampled) they are put back and the document is as it was.
+    PathResults setAside;
+    bool takenAside = false;
+    bool sampled = false;
+    const SaveProblem problem = saveWhole(fileName, [&](QIODevice& device) -> SaveProblem {
+        swapResults(path, computed, setAside);
+        takenAside = true;
+        recheck();
+        sampled = discretisePath();
+        if (!sampled)
+            return QString();
+        return writeCartesianPoints(triplesOf(path.points), triplesOf(path.normals), device);
+    });
+    if (!problem)
         return;
-    if (const SaveProblem problem = saveCartesianPointsFile(fileName, triplesOf(path.points),
-                                                            triplesOf(path.normals)))
+    if (takenAside) {
+        path.clearResults();
+        swapResults(path, computed, setAside);
+        recheck();
+    }
+    // A sampling that failed has said why; a cancelled one says nothing.
+    if (!takenAside || sampled)
         warn(*problem);
 }

@@ -1,5 +1,6 @@
 // The document's files as the user meets them: Save As then Open gives the same document, a
 // bad file changes nothing, the joint-coordinates file replaces what the animation plays.
+#include "DocumentRecord.h"
 #include "FileRecords.h"
 #include "MireloDoc.h"
 #include "PoseCheckText.h"
@@ -260,4 +261,45 @@ TEST_F(DocumentFiles, ResultFilesNeedSomethingToWrite)
     EXPECT_TRUE(lines[1].endsWith('\t'));
     // Sampling again discarded the rows: nothing computed until the next compute.
     EXPECT_FALSE(doc.computed);
+}
+
+TEST_F(DocumentFiles, PointsThatCannotBeSavedChangeNothing)
+{
+    computePlate();
+    const std::vector<JointValues> rows = jointValuesOf(*doc.path.jointCoordinates);
+    const std::size_t poses = doc.path.points.size();
+    const int findings = int(doc.check.findings.size());
+    const int checkedRows = doc.check.rows;
+    const QString old = dir.filePath(QStringLiteral("old.txt"));
+    ASSERT_TRUE(write(old, "old points\n"));
+    const struct
+    {
+        const char* name;
+        QString file;
+        rlim_t largestFile;
+    } cases[] = {
+        {"a missing folder", dir.filePath(QStringLiteral("missing/points.txt")), RLIM_INFINITY},
+        // The disk fills up once the path is sampled again and the rows are being written.
+        {"a full disk", old, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts = ScriptedPrompts();
+        prompts.saveFileNames = {c.file};
+        {
+            const filerecords::FileSizeLimit limit(c.largestFile);
+            doc.slotSaveCartesianPointsFile();
+        }
+        ASSERT_EQ(warnings().size(), 1);
+        EXPECT_TRUE(warnings()[0].startsWith(QStringLiteral("Cannot save %1: ").arg(c.file)))
+            << warnings()[0].toStdString();
+        EXPECT_TRUE(doc.computed);
+        EXPECT_EQ(doc.path.points.size(), poses);
+        EXPECT_EQ(jointValuesOf(*doc.path.jointCoordinates), rows);
+        EXPECT_EQ(doc.check.rows, checkedRows);
+        EXPECT_EQ(int(doc.check.findings.size()), findings);
+        EXPECT_EQ(contentOf(old), "old points\n");
+    }
+    doc.slotAnimLast();
+    EXPECT_EQ(warnings().size(), 1) << "the rows still play";
 }

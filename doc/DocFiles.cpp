@@ -87,6 +87,18 @@ bool MireloDoc::saveDocumentAs(const QString& fileName)
 {
     if (fileName.isEmpty())
         return false;
+    // The file keeps one joint row per point or none: rows of their own count (read from a
+    // joint-coordinates file) would be left out, which the user hears of first.
+    if (computed && path.jointCoordinates && path.jointCoordinates->size() != path.points.size()
+        && !prompts->confirm(QStringLiteral("Save"),
+                             QStringLiteral("%1 will not hold the %2 joint rows the animation "
+                                            "plays: a simulation file keeps one joint row per "
+                                            "point of the path, which has %3.\nSave without "
+                                            "them?")
+                                 .arg(shownName(fileName))
+                                 .arg(path.jointCoordinates->size())
+                                 .arg(path.points.size())))
+        return false;
     if (const SaveProblem problem = saveSimulationFile(fileName, currentRecord())) {
         warn(*problem);
         return false;

@@ -226,9 +226,22 @@ TEST_F(DocumentFiles, AJointFileReplacesTheRowsTheAnimationPlays)
     EXPECT_EQ(doc.currentFrame, 2);
     EXPECT_EQ(doc.path.jointCoordinates->size(), 3u);
 
-    // Saved now, the three rows of their own count are not the points' table: the file keeps
-    // the points and opens as not computed.
+    // Saved now, the three rows of their own count are not the points' table: the file would
+    // keep the points only, which the user is asked about first. Cancel saves nothing.
     const QString sim = dir.filePath(QStringLiteral("three.sim"));
+    prompts = ScriptedPrompts();
+    prompts.confirmations = {false};
+    EXPECT_FALSE(doc.saveDocumentAs(sim));
+    ASSERT_EQ(prompts.summary(),
+              QStringList{QStringLiteral("Save: %1 will not hold the 3 joint rows the animation "
+                                         "plays: a simulation file keeps one joint row per point "
+                                         "of the path, which has %2.\nSave without them?")
+                              .arg(sim)
+                              .arg(points)});
+    EXPECT_FALSE(QFile::exists(sim));
+    EXPECT_TRUE(doc.hasUnsavedChanges());
+    // Ok saves the points, and the file opens as not computed.
+    prompts.confirmations = {true};
     ASSERT_TRUE(doc.saveDocumentAs(sim));
     ScriptedPrompts otherPrompts;
     MireloDoc other;

@@ -4,12 +4,15 @@
 #include "ComputeProgress.h"
 #include "DocumentRecord.h"
 #include "FileAccess.h"
+#include "MemoryBudget.h"
+#include "PoseMemory.h"
 #include "ResultFiles.h"
 #include "SimulationFile.h"
 #include "UserPrompts.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -19,17 +22,24 @@ const QString simulationFilter = QStringLiteral("File (*.sim)");
 // enough that a file of a million points does not flood the error stream.
 constexpr std::size_t tracedRows = 100;
 
+// How fast the readers take a file in, about (50 to 70 MB a second measured on joint files of
+// 84 MB and 1 GB): what the question before a long read tells.
+constexpr double readBytesPerSecond = 50e6;
+
 // A read's progress and Cancel: the progress dialog of long runs, whose Cancel stops the
-// path's run flag.
+// path's run flag. Its memory is that of the poses of a compute, each row a pose with the
+// record's own copy of it.
 struct ReadProgress
 {
-    explicit ReadProgress(UserPrompts& prompts, KorlanPath& path)
+    explicit ReadProgress(UserPrompts& prompts, KorlanPath& path, double memoryBytes)
         : path(path)
         , progress(prompts.showProgress(path))
     {
         path.running = true;
         control.progress = progress.get();
         control.cancelRequested = [&path] { return !path.running; };
+        control.memoryBytes = memoryBytes;
+        control.bytesPerRow = bytesPerPose(path.method) + ReadControl::recordBytesPerPose;
     }
     ~ReadProgress() { path.running = false; }
 
@@ -64,6 +74,21 @@ void swapResults(KorlanPath& path, bool& computed, PathResults& results)
     std::swap(path.posesAtIterationLimit, results.posesAtIterationLimit);
     std::swap(path.stoppedAtIterationLimit, results.stoppedAtIterationLimit);
     std::swap(computed, results.computed);
+}
+
+// Whether to read a file: at once when its reading takes a few seconds at most, otherwise when
+// the user says so. A file the read will refuse (too large for the memory, not a regular file)
+// is handed to the read without a question, and refused there with its reason.
+bool readingAccepted(UserPrompts& prompts, const QString& fileName,
+                     const MireloDoc::FileReading& reading)
+{
+    const std::optional<qint64> size = regularFileSize(fileName);
+    if (!size || double(*size) <= reading.askAboveBytes || double(*size) > reading.memoryBytes)
+        return true;
+    return prompts.confirm(QStringLiteral("Large file"),
+                           QStringLiteral("%1 holds %2: reading it may take %3 s or more.\nGo on?")
+                               .arg(shownName(fileName), shownSize(double(*size)))
+                               .arg(std::max(1, int(double(*size) / readBytesPerSecond))));
 }
 
 } // namespace
@@ -114,11 +139,11 @@ bool MireloDoc::saveDocument()
 
 bool MireloDoc::openDocument(const QString& fileName)
 {
-    if (refusedWhileComputing())
+    if (refusedWhileComputing() || !readingAccepted(*prompts, fileName, fileReading))
         return false;
     ReadResult<SimulationRecord> read;
     {
-        ReadProgress progress(*prompts, path);
+        ReadProgress progress(*prompts, path, fileReading.memoryBytes);
         read = readSimulationFile(fileName, progress.control);
     }
     // A file that does not read whole changes nothing: the record is swapped in only now.
@@ -168,11 +193,11 @@ void MireloDoc::slotOpenJointCoordinatesFile()
     if (refusedWhileComputing())
         return;
     const QString fileName = prompts->askOpenFileName(QStringLiteral("*"));
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || !readingAccepted(*prompts, fileName, fileReading))
         return;
     ReadResult<std::vector<JointValues>> read;
     {
-        ReadProgress progress(*prompts, path);
+        ReadProgress progress(*prompts, path, fileReading.memoryBytes);
         read = readJointCoordinatesFile(fileName, progress.control);
     }
     // A file that does not read whole leaves the table, the frames and computed as they were.

@@ -13,8 +13,13 @@
 SaveProblem saveWhole(const QString& fileName,
                       const std::function<SaveProblem(QIODevice&)>& write);
 
-// The whole content of a file, or the reason it cannot be read (in `problem`).
-std::optional<QByteArray> readWhole(const QString& fileName, QString& problem);
+// The whole content of a regular file, or the reason it cannot be read (in `problem`): a
+// folder, a pipe or a device is refused at once, and so is a file larger than `memoryBytes`,
+// with its size.
+std::optional<QByteArray> readWhole(const QString& fileName, double memoryBytes, QString& problem);
+
+// The size of a regular file; none for anything else, or a file that cannot be looked at.
+std::optional<qint64> regularFileSize(const QString& fileName);
 
 // The file name as messages show it.
 QString shownName(const QString& fileName);

@@ -1,6 +1,7 @@
 #include "RowReader.h"
 
 #include "ComputeProgress.h"
+#include "MemoryBudget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,6 +182,15 @@ int RowReader::count(const char* what, int shortestRow)
         stop(QStringLiteral("the count %1 (%2) is more rows than the rest of the file holds")
                  .arg(n)
                  .arg(QLatin1String(what)));
+    // The text stays in memory while its rows are read.
+    const double text = double(scanner.length());
+    const double rows = double(n) * control.bytesPerRow;
+    if (text + rows > control.memoryBytes)
+        stop(QStringLiteral("the count %1 (%2) is more rows than this computer can hold: about %3 "
+                            "with the file's %4, where it has %5")
+                 .arg(n)
+                 .arg(QLatin1String(what), shownSize(rows), shownSize(text),
+                      shownSize(control.memoryBytes)));
     return n;
 }
 

@@ -312,7 +312,7 @@ ReadResult<SimulationRecord> readSimulationFile(const QString& fileName,
                                                 const ReadControl& control)
 {
     QString problem;
-    const std::optional<QByteArray> text = readWhole(fileName, problem);
+    const std::optional<QByteArray> text = readWhole(fileName, control.memoryBytes, problem);
     if (!text)
         return {std::nullopt, problem, false, {}};
     return read(*text, control, shownName(fileName));

@@ -36,6 +36,8 @@ public:
     int line() const { return wordLine; }
     // Bytes not read yet: no more rows can follow than this allows.
     qsizetype remaining() const { return end - next; }
+    // The whole text's size.
+    qsizetype length() const { return end - begin; }
     // How far the read has come, in thousandths of the text.
     int perMille() const;
     // What stopped the last read: the end of the text, or the word found instead.

@@ -154,6 +154,10 @@ TEST_F(BatchRunTest, BadInputGivesOneLineAndWritesNothing)
          "--settings: Cannot open base.sim"},
         {"bad settings file", {"--part", plate, "--face", "2", "--settings", "bad.sim"},
          "--settings: Cannot read bad.sim, line 3"},
+        {"settings from a device", {"--part", plate, "--face", "2", "--settings", "/dev/zero"},
+         "--settings: Cannot open /dev/zero: it is a device, not a regular file"},
+        {"settings from a folder", {"--part", plate, "--face", "2", "--settings", "."},
+         "--settings: Cannot open .: it is a folder, not a file"},
     };
     QFile bad(file("bad.sim"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));

@@ -2,6 +2,7 @@
 // bad file changes nothing, the joint-coordinates file replaces what the animation plays.
 #include "DocumentRecord.h"
 #include "FileRecords.h"
+#include "MemoryBudget.h"
 #include "MireloDoc.h"
 #include "PoseCheckText.h"
 #include "ScriptedPrompts.h"
@@ -14,10 +15,14 @@
 #include <TopoDS.hxx>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -166,6 +171,91 @@ TEST_F(DocumentFiles, ABadSimulationFileChangesNothingAndNamesTheLine)
         EXPECT_EQ(doc.frameCount, frames);
         EXPECT_TRUE(doc.computed);
     }
+}
+
+TEST_F(DocumentFiles, OnlyARegularFileThatFitsInTheMemoryIsRead)
+{
+    computePlate();
+    const QString sim = dir.filePath(QStringLiteral("job.sim"));
+    ASSERT_TRUE(doc.saveDocumentAs(sim));
+    const QString rows = dir.filePath(QStringLiteral("rows.txt"));
+    ASSERT_TRUE(write(rows, "2\n1 2 200 0 0\n4 5 210 10 20\n"));
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const SimulationRecord before = doc.currentRecord();
+    const int frames = doc.frameCount;
+
+    // Open, and Open a joint coordinates file.
+    const std::function<void(const QString&)> opens[] = {
+        [this](const QString& file) { EXPECT_FALSE(doc.openDocument(file)); },
+        [this](const QString& file) {
+            prompts.openFileNames = {file};
+            doc.slotOpenJointCoordinatesFile();
+        },
+    };
+    const struct
+    {
+        QString sim, rows;
+        double simMemory, rowsMemory;
+        QString says;
+    } cases[] = {
+        {dir.path(), dir.path(), 1e9, 1e9, QStringLiteral("it is a folder, not a file")},
+        {fifo, fifo, 1e9, 1e9, QStringLiteral("it is a pipe, not a regular file")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("/dev/zero"), 1e9, 1e9,
+         QStringLiteral("it is a device, not a regular file")},
+        {sim, rows, 20, 20, QStringLiteral("more than this computer can hold (20 bytes)")},
+        // The text fits, its rows counted as poses do not.
+        {sim, rows, double(QFileInfo(sim).size()) + 100, 100,
+         QStringLiteral("more rows than this computer can hold")},
+    };
+    for (std::size_t i = 0; i < std::size(opens); ++i) {
+        for (const auto& c : cases) {
+            const QString file = i == 0 ? c.sim : c.rows;
+            SCOPED_TRACE(file.toStdString());
+            prompts = ScriptedPrompts();
+            doc.fileReading.memoryBytes = i == 0 ? c.simMemory : c.rowsMemory;
+            opens[i](file);
+            ASSERT_EQ(warnings().size(), 1);
+            EXPECT_TRUE(warnings()[0].contains(file)) << warnings()[0].toStdString();
+            EXPECT_TRUE(warnings()[0].contains(c.says)) << warnings()[0].toStdString();
+            EXPECT_TRUE(doc.currentRecord() == before);
+            EXPECT_EQ(doc.frameCount, frames);
+            EXPECT_TRUE(doc.computed);
+        }
+    }
+}
+
+TEST_F(DocumentFiles, AReadOfMoreThanAFewSecondsIsAskedFirst)
+{
+    computePlate();
+    const QString sim = dir.filePath(QStringLiteral("job.sim"));
+    ASSERT_TRUE(doc.saveDocumentAs(sim));
+    const QString rows = dir.filePath(QStringLiteral("rows.txt"));
+    ASSERT_TRUE(write(rows, "2\n1 2 200 0 0\n4 5 210 10 20\n"));
+    doc.fileReading.askAboveBytes = 20;
+    const auto question = [](const QString& file) {
+        return QStringLiteral("Large file: %1 holds %2: reading it may take 1 s or more.\nGo on?")
+            .arg(file, shownSize(double(QFileInfo(file).size())));
+    };
+
+    // Cancel reads nothing.
+    const int frames = doc.frameCount;
+    prompts.confirmations = {false, false};
+    EXPECT_FALSE(doc.openDocument(sim));
+    prompts.openFileNames = {rows};
+    doc.slotOpenJointCoordinatesFile();
+    EXPECT_EQ(prompts.summary().join('\n').toStdString(),
+              QStringList({question(sim), "Open file: *", question(rows)}).join('\n').toStdString());
+    EXPECT_EQ(doc.frameCount, frames);
+
+    // Ok reads.
+    prompts = ScriptedPrompts();
+    prompts.confirmations = {true, true};
+    EXPECT_TRUE(doc.openDocument(sim));
+    prompts.openFileNames = {rows};
+    doc.slotOpenJointCoordinatesFile();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
+    EXPECT_EQ(doc.frameCount, 2);
 }
 
 TEST_F(DocumentFiles, AnOptionOfANewerProgramIsNamedAndTheFileOpens)

@@ -202,12 +202,14 @@ TEST_F(BatchRunTest, SettingsComeFromASimulationFileAndTheRunIsSavedAsOne)
     const QStringList again = lines(contentOf(file("second.sim")));
     EXPECT_TRUE(again.contains(QStringLiteral("length= 150")));
     EXPECT_TRUE(again.contains(QStringLiteral("method= 0")));
-    // Its points are this run's own, one joint row each.
+    // The settings file's exact angle steps hold without the flag.
+    EXPECT_TRUE(again.contains(QStringLiteral("exact_angle_steps= 1")));
+    // Its points are this run's own, one joint row each, and the option's line follows them.
     const qsizetype count = again.indexOf(QStringLiteral("cartesian_points_and_normals"));
     ASSERT_GE(count, 0);
     const int points = again.value(count + 1).toInt();
     EXPECT_GT(points, 0);
-    EXPECT_EQ(again.size(), count + 3 + 2 * points);
+    EXPECT_EQ(again.size(), count + 4 + 2 * points);
 }
 
 // The window asks before a run of over a million poses; a script has asked for it already.

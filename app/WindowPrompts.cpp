@@ -114,6 +114,7 @@ bool WindowPrompts::editOptions(SolverOptions& options)
     dialog.setValues(toInt(options.method), toInt(options.criteria), options.precision,
                      options.discretisation, options.maxIter, options.maxDeviation,
                      options.orientationFactor);
+    dialog.setExactAngleSteps(options.exactAngleSteps);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     // The dialog's radio buttons give only numbers that name a mode.
@@ -124,6 +125,7 @@ bool WindowPrompts::editOptions(SolverOptions& options)
     options.maxIter = dialog.maxIter;
     options.maxDeviation = dialog.maxDeviation;
     options.orientationFactor = dialog.orientationFactor;
+    options.exactAngleSteps = dialog.exactAngleSteps;
     return true;
 }
 

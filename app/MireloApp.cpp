@@ -94,15 +94,26 @@ void MireloApp::showStatus(const QString& message, int milliseconds)
     statusBar()->showMessage(message, milliseconds);
 }
 
-bool MireloApp::mayDiscardChanges()
+bool MireloApp::mayDiscardChanges(const QString& caption, const QString& question)
 {
     return !doc->hasUnsavedChanges()
-        || doc->prompts->confirm(tr("Quit..."), tr("Do your really want to quit?"));
+        || QMessageBox::information(this, caption, question, QMessageBox::Ok | QMessageBox::Cancel)
+        == QMessageBox::Ok;
+}
+
+bool MireloApp::mayQuit()
+{
+    return mayDiscardChanges(tr("Quit..."), tr("Do your really want to quit?"));
+}
+
+bool MireloApp::mayReplaceDocument()
+{
+    return mayDiscardChanges(tr("Unsaved changes"), tr("Discard the unsaved changes?"));
 }
 
 void MireloApp::slotFileNew()
 {
-    if (!mayDiscardChanges())
+    if (!mayReplaceDocument())
         return;
     showStatus(tr("Creating new file..."));
     doc->newDocument();
@@ -111,7 +122,7 @@ void MireloApp::slotFileNew()
 
 void MireloApp::slotFileOpen()
 {
-    if (doc->refusedWhileComputing() || !mayDiscardChanges())
+    if (doc->refusedWhileComputing() || !mayReplaceDocument())
         return;
     showStatus(tr("Opening file..."));
     const QString fileName =
@@ -152,7 +163,7 @@ void MireloApp::slotFileSaveAs()
 
 void MireloApp::slotFileQuit()
 {
-    if (!mayDiscardChanges())
+    if (!mayQuit())
         return;
     showStatus(tr("Exiting application..."));
     // The event loop ends only once a computation in progress returns: stop it now.

@@ -70,8 +70,13 @@ private:
     // Hands the document's context to the view and wires the signals between the two.
     void connectViewToDocument();
     void showStatus(const QString& message, int milliseconds = 0);
-    // True when nothing unsaved would be lost, or when the user says to go on anyway.
-    bool mayDiscardChanges();
+    // True when nothing unsaved would be lost, or when the user answers Ok to the question,
+    // asked in a box on the window.
+    bool mayDiscardChanges(const QString& caption, const QString& question);
+    // Exit's question.
+    bool mayQuit();
+    // The question of New and Open, which replace the document but leave the program running.
+    bool mayReplaceDocument();
     // Wires the document's checks and frames to the status bar, the panel and the plot.
     void connectCheckToWindow();
     // Puts the summary on the status bar and the check in the panel and the plot.

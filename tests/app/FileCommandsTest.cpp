@@ -7,10 +7,14 @@
 
 #include <QFileDialog>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -38,8 +42,6 @@ struct FileCommands : ::testing::Test
     ScriptedPrompts prompts;
     MireloApp window;
 };
-
-const QString quitQuestion = QStringLiteral("Quit...: Do your really want to quit?");
 
 } // namespace
 
@@ -82,6 +84,26 @@ TEST_F(FileCommands, AFileThatIsNotReadLeavesTheCaptionAlone)
     EXPECT_TRUE(prompts.asked()[1].text.contains(QStringLiteral("line 3")));
 }
 
+namespace {
+
+// What the window asked in a message box, answered with one button.
+struct Question
+{
+    QString caption;
+    QString text;
+    QWidget* parent = nullptr;
+};
+
+DialogAnswerer<QMessageBox> answerWith(QMessageBox::StandardButton button, Question& asked)
+{
+    return DialogAnswerer<QMessageBox>([button, &asked](QMessageBox& box) {
+        asked = {box.windowTitle(), box.text(), box.parentWidget()};
+        box.button(button)->click();
+    });
+}
+
+} // namespace
+
 TEST_F(FileCommands, UnsavedChangesAreOnlyDroppedWhenTheUserSaysOk)
 {
     // Nothing unsaved: New asks for its file at once.
@@ -90,18 +112,39 @@ TEST_F(FileCommands, UnsavedChangesAreOnlyDroppedWhenTheUserSaysOk)
     EXPECT_EQ(prompts.asked()[0].ask, ScriptedPrompts::Ask::OpenFileName);
 
     window.document()->machine.Xmin = -100.0;
-    prompts = ScriptedPrompts();
-    prompts.confirmations = {false, false, false};
-    window.slotFileNew();
-    window.slotFileOpen();
-    window.slotFileQuit();
-    EXPECT_EQ(prompts.summary(), (QStringList{quitQuestion, quitQuestion, quitQuestion}));
-    EXPECT_NE(window.statusBar()->currentMessage(), QStringLiteral("Exiting application..."));
+    const QString discard = QStringLiteral("Unsaved changes: Discard the unsaved changes?");
+    const QString quit = QStringLiteral("Quit...: Do your really want to quit?");
+    const struct
+    {
+        const char* command;
+        std::function<void(MireloApp&)> run;
+        QString question;
+    } commands[] = {
+        {"New", [](MireloApp& w) { w.slotFileNew(); }, discard},
+        {"Open", [](MireloApp& w) { w.slotFileOpen(); }, discard},
+        {"Exit", [](MireloApp& w) { w.slotFileQuit(); }, quit},
+    };
+    for (const auto& c : commands) {
+        prompts = ScriptedPrompts();
+        // Cancel: the command goes no further, and no file dialog opens.
+        Question asked;
+        auto user = answerWith(QMessageBox::Cancel, asked);
+        DialogAnswerer<QFileDialog> fileDialog([](QFileDialog& dialog) { dialog.reject(); });
+        c.run(window);
+        ASSERT_TRUE(user.answered()) << c.command;
+        EXPECT_EQ(asked.caption + QStringLiteral(": ") + asked.text, c.question) << c.command;
+        EXPECT_EQ(asked.parent, &window) << c.command;
+        EXPECT_TRUE(prompts.asked().empty()) << c.command;
+        EXPECT_FALSE(fileDialog.answered()) << c.command;
+        EXPECT_NE(window.statusBar()->currentMessage(), QStringLiteral("Exiting application..."));
+    }
 
     // Ok goes on: New asks for its file.
     prompts = ScriptedPrompts();
-    prompts.confirmations = {true};
+    Question asked;
+    auto user = answerWith(QMessageBox::Ok, asked);
     window.slotFileNew();
-    EXPECT_EQ(prompts.summary().size(), 2);
-    EXPECT_EQ(prompts.asked()[1].ask, ScriptedPrompts::Ask::OpenFileName);
+    ASSERT_TRUE(user.answered());
+    ASSERT_EQ(prompts.summary().size(), 1);
+    EXPECT_EQ(prompts.asked()[0].ask, ScriptedPrompts::Ask::OpenFileName);
 }

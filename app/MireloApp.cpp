@@ -7,6 +7,7 @@
 #include "WindowPrompts.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -81,6 +82,11 @@ void MireloApp::connectViewToDocument()
 
 void MireloApp::closeEvent(QCloseEvent* event)
 {
+    // The title bar's close button quits as Exit does, with the same question.
+    if (!mayQuit()) {
+        event->ignore();
+        return;
+    }
     // Closing the main window ends the program, also while a computation runs: the run stops
     // at its next look at the events, and the event loop ends then, though the computation's
     // progress window (which has no parent) was still shown.

@@ -60,7 +60,8 @@ public slots:
 protected:
     // The first paint creates the viewer and starts the document; later paints do nothing.
     void paintEvent(QPaintEvent* event) override;
-    // Closing the window ends the program: a computation in progress stops at its next point.
+    // Closing the window ends the program once the user agrees to lose unsaved changes: a
+    // computation in progress stops at its next point.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -73,7 +74,7 @@ private:
     // True when nothing unsaved would be lost, or when the user answers Ok to the question,
     // asked in a box on the window.
     bool mayDiscardChanges(const QString& caption, const QString& question);
-    // Exit's question.
+    // Exit's question, also asked by the title bar's close button.
     bool mayQuit();
     // The question of New and Open, which replace the document but leave the program running.
     bool mayReplaceDocument();

@@ -158,13 +158,24 @@ void MireloApp::slotFileSaveAs()
 {
     std::cerr << "begin save as" << std::endl;
     showStatus(tr("Saving file under new filename..."));
-    const QString fileName =
-        QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("File (*.sim)"));
+    const QString fileName = askFileNameToSave();
     if (!fileName.isEmpty())
         doc->saveDocumentAs(fileName);
     else
         showStatus(tr("Saving aborted"), 2000);
     showStatus(tr("Ready."));
+}
+
+QString MireloApp::askFileNameToSave()
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("File (*.sim)"));
+    // The dialog adds the suffix before it asks whether to replace a file of that name.
+    dialog.setDefaultSuffix(QStringLiteral("sim"));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 void MireloApp::slotFileQuit()

@@ -74,6 +74,9 @@ private:
     // True when nothing unsaved would be lost, or when the user answers Ok to the question,
     // asked in a box on the window.
     bool mayDiscardChanges(const QString& caption, const QString& question);
+    // The file Save As writes, ".sim" added to a name typed without a suffix so that Open lists
+    // it; empty when cancelled.
+    QString askFileNameToSave();
     // Exit's question, also asked by the title bar's close button.
     bool mayQuit();
     // The question of New and Open, which replace the document but leave the program running.

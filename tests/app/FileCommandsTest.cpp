@@ -65,6 +65,23 @@ TEST_F(FileCommands, SaveAsThenOpenSetsTheCaptionAndReportsTheFile)
     EXPECT_EQ(prompts.summary(), QStringList{"Progress: "});
 }
 
+// Open lists only ".sim" files: a name typed without a suffix gets it; one with its own keeps it.
+TEST_F(FileCommands, SaveAsAddsTheSuffixToANameWithoutOne)
+{
+    const struct
+    {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"job", "job.sim"}, {"run.sim", "run.sim"}, {"notes.txt", "notes.txt"}};
+    for (const auto& c : cases) {
+        auto user = choose(dir.filePath(QString::fromLatin1(c.typed)));
+        window.slotFileSaveAs();
+        ASSERT_TRUE(user.answered()) << c.typed;
+        EXPECT_TRUE(QFile::exists(dir.filePath(QString::fromLatin1(c.written)))) << c.typed;
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("job"))));
+}
+
 TEST_F(FileCommands, AFileThatIsNotReadLeavesTheCaptionAlone)
 {
     const QString name = dir.filePath(QStringLiteral("broken.sim"));

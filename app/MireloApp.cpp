@@ -122,7 +122,9 @@ void MireloApp::slotFileNew()
     if (!mayReplaceDocument())
         return;
     showStatus(tr("Creating new file..."));
-    doc->newDocument();
+    // A new document has no file yet: the caption no longer names the one opened or saved.
+    if (doc->newDocument())
+        setWindowTitle(tr("Mirelo "));
     showStatus(tr("Ready."));
 }
 
@@ -159,9 +161,11 @@ void MireloApp::slotFileSaveAs()
     std::cerr << "begin save as" << std::endl;
     showStatus(tr("Saving file under new filename..."));
     const QString fileName = askFileNameToSave();
-    if (!fileName.isEmpty())
-        doc->saveDocumentAs(fileName);
-    else
+    if (!fileName.isEmpty()) {
+        // From now on the document is that file, as after an Open of it.
+        if (doc->saveDocumentAs(fileName))
+            setWindowTitle(fileName);
+    } else
         showStatus(tr("Saving aborted"), 2000);
     showStatus(tr("Ready."));
 }

@@ -65,6 +65,28 @@ TEST_F(FileCommands, SaveAsThenOpenSetsTheCaptionAndReportsTheFile)
     EXPECT_EQ(prompts.summary(), QStringList{"Progress: "});
 }
 
+// The caption names the document's file: the one saved, and none after New.
+TEST_F(FileCommands, TheCaptionFollowsSaveAsAndNew)
+{
+    const QString name = dir.filePath(QStringLiteral("job.sim"));
+    {
+        auto user = choose(name);
+        window.slotFileSaveAs();
+        ASSERT_TRUE(user.answered());
+    }
+    EXPECT_EQ(window.windowTitle(), name);
+
+    // A New the user cancels keeps the document, and its caption.
+    window.slotFileNew();
+    EXPECT_EQ(window.windowTitle(), name);
+
+    window.document()->machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine");
+    prompts.openFileNames = {QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep")};
+    window.slotFileNew();
+    ASSERT_FALSE(window.document()->part.shape.IsNull());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Mirelo "));
+}
+
 // Open lists only ".sim" files: a name typed without a suffix gets it; one with its own keeps it.
 TEST_F(FileCommands, SaveAsAddsTheSuffixToANameWithoutOne)
 {

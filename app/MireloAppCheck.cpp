@@ -13,12 +13,12 @@
 namespace {
 
 // "Frame i / N" and the row's joints, marked when the row is outside the travel; frames are
-// numbered from 0, as the findings and the plot number the poses.
+// numbered from 1, as the findings and the plot number the poses.
 QString frameText(int frame, int count, const JointRow& row, bool outside)
 {
     const auto mm = [](double value) { return QString::number(value, 'f', 3); };
     const auto deg = [](double value) { return QString::number(value, 'f', 3) + QChar(0x00B0); };
-    QString text = QStringLiteral("Frame ") + QString::number(frame) + QStringLiteral(" / ")
+    QString text = QStringLiteral("Frame ") + QString::number(frame + 1) + QStringLiteral(" / ")
         + QString::number(count) + QStringLiteral("   X ") + mm(row.x) + QStringLiteral("  Y ")
         + mm(row.y) + QStringLiteral("  Z ") + mm(row.z) + QStringLiteral(" mm   A ")
         + deg(row.aDeg) + QStringLiteral("  C ") + deg(row.cDeg);

@@ -50,6 +50,12 @@ QString rows(int count)
     return counted(count, "row", "rows");
 }
 
+// The number a user reads for the pose of this row index.
+QString poseNumber(int index)
+{
+    return QString::number(index + 1);
+}
+
 // The finding as one clause of the summary.
 QString clause(const PoseFinding& f)
 {
@@ -57,10 +63,10 @@ QString clause(const PoseFinding& f)
     switch (f.kind) {
     case FindingKind::NonFinite:
         return rows(f.count) + QStringLiteral(" holding a value that is not a number, first at pose ")
-            + QString::number(f.first);
+            + poseNumber(f.first);
     case FindingKind::OutsideTravel:
         return findingTitle(f) + QStringLiteral(" at ") + poses(f.count) + QStringLiteral(", worst ")
-            + withUnit(f.worst, f.measure) + QStringLiteral(" at pose ") + QString::number(f.worstPose);
+            + withUnit(f.worst, f.measure) + QStringLiteral(" at pose ") + poseNumber(f.worstPose);
     case FindingKind::NotReached:
     case FindingKind::Jump:
         return findingTitle(f) + QStringLiteral(" at ") + poses(f.count) + QStringLiteral(", worst ")
@@ -103,16 +109,16 @@ QString findingTitle(const PoseFinding& f)
 QString findingRange(const PoseFinding& f)
 {
     if (f.count == 1)
-        return QStringLiteral("pose ") + QString::number(f.first);
-    return poses(f.count) + QStringLiteral(", ") + QString::number(f.first) + QStringLiteral(" to ")
-        + QString::number(f.last);
+        return QStringLiteral("pose ") + poseNumber(f.first);
+    return poses(f.count) + QStringLiteral(", ") + poseNumber(f.first) + QStringLiteral(" to ")
+        + poseNumber(f.last);
 }
 
 QString findingWorst(const PoseFinding& f)
 {
     if (f.measure == Measure::None)
         return {};
-    const QString at = QStringLiteral(" at pose ") + QString::number(f.worstPose);
+    const QString at = QStringLiteral(" at pose ") + poseNumber(f.worstPose);
     if (f.kind == FindingKind::OutsideTravel)
         return withUnit(f.worst, f.measure) + QStringLiteral(" (") + withUnit(std::abs(f.excess), f.measure)
             + QStringLiteral(" past its limit)") + at;

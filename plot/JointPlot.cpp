@@ -21,6 +21,13 @@ namespace {
 // Below this width (before the window is laid out) the table is decimated to this many columns.
 constexpr int defaultColumns = 800;
 
+// The pose axis numbers the poses from 1, as the status bar and the findings do: row i is
+// drawn at x = i + 1.
+double poseNumberOf(int row)
+{
+    return row + 1.0;
+}
+
 QLineSeries* twoPointLine(QObject* parent, double x0, double x1, double y)
 {
     auto* line = new QLineSeries(parent);
@@ -109,11 +116,11 @@ void JointPlot::setRows(std::span<const JointRow> rows, const TravelLimits& limi
         joint.lower = limits.lower[j];
         joint.upper = limits.upper[j];
         fitValueAxis(joint);
-        const double end = std::max(1, lastPose());
-        joint.band->upperSeries()->replace({QPointF(0, joint.upper), QPointF(end, joint.upper)});
-        joint.band->lowerSeries()->replace({QPointF(0, joint.lower), QPointF(end, joint.lower)});
+        const double end = lastPoseNumber();
+        joint.band->upperSeries()->replace({QPointF(1, joint.upper), QPointF(end, joint.upper)});
+        joint.band->lowerSeries()->replace({QPointF(1, joint.lower), QPointF(end, joint.lower)});
     }
-    currentFrame = std::clamp(currentFrame, 0, std::max(0, lastPose()));
+    currentFrame = std::clamp(currentFrame, 0, std::max(0, rowCount() - 1));
     showPoses(0.0, 0.0);
 }
 
@@ -138,19 +145,24 @@ void JointPlot::fitValueAxis(JointChart& joint)
     joint.valueAxis->setRange(low - margin, high + margin);
 }
 
-int JointPlot::lastPose() const
+int JointPlot::rowCount() const
 {
-    return int(joints[0].values.size()) - 1;
+    return int(joints[0].values.size());
+}
+
+double JointPlot::lastPoseNumber() const
+{
+    return std::max(2, rowCount());
 }
 
 void JointPlot::showPoses(double first, double last)
 {
-    const double end = std::max(1, lastPose());
+    const double end = lastPoseNumber();
     if (last <= first) {
-        first = 0.0;
+        first = 1.0;
         last = end;
     }
-    firstShown = std::max(0.0, first);
+    firstShown = std::max(1.0, first);
     lastShown = std::min(end, last);
     for (JointChart& joint : joints) {
         joint.poseAxis->setRange(firstShown, lastShown);
@@ -176,9 +188,12 @@ int JointPlot::columnsOf(const JointChart& joint)
 
 void JointPlot::refresh(JointChart& joint)
 {
-    const int first = int(std::floor(firstShown));
-    const int last = int(std::ceil(lastShown));
-    joint.data->replace(decimate(joint.values, first, last, columnsOf(joint)));
+    const int first = int(std::floor(firstShown)) - 1;
+    const int last = int(std::ceil(lastShown)) - 1;
+    QList<QPointF> points = decimate(joint.values, first, last, columnsOf(joint));
+    for (QPointF& point : points)
+        point.setX(poseNumberOf(int(point.x())));
+    joint.data->replace(points);
     markOutside(joint, first, last);
     placeCursor(joint);
 }
@@ -189,15 +204,16 @@ void JointPlot::markOutside(JointChart& joint, int first, int last)
 {
     const double bottom = joint.valueAxis->min();
     const double top = joint.valueAxis->max();
-    last = std::min(last, lastPose());
+    last = std::min(last, rowCount() - 1);
     const int merge = std::max(1, (last - first + 1) / columnsOf(joint));
     QList<QPointF> stripes;
     int start = -1, end = -1;
     auto close = [&] {
         if (start < 0)
             return;
-        stripes << QPointF(start - 0.5, bottom) << QPointF(start - 0.5, top) << QPointF(end + 0.5, top)
-                << QPointF(end + 0.5, bottom);
+        const double left = poseNumberOf(start) - 0.5, right = poseNumberOf(end) + 0.5;
+        stripes << QPointF(left, bottom) << QPointF(left, top) << QPointF(right, top)
+                << QPointF(right, bottom);
     };
     for (int i = std::max(first, 0); i <= last; ++i) {
         const double v = joint.values[std::size_t(i)];
@@ -218,8 +234,8 @@ void JointPlot::markOutside(JointChart& joint, int first, int last)
 
 void JointPlot::placeCursor(JointChart& joint)
 {
-    joint.cursor->replace({QPointF(currentFrame, joint.valueAxis->min()),
-                           QPointF(currentFrame, joint.valueAxis->max())});
+    const double x = poseNumberOf(currentFrame);
+    joint.cursor->replace({QPointF(x, joint.valueAxis->min()), QPointF(x, joint.valueAxis->max())});
 }
 
 void JointPlot::setFrame(int frame)
@@ -231,9 +247,9 @@ void JointPlot::setFrame(int frame)
 
 void JointPlot::choosePoseAt(double pose)
 {
-    if (lastPose() < 0)
+    if (rowCount() == 0)
         return;
-    const int frame = std::clamp(int(std::lround(pose)), 0, lastPose());
+    const int frame = std::clamp(int(std::lround(pose)) - 1, 0, rowCount() - 1);
     setFrame(frame);
     emit frameChosen(frame);
 }
@@ -241,17 +257,18 @@ void JointPlot::choosePoseAt(double pose)
 void JointPlot::panBy(double poses)
 {
     const double width = lastShown - firstShown;
-    const double end = std::max(1, lastPose());
-    const double first = std::clamp(firstShown + poses, 0.0, std::max(0.0, end - width));
+    const double end = lastPoseNumber();
+    const double first = std::clamp(firstShown + poses, 1.0, std::max(1.0, end - width));
     showPoses(first, first + width);
 }
 
 void JointPlot::zoomAt(double pose, double factor)
 {
-    const double end = std::max(1, lastPose());
-    const double width = std::clamp((lastShown - firstShown) * factor, 2.0, end);
+    const double end = lastPoseNumber();
+    // At least two poses wide, at most the whole path.
+    const double width = std::min(std::max((lastShown - firstShown) * factor, 2.0), end - 1.0);
     const double share = (pose - firstShown) / std::max(lastShown - firstShown, 1e-9);
-    const double first = std::clamp(pose - share * width, 0.0, end - width);
+    const double first = std::clamp(pose - share * width, 1.0, end - width);
     showPoses(first, first + width);
 }
 

@@ -14,7 +14,7 @@ class QChart;
 class QLineSeries;
 class QValueAxis;
 
-// The window "Joints along the path": X, Y, Z (mm) and A, C (degrees) against the pose index,
+// The window "Joints along the path": X, Y, Z (mm) and A, C (degrees) against the pose number,
 // one chart per joint with its travel shaded and the stretches outside it marked, a cursor on
 // the current frame, and export as PNG or SVG. Long tables are decimated to the charts' pixel
 // columns (smallest and largest value of each), again at every zoom, pan and resize.
@@ -26,24 +26,26 @@ public:
 
     // Shows these rows (copied) against these limits, over the whole path.
     void setRows(std::span<const JointRow> rows, const TravelLimits& limits);
-    // Shows the poses from `first` to `last` only; the whole path again for an empty range.
+    // Shows the poses numbered `first` to `last` (from 1) only; the whole path again for an empty
+    // range.
     void showPoses(double first, double last);
 
     // The chart of one joint; its series are named "values", "limits", "outside" and "cursor".
     QChart* chart(Joint joint) const;
     // The pixel columns the table is decimated to.
     int columns(Joint joint) const;
+    // The frame of the cursor: the row index, from 0.
     int frame() const { return currentFrame; }
 
     bool exportPng(const QString& fileName);
     bool exportSvg(const QString& fileName);
 
 public slots:
-    // Moves the cursor to this frame (the caller's animation frame).
+    // Moves the cursor to this frame (the caller's animation frame, a row index from 0).
     void setFrame(int frame);
 
 signals:
-    // The user clicked on the plot at this frame.
+    // The user clicked on the plot at this frame (a row index from 0).
     void frameChosen(int frame);
 
 private:
@@ -73,12 +75,15 @@ private:
     void choosePoseAt(double pose);
     void panBy(double poses);
     void zoomAt(double pose, double factor);
-    int lastPose() const;
+    int rowCount() const;
+    // The pose number at the end of the pose axis: the last pose, and 2 at least so that the
+    // axis has a length.
+    double lastPoseNumber() const;
     void exportWithDialog(const QString& filter, bool svg);
 
     std::array<JointChart, 5> joints;
     QWidget* charts = nullptr;
-    double firstShown = 0.0;
-    double lastShown = 1.0;
+    double firstShown = 1.0; // pose numbers
+    double lastShown = 2.0;
     int currentFrame = 0;
 };

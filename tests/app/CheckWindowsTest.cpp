@@ -166,13 +166,15 @@ TEST_F(CheckWindows, AClickOnThePlotShowsThatFrameAndTheCursorFollowsTheFrames)
 
     QChart* chart = plot->chart(Joint::A);
     auto* view = qobject_cast<QChartView*>(chart->scene()->views().first());
+    // Pose 31 on the axis is the frame the status bar numbers 31: row 30.
     const QPoint at = view->mapFromScene(chart->mapToScene(chart->mapToPosition(QPointF(31, 30))));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(doc.currentFrame, 31);
-    EXPECT_NEAR(tableX(), 310.0, 1e-9);
+    EXPECT_EQ(doc.currentFrame, 30);
+    EXPECT_NEAR(tableX(), 300.0, 1e-9);
+    EXPECT_TRUE(window.frameLine()->text().startsWith(QStringLiteral("Frame 31 / 50 ")));
 
     doc.slotAnimStepForward();
-    EXPECT_EQ(plot->frame(), 32);
+    EXPECT_EQ(plot->frame(), 31);
 }
 
 // The line is the frame's own joints; a row past A's travel is marked.
@@ -184,11 +186,11 @@ TEST_F(CheckWindows, TheStatusBarShowsTheFrameAndMarksOneOutsideTheTravel)
 
     doc.showFrameAt(0);
     EXPECT_FALSE(line->isHidden());
-    EXPECT_EQ(line->text(), QStringLiteral("Frame 0 / 2   X 10.000  Y -5.000  Z 200.000 mm"
+    EXPECT_EQ(line->text(), QStringLiteral("Frame 1 / 2   X 10.000  Y -5.000  Z 200.000 mm"
                                            "   A 30.000\u00b0  C 45.000\u00b0"));
     doc.slotAnimStepForward();
     EXPECT_EQ(line->text(),
-              QStringLiteral("Frame 1 / 2   X 12.500  Y -5.250  Z 201.000 mm"
+              QStringLiteral("Frame 2 / 2   X 12.500  Y -5.250  Z 201.000 mm"
                              "   A -40.000\u00b0  C 50.000\u00b0  \u2014 outside the travel limits"));
     // Sized once: every frame's text fits without laying the status bar out again.
     EXPECT_EQ(line->minimumSize(), line->maximumSize());

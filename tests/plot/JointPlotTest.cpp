@@ -62,7 +62,7 @@ TEST(JointPlot, ShowsEveryRowWithItsTravelBand)
     const QList<QPointF> z = valuesOf(plot, Joint::Z);
     ASSERT_EQ(z.size(), 10);
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(z[i], QPointF(i, rows[std::size_t(i)].z));
+        EXPECT_EQ(z[i], QPointF(i + 1, rows[std::size_t(i)].z)) << "pose numbers from 1";
     auto* band = seriesNamed<QAreaSeries>(plot.chart(Joint::Z), "limits");
     ASSERT_TRUE(band);
     for (const QPointF& p : band->upperSeries()->points())
@@ -86,10 +86,11 @@ TEST(JointPlot, MarksEachStretchOutsideTheTravel)
     const QList<QPointF> stripes =
         seriesNamed<QAreaSeries>(plot.chart(Joint::Z), "outside")->upperSeries()->points();
     ASSERT_EQ(stripes.size(), 8);
-    EXPECT_EQ(stripes[0].x(), 2.5);
-    EXPECT_EQ(stripes[2].x(), 5.5);
-    EXPECT_EQ(stripes[4].x(), 7.5);
-    EXPECT_EQ(stripes[6].x(), 8.5);
+    // Rows 3 to 5 are poses 4 to 6, row 8 pose 9.
+    EXPECT_EQ(stripes[0].x(), 3.5);
+    EXPECT_EQ(stripes[2].x(), 6.5);
+    EXPECT_EQ(stripes[4].x(), 8.5);
+    EXPECT_EQ(stripes[6].x(), 9.5);
     EXPECT_TRUE(seriesNamed<QAreaSeries>(plot.chart(Joint::X), "outside")->upperSeries()->points().isEmpty());
 }
 
@@ -101,8 +102,8 @@ TEST(JointPlot, CursorFollowsTheFrameAndAClickChoosesOne)
     for (Joint joint : {Joint::X, Joint::Y, Joint::Z, Joint::A, Joint::C}) {
         const QList<QPointF> cursor = seriesNamed<QLineSeries>(plot.chart(joint), "cursor")->points();
         ASSERT_EQ(cursor.size(), 2);
-        EXPECT_EQ(cursor[0].x(), 7.0);
-        EXPECT_EQ(cursor[1].x(), 7.0);
+        EXPECT_EQ(cursor[0].x(), 8.0) << "frame 7 is pose 8";
+        EXPECT_EQ(cursor[1].x(), 8.0);
         EXPECT_LT(cursor[0].y(), cursor[1].y());
     }
 
@@ -115,8 +116,8 @@ TEST(JointPlot, CursorFollowsTheFrameAndAClickChoosesOne)
     const QPoint at = view->mapFromScene(chart->mapToScene(inChart));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     ASSERT_EQ(chosen.size(), 1);
-    EXPECT_EQ(chosen[0][0].toInt(), 31);
-    EXPECT_EQ(plot.frame(), 31);
+    EXPECT_EQ(chosen[0][0].toInt(), 30) << "pose 31 is frame 30";
+    EXPECT_EQ(plot.frame(), 30);
 }
 
 // A million rows reach the chart as two points per pixel column at most, and a one-row spike
@@ -133,8 +134,8 @@ TEST(JointPlot, DecimatesAMillionRowsAndKeepsEverySpike)
     std::cout << "a million rows plotted in " << clock.elapsed() << " ms" << std::endl;
     const QList<QPointF> y = valuesOf(plot, Joint::Y);
     EXPECT_LE(y.size(), 2 * plot.columns(Joint::Y));
-    EXPECT_TRUE(y.contains(QPointF(123457, 900.0)));
-    EXPECT_TRUE(y.contains(QPointF(700001, -800.0)));
+    EXPECT_TRUE(y.contains(QPointF(123458, 900.0)));
+    EXPECT_TRUE(y.contains(QPointF(700002, -800.0)));
 
     // Zoomed in on a few poses, every row is handed over again.
     plot.showPoses(123450, 123460);
@@ -167,7 +168,8 @@ TEST(FindingsPanel, ListsTheFindingsAndADoubleClickChoosesTheWorstFrame)
     QTreeWidget* list = panel.list();
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("A outside its limits"));
-    EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("47 poses, 12 to 58"));
+    EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("47 poses, 13 to 59"));
+    EXPECT_EQ(list->topLevelItem(0)->text(2), QString::fromUtf8("-32.1° (17.1° past its limit) at pose 13"));
     EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("Stopped at the iteration limit"));
     EXPECT_TRUE(list->topLevelItem(1)->text(2).isEmpty());
 

@@ -35,11 +35,11 @@ MireloApp::MireloApp()
     buildCommands();
     buildMenus();
     buildToolBars();
+    connectCheckToWindow();
     connect(doc, &MireloDoc::computeEnded, this, [this](const QString& summary) {
         computeSummary = summary;
-        showStatus(summary);
+        showSummary(summary);
     });
-    connectCheckToWindow();
     showStatus(tr("Ready."), 2000);
     // Every bar starts shown.
     for (CommandId bar : {CommandId::ToggleToolBar, CommandId::ToggleStatusBar,

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class ElidedLabel;
 class FindingsPanel;
 class JointPlot;
 class MireloDoc;
@@ -40,6 +41,9 @@ public:
     JointPlot* jointPlot() const { return plot; }
     // The status bar's line for the frame shown.
     QLabel* frameLine() const { return frameStatus; }
+    // The status bar's line for what the last compute did and what the check found; a
+    // permanent part of the bar, which the commands' tips and messages leave alone.
+    ElidedLabel* summaryLine() const { return summaryStatus; }
 
 public slots:
     void slotFileNew();
@@ -63,6 +67,8 @@ protected:
     // Closing the window ends the program once the user agrees to lose unsaved changes: a
     // computation in progress stops at its next point.
     void closeEvent(QCloseEvent* event) override;
+    // Keeps room on the status bar for the commands' tips beside the summary.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildCommands();
@@ -85,6 +91,8 @@ private:
     void connectCheckToWindow();
     // Puts the summary on the status bar and the check in the panel and the plot.
     void showCheck(const QString& summary);
+    // The summary line's text; an empty one hides the line.
+    void showSummary(const QString& summary);
     // The frame's joints on the status bar and the plot's cursor on the frame.
     void followFrame(int frame, int count);
 
@@ -100,6 +108,7 @@ private:
     QDockWidget* findingsDock = nullptr;
     FindingsPanel* findings = nullptr;
     JointPlot* plot = nullptr;
+    ElidedLabel* summaryStatus = nullptr;
     QLabel* frameStatus = nullptr;
     bool viewerReady = false;
     // What the last compute did, until the check that follows it is shown beside it.

@@ -2,13 +2,17 @@
 // panel of findings and the plot of the joints, both of which pose the machine on a chosen frame.
 #include "MireloApp.h"
 
+#include "ElidedLabel.h"
 #include "FindingsPanel.h"
 #include "JointPlot.h"
 #include "MireloDoc.h"
 
 #include <QDockWidget>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +35,13 @@ QString frameText(int frame, int count, const JointRow& row, bool outside)
 
 void MireloApp::connectCheckToWindow()
 {
+    // Both lines are permanent parts of the bar: a command's tip or a message shows on their
+    // left and takes nothing away from them.
+    summaryStatus = new ElidedLabel(statusBar());
+    summaryStatus->setObjectName(QStringLiteral("summary line"));
+    summaryStatus->setContentsMargins(12, 0, 4, 0);
+    statusBar()->addPermanentWidget(summaryStatus);
+    summaryStatus->hide();
     frameStatus = new QLabel(statusBar());
     frameStatus->setObjectName(QStringLiteral("frame line"));
     frameStatus->setContentsMargins(12, 0, 4, 0); // apart from the message on its left
@@ -45,9 +56,9 @@ void MireloApp::showCheck(const QString& summary)
 {
     // Right after a compute, the line says what the run did and then what the check found.
     if (computeSummary.isEmpty() || summary.isEmpty())
-        statusBar()->showMessage(summary.isEmpty() ? computeSummary : summary);
+        showSummary(summary.isEmpty() ? computeSummary : summary);
     else
-        statusBar()->showMessage(computeSummary + QStringLiteral(" \u2014 ") + summary);
+        showSummary(computeSummary + QStringLiteral(" \u2014 ") + summary);
     computeSummary.clear();
     // The frame shown belonged to the table checked before; the new one sizes the line anew.
     frameStatus->hide();
@@ -58,6 +69,20 @@ void MireloApp::showCheck(const QString& summary)
         plot->setRows(doc->checkedRows(), checkedMachine(doc->machine).limits);
         plot->setFrame(doc->currentFrame);
     }
+}
+
+void MireloApp::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The summary takes two fifths of the width at most; the frame line its own text's width,
+    // and the tips and messages the rest. The summary is whole in the check's panel.
+    summaryStatus->setMaximumWidth(std::max(summaryStatus->minimumSizeHint().width(), width() * 2 / 5));
+}
+
+void MireloApp::showSummary(const QString& summary)
+{
+    summaryStatus->setText(summary);
+    summaryStatus->setVisible(!summary.isEmpty());
 }
 
 void MireloApp::followFrame(int frame, int count)

@@ -1,6 +1,7 @@
 // Simulation > "Check the path" and "Plot the joints": the panel and the plot open, follow each
 // check, and pose the machine on the frame the user chooses; the status bar sums up the check
 // and shows the frame.
+#include "ElidedLabel.h"
 #include "FindingsPanel.h"
 #include "JointPlot.h"
 #include "MireloApp.h"
@@ -14,6 +15,7 @@
 #include <TopoDS.hxx>
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QDockWidget>
@@ -23,6 +25,7 @@
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -125,7 +128,7 @@ TEST_F(CheckWindows, AComputeFillsTheStatusBarThePanelAndThePlot)
     window.command(CheckPath)->trigger();
     computeTheCap();
     // What the run did, then what the check found.
-    const QString status = window.statusBar()->currentMessage();
+    const QString status = window.summaryLine()->text();
     EXPECT_TRUE(status.startsWith(QStringLiteral("Computed "))) << status.toStdString();
     EXPECT_TRUE(status.endsWith(QStringLiteral(" \u2014 ") + checkSummary(doc.check))) << status.toStdString();
     ASSERT_FALSE(doc.check.findings.empty());
@@ -222,5 +225,29 @@ TEST_F(CheckWindows, ChangedTolerancesInThePanelCheckAgain)
     EXPECT_DOUBLE_EQ(doc.checkSettings.tipToleranceMm, 0.5);
     EXPECT_DOUBLE_EQ(doc.checkSettings.axisToleranceDeg, 2.0);
     EXPECT_EQ(tipOff(), 0);
-    EXPECT_EQ(window.statusBar()->currentMessage(), checkSummary(doc.check));
+    EXPECT_EQ(window.summaryLine()->text(), checkSummary(doc.check));
+}
+
+// A command's tip or a message on the status bar leaves the summary and the frame line shown.
+TEST_F(CheckWindows, TipsAndMessagesLeaveTheSummaryAndTheFrameLine)
+{
+    computeTheCap();
+    doc.showFrameAt(3);
+    const QString summary = window.summaryLine()->text();
+    const QString frame = window.frameLine()->text();
+    ASSERT_TRUE(summary.startsWith(QStringLiteral("Computed "))) << summary.toStdString();
+
+    // What a menu entry under the mouse sends, and a message of the window's own.
+    QStatusTipEvent tip(window.command(Compute)->statusTip());
+    QApplication::sendEvent(&window, &tip);
+    EXPECT_EQ(window.statusBar()->currentMessage(), window.command(Compute)->statusTip());
+    window.statusBar()->showMessage(QStringLiteral("Loaded document: job.sim"), 2000);
+    EXPECT_EQ(window.summaryLine()->text(), summary);
+    EXPECT_EQ(window.frameLine()->text(), frame);
+    EXPECT_FALSE(window.summaryLine()->isHidden());
+    EXPECT_FALSE(window.frameLine()->isHidden());
+
+    // Results forgotten, the summary of their compute goes with them.
+    doc.forgetResults();
+    EXPECT_TRUE(window.summaryLine()->isHidden());
 }

@@ -1,5 +1,6 @@
 // The window as a user sees it on a display: how the panel and the view share the width, the
 // View toggles that follow the bars, and what the status bar says after a compute.
+#include "ElidedLabel.h"
 #include "MireloApp.h"
 #include "MireloDoc.h"
 #include "MireloView.h"
@@ -12,7 +13,6 @@
 
 #include <QAction>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -104,7 +104,7 @@ TEST(ShownWindow, StatusBarSaysWhatTheComputeDid)
     doc.slotCompute();
     ASSERT_TRUE(doc.computed);
     const QString poses = QString::number(doc.path.points.size());
-    QString status = window.statusBar()->currentMessage();
+    QString status = window.summaryLine()->text();
     EXPECT_TRUE(status.startsWith(QStringLiteral("Computed %1 poses by \"Inverse kinematics\" in ")
                                       .arg(poses)))
         << status.toStdString();
@@ -121,7 +121,7 @@ TEST(ShownWindow, StatusBarSaysWhatTheComputeDid)
     const auto stopped = std::count(flags.begin(), flags.end(), true);
     EXPECT_EQ(doc.path.posesAtIterationLimit, static_cast<unsigned long>(stopped));
     EXPECT_GT(stopped, 0);
-    status = window.statusBar()->currentMessage();
+    status = window.summaryLine()->text();
     EXPECT_TRUE(status.contains(QStringLiteral("by \"Resolve motion rate\" in ")))
         << status.toStdString();
     EXPECT_TRUE(status.contains(

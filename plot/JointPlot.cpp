@@ -6,6 +6,8 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QFileDialog>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -20,6 +22,9 @@ namespace {
 
 // Below this width (before the window is laid out) the table is decimated to this many columns.
 constexpr int defaultColumns = 800;
+// A limit is near the values, and in view, when it lies within the values' own range of them,
+// or within this share of the travel.
+constexpr double nearShareOfTravel = 0.25;
 
 // The pose axis numbers the poses from 1, as the status bar and the findings do: row i is
 // drawn at x = i + 1.
@@ -36,7 +41,46 @@ QLineSeries* twoPointLine(QObject* parent, double x0, double x1, double y)
     return line;
 }
 
+// About this many labelled ticks along the pose axis.
+constexpr double poseTicks = 8.0;
+
+// The step of 1, 2 or 5 times a power of ten that cuts `width` into about `count` steps.
+double roundStep(double width, double count)
+{
+    const double raw = std::max(width / count, 1.0);
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 5.0})
+        if (factor * power >= raw)
+            return factor * power;
+    return 10.0 * power;
+}
+
 } // namespace
+
+// A line of text on a pale box of its own, readable over the chart's series.
+class LimitNote : public QGraphicsRectItem
+{
+public:
+    LimitNote(QGraphicsItem* parent, const QColor& colour) : QGraphicsRectItem(parent), words(this)
+    {
+        words.setBrush(colour);
+        words.setPos(3, 1);
+        setBrush(QColor(255, 255, 255, 210));
+        setPen(Qt::NoPen);
+        setZValue(10); // above the series
+    }
+    QString text() const { return words.text(); }
+    void setText(const QString& text)
+    {
+        words.setText(text);
+        const QRectF bounds = words.boundingRect();
+        setRect(0, 0, bounds.width() + 6, bounds.height() + 2);
+        setVisible(!text.isEmpty());
+    }
+
+private:
+    QGraphicsSimpleTextItem words;
+};
 
 JointPlot::JointPlot(QWidget* parent) : QWidget(parent)
 {
@@ -54,17 +98,22 @@ JointPlot::JointPlot(QWidget* parent) : QWidget(parent)
     auto* chartLayout = new QVBoxLayout(charts);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->setSpacing(0);
-    const char* titles[] = {"X (mm)", "Y (mm)", "Z (mm)", "A (\u00b0)", "C (\u00b0)"};
+    const char* names[] = {"X", "Y", "Z", "A", "C"};
     for (std::size_t j = 0; j < joints.size(); ++j) {
-        buildChart(joints[j], QString::fromUtf8(titles[j]));
+        const QString unit = j < 3 ? QStringLiteral("mm") : QStringLiteral("\u00b0");
+        buildChart(joints[j], QString::fromLatin1(names[j]), unit);
         chartLayout->addWidget(joints[j].view);
     }
+    // The charts share the pose axis: the lowest one names it.
+    joints.back().poseAxis->setTitleText(tr("Pose"));
     layout->addWidget(charts, 1);
     resize(900, 800);
 }
 
-void JointPlot::buildChart(JointChart& joint, const QString& title)
+void JointPlot::buildChart(JointChart& joint, const QString& name, const QString& unit)
 {
+    joint.unit = unit;
+    const QString title = name + QStringLiteral(" (") + unit + QLatin1Char(')');
     joint.chart = new QChart();
     joint.chart->legend()->hide();
     joint.chart->setMargins(QMargins(4, 2, 4, 2));
@@ -78,7 +127,14 @@ void JointPlot::buildChart(JointChart& joint, const QString& title)
     joint.band = new QAreaSeries(twoPointLine(joint.chart, 0, 1, 1), twoPointLine(joint.chart, 0, 1, 0));
     joint.band->setName(QStringLiteral("limits"));
     joint.band->setColor(QColor(60, 170, 90, 50));
-    joint.band->setBorderColor(QColor(60, 170, 90, 140));
+    joint.band->setPen(Qt::NoPen);
+    const QPen limitPen(QColor(190, 60, 30), 1.5, Qt::DashLine);
+    joint.lowerLine = new QLineSeries(joint.chart);
+    joint.lowerLine->setName(QStringLiteral("lower limit"));
+    joint.lowerLine->setPen(limitPen);
+    joint.upperLine = new QLineSeries(joint.chart);
+    joint.upperLine->setName(QStringLiteral("upper limit"));
+    joint.upperLine->setPen(limitPen);
     joint.outside = new QAreaSeries(new QLineSeries(joint.chart), new QLineSeries(joint.chart));
     joint.outside->setName(QStringLiteral("outside"));
     joint.outside->setColor(QColor(220, 40, 40, 70));
@@ -89,11 +145,15 @@ void JointPlot::buildChart(JointChart& joint, const QString& title)
     joint.cursor = new QLineSeries(joint.chart);
     joint.cursor->setName(QStringLiteral("cursor"));
     joint.cursor->setPen(QPen(Qt::black, 1.0));
-    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{joint.band, joint.outside, joint.data, joint.cursor}) {
+    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{
+             joint.band, joint.lowerLine, joint.upperLine, joint.outside, joint.data, joint.cursor}) {
         joint.chart->addSeries(series);
         series->attachAxis(joint.poseAxis);
         series->attachAxis(joint.valueAxis);
     }
+
+    joint.lowerNote = new LimitNote(joint.chart, limitPen.color());
+    joint.upperNote = new LimitNote(joint.chart, limitPen.color());
 
     joint.view = new JointChartView(joint.chart, charts);
     joint.view->setMinimumHeight(120);
@@ -115,17 +175,20 @@ void JointPlot::setRows(std::span<const JointRow> rows, const TravelLimits& limi
         }
         joint.lower = limits.lower[j];
         joint.upper = limits.upper[j];
-        fitValueAxis(joint);
         const double end = lastPoseNumber();
         joint.band->upperSeries()->replace({QPointF(1, joint.upper), QPointF(end, joint.upper)});
         joint.band->lowerSeries()->replace({QPointF(1, joint.lower), QPointF(end, joint.lower)});
+        joint.upperLine->replace({QPointF(1, joint.upper), QPointF(end, joint.upper)});
+        joint.lowerLine->replace({QPointF(1, joint.lower), QPointF(end, joint.lower)});
+        fitValueAxis(joint);
     }
     currentFrame = std::clamp(currentFrame, 0, std::max(0, rowCount() - 1));
     showPoses(0.0, 0.0);
 }
 
-// The range of the finite values, widened to a bound lying within one such range of them so
-// that a near limit shows, with a margin.
+// The range of the finite values, widened to each limit that lies within the values' own range
+// of them or within a quarter of the travel, with a margin: a joint that stays well inside its
+// travel fills its chart, and one that comes near a limit shows how near.
 void JointPlot::fitValueAxis(JointChart& joint)
 {
     double low = INFINITY, high = -INFINITY;
@@ -136,13 +199,48 @@ void JointPlot::fitValueAxis(JointChart& joint)
         }
     if (low > high)
         low = high = 0.0;
-    const double span = std::max(high - low, 1.0);
-    if (joint.lower < low && joint.lower >= low - span)
-        low = joint.lower;
-    if (joint.upper > high && joint.upper <= high + span)
-        high = joint.upper;
+    const double travel = joint.upper - joint.lower;
+    const double reach = std::max({high - low, std::isfinite(travel) ? nearShareOfTravel * travel : 0.0, 1.0});
+    const bool lowerInView = std::isfinite(joint.lower) && joint.lower >= low - reach;
+    const bool upperInView = std::isfinite(joint.upper) && joint.upper <= high + reach;
+    if (lowerInView)
+        low = std::min(low, joint.lower);
+    if (upperInView)
+        high = std::max(high, joint.upper);
     const double margin = 0.05 * std::max(high - low, 1.0);
     joint.valueAxis->setRange(low - margin, high + margin);
+
+    joint.lowerLine->setVisible(lowerInView);
+    joint.upperLine->setVisible(upperInView);
+    // Six digits, as the machine dialog shows the limits.
+    const auto value = [&joint](double limit) {
+        return QString::number(limit, 'g', 6)
+            + (joint.unit == QStringLiteral("mm") ? QStringLiteral(" mm") : joint.unit);
+    };
+    joint.lowerNote->setText(lowerInView ? QString() : tr("lower limit %1 below").arg(value(joint.lower)));
+    joint.upperNote->setText(upperInView ? QString() : tr("upper limit %1 above").arg(value(joint.upper)));
+    placeNotes(joint);
+}
+
+// The notes at the right end of the plot area: the upper one at its top, the lower one at its
+// bottom, on the side where their limit lies.
+void JointPlot::placeNotes(JointChart& joint)
+{
+    const QRectF area = joint.chart->plotArea();
+    const QRectF upper = joint.upperNote->rect();
+    const QRectF lower = joint.lowerNote->rect();
+    joint.upperNote->setPos(area.right() - upper.width() - 2, area.top() + 2);
+    joint.lowerNote->setPos(area.right() - lower.width() - 2, area.bottom() - lower.height() - 2);
+}
+
+QString JointPlot::lowerLimitNote(Joint joint) const
+{
+    return joints[std::size_t(joint)].lowerNote->text();
+}
+
+QString JointPlot::upperLimitNote(Joint joint) const
+{
+    return joints[std::size_t(joint)].upperNote->text();
 }
 
 int JointPlot::rowCount() const
@@ -166,8 +264,16 @@ void JointPlot::showPoses(double first, double last)
     lastShown = std::min(end, last);
     for (JointChart& joint : joints) {
         joint.poseAxis->setRange(firstShown, lastShown);
+        tickPoseAxis(joint);
         refresh(joint);
     }
+}
+
+void JointPlot::tickPoseAxis(JointChart& joint)
+{
+    joint.poseAxis->setTickType(QValueAxis::TicksDynamic);
+    joint.poseAxis->setTickAnchor(0.0);
+    joint.poseAxis->setTickInterval(roundStep(lastShown - firstShown, poseTicks));
 }
 
 QChart* JointPlot::chart(Joint joint) const
@@ -196,6 +302,7 @@ void JointPlot::refresh(JointChart& joint)
     joint.data->replace(points);
     markOutside(joint, first, last);
     placeCursor(joint);
+    placeNotes(joint);
 }
 
 // One stripe over each stretch of poses outside the travel; stretches closer than a pixel

@@ -9,6 +9,7 @@
 #include <vector>
 
 class JointChartView;
+class LimitNote;
 class QAreaSeries;
 class QChart;
 class QLineSeries;
@@ -16,7 +17,9 @@ class QValueAxis;
 
 // The window "Joints along the path": X, Y, Z (mm) and A, C (degrees) against the pose number,
 // one chart per joint with its travel shaded and the stretches outside it marked, a cursor on
-// the current frame, and export as PNG or SVG. Long tables are decimated to the charts' pixel
+// the current frame, and export as PNG or SVG. A travel limit near the values is drawn as a
+// line in view; one far from them is named in a note at the chart's edge. Long tables are
+// decimated to the charts' pixel
 // columns (smallest and largest value of each), again at every zoom, pan and resize.
 class JointPlot : public QWidget
 {
@@ -30,10 +33,14 @@ public:
     // range.
     void showPoses(double first, double last);
 
-    // The chart of one joint; its series are named "values", "limits", "outside" and "cursor".
+    // The chart of one joint; its series are named "values", "limits" (the band of the travel),
+    // "lower limit", "upper limit", "outside" and "cursor".
     QChart* chart(Joint joint) const;
     // The pixel columns the table is decimated to.
     int columns(Joint joint) const;
+    // The notes of the limits out of view, empty for a limit in view.
+    QString lowerLimitNote(Joint joint) const;
+    QString upperLimitNote(Joint joint) const;
     // The frame of the cursor: the row index, from 0.
     int frame() const { return currentFrame; }
 
@@ -55,18 +62,28 @@ private:
         std::vector<double> values;
         double lower = 0.0;
         double upper = 0.0;
+        QString unit;
         QChart* chart = nullptr;
         JointChartView* view = nullptr;
         QValueAxis* poseAxis = nullptr;
         QValueAxis* valueAxis = nullptr;
         QLineSeries* data = nullptr;
         QAreaSeries* band = nullptr;
+        QLineSeries* lowerLine = nullptr;
+        QLineSeries* upperLine = nullptr;
         QAreaSeries* outside = nullptr;
         QLineSeries* cursor = nullptr;
+        LimitNote* lowerNote = nullptr;
+        LimitNote* upperNote = nullptr;
     };
 
-    void buildChart(JointChart& joint, const QString& title);
+    void buildChart(JointChart& joint, const QString& title, const QString& unit);
+    // Ranges the value axis to the values and to each limit near them, and shows the limits:
+    // a line for one in view, a note for one out of it.
     void fitValueAxis(JointChart& joint);
+    void placeNotes(JointChart& joint);
+    // Ticks the pose axis at round pose numbers.
+    void tickPoseAxis(JointChart& joint);
     // Decimates the visible poses and marks the stretches outside the travel.
     void refresh(JointChart& joint);
     void markOutside(JointChart& joint, int first, int last);

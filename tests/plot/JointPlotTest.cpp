@@ -76,6 +76,51 @@ TEST(JointPlot, ShowsEveryRowWithItsTravelBand)
     EXPECT_TRUE(seriesNamed<QAreaSeries>(plot.chart(Joint::Z), "outside")->upperSeries()->points().isEmpty());
 }
 
+// A limit within the values' range of them, or within a quarter of the travel, is a line in
+// view; one farther off is named at the chart's edge instead of squeezing the values.
+TEST(JointPlot, ShowsTheLimitsNearTheValuesAndNamesTheOthers)
+{
+    const struct
+    {
+        const char* name;
+        double firstA, lastA; // A moves evenly from one to the other; its travel is -15 to 90
+        bool lowerInView, upperInView;
+    } cases[] = {
+        {"three-axis job, A at 0", 0.0, 0.0, true, false},
+        {"A held at 60", 60.0, 60.0, false, false},
+        {"A over most of its travel", 0.0, 85.0, true, true},
+        {"A past its upper limit", 80.0, 95.0, false, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<JointRow> rows = smoothRows(20);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i].aDeg = c.firstA + (c.lastA - c.firstA) * double(i) / double(rows.size() - 1);
+        JointPlot plot;
+        plot.setRows(rows, defaultLimits());
+        QChart* chart = plot.chart(Joint::A);
+        auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+        EXPECT_LE(axis->min(), std::min(c.firstA, c.lastA)) << c.name;
+        EXPECT_GE(axis->max(), std::max(c.firstA, c.lastA)) << c.name;
+        EXPECT_EQ(axis->min() < -15.0, c.lowerInView) << c.name;
+        EXPECT_EQ(axis->max() > 90.0, c.upperInView) << c.name;
+        EXPECT_EQ(seriesNamed<QLineSeries>(chart, "lower limit")->isVisible(), c.lowerInView) << c.name;
+        EXPECT_EQ(seriesNamed<QLineSeries>(chart, "upper limit")->isVisible(), c.upperInView) << c.name;
+        EXPECT_EQ(plot.lowerLimitNote(Joint::A),
+                  c.lowerInView ? QString() : QString::fromUtf8("lower limit -15° below")) << c.name;
+        EXPECT_EQ(plot.upperLimitNote(Joint::A),
+                  c.upperInView ? QString() : QString::fromUtf8("upper limit 90° above")) << c.name;
+    }
+
+    // X swings over 200 mm, 208 mm short of its upper limit and 353 mm off its lower one.
+    JointPlot plot;
+    plot.setRows(smoothRows(20), defaultLimits());
+    EXPECT_EQ(plot.lowerLimitNote(Joint::X), QStringLiteral("lower limit -453.133 mm below"));
+    EXPECT_EQ(plot.upperLimitNote(Joint::X), QStringLiteral("upper limit 307.718 mm above"));
+    // The charts share one pose axis, named under the lowest.
+    EXPECT_EQ(qobject_cast<QValueAxis*>(plot.chart(Joint::C)->axes(Qt::Horizontal).first())->titleText(),
+              QStringLiteral("Pose"));
+}
+
 TEST(JointPlot, MarksEachStretchOutsideTheTravel)
 {
     JointPlot plot;

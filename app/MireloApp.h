@@ -67,7 +67,7 @@ protected:
     // Closing the window ends the program once the user agrees to lose unsaved changes: a
     // computation in progress stops at its next point.
     void closeEvent(QCloseEvent* event) override;
-    // Keeps room on the status bar for the commands' tips beside the summary.
+    // Keeps every toolbar command in view and room on the status bar for the commands' tips.
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -93,6 +93,11 @@ private:
     void showCheck(const QString& summary);
     // The summary line's text; an empty one hides the line.
     void showSummary(const QString& summary);
+    // Gives the animation bar a row of its own when the three bars do not fit in one, and
+    // takes it back when they do.
+    void fitToolBarRows();
+    // Makes the check's dock as tall as its rows, within a third of the window.
+    void fitFindingsDock();
     // The frame's joints on the status bar and the plot's cursor on the frame.
     void followFrame(int frame, int count);
 
@@ -111,6 +116,8 @@ private:
     ElidedLabel* summaryStatus = nullptr;
     QLabel* frameStatus = nullptr;
     bool viewerReady = false;
+    // Whether the animation bar was moved to a row of its own for want of width.
+    bool animationBarWrapped = false;
     // What the last compute did, until the check that follows it is shown beside it.
     QString computeSummary;
 };

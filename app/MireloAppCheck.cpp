@@ -8,11 +8,8 @@
 #include "MireloDoc.h"
 
 #include <QDockWidget>
-#include <QResizeEvent>
 #include <QLabel>
 #include <QStatusBar>
-
-#include <algorithm>
 
 namespace {
 
@@ -63,20 +60,14 @@ void MireloApp::showCheck(const QString& summary)
     // The frame shown belonged to the table checked before; the new one sizes the line anew.
     frameStatus->hide();
     frameStatus->setFixedWidth(0);
-    if (findings)
+    if (findings) {
         findings->setCheck(doc->check);
+        fitFindingsDock();
+    }
     if (plot) {
         plot->setRows(doc->checkedRows(), checkedMachine(doc->machine).limits);
         plot->setFrame(doc->currentFrame);
     }
-}
-
-void MireloApp::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    // The summary takes two fifths of the width at most; the frame line its own text's width,
-    // and the tips and messages the rest. The summary is whole in the check's panel.
-    summaryStatus->setMaximumWidth(std::max(summaryStatus->minimumSizeHint().width(), width() * 2 / 5));
 }
 
 void MireloApp::showSummary(const QString& summary)
@@ -114,8 +105,6 @@ void MireloApp::slotCheckPath()
         findings = new FindingsPanel(findingsDock);
         findingsDock->setWidget(findings);
         addDockWidget(Qt::BottomDockWidgetArea, findingsDock);
-        // Low enough to leave most of the height to the 3D view.
-        resizeDocks({findingsDock}, {200}, Qt::Vertical);
         connect(findings, &FindingsPanel::frameChosen, doc, &MireloDoc::showFrameAt);
         connect(findings, &FindingsPanel::settingsChanged, doc, &MireloDoc::setCheckSettings);
     }
@@ -123,6 +112,7 @@ void MireloApp::slotCheckPath()
     findings->setSettings(doc->checkSettings);
     findingsDock->show();
     findingsDock->raise();
+    fitFindingsDock();
 }
 
 void MireloApp::slotPlotJoints()

@@ -19,12 +19,11 @@ QString frameText(int frame, int count, const JointRow& row, bool outside)
 {
     const auto mm = [](double value) { return QString::number(value, 'f', 3); };
     const auto deg = [](double value) { return QString::number(value, 'f', 3) + QChar(0x00B0); };
-    QString text = QStringLiteral("Frame ") + QString::number(frame + 1) + QStringLiteral(" / ")
-        + QString::number(count) + QStringLiteral("   X ") + mm(row.x) + QStringLiteral("  Y ")
-        + mm(row.y) + QStringLiteral("  Z ") + mm(row.z) + QStringLiteral(" mm   A ")
-        + deg(row.aDeg) + QStringLiteral("  C ") + deg(row.cDeg);
+    QString text = MireloApp::tr("Frame %1 / %2").arg(frame + 1).arg(count) + QStringLiteral("   X ")
+        + mm(row.x) + QStringLiteral("  Y ") + mm(row.y) + QStringLiteral("  Z ") + mm(row.z)
+        + QStringLiteral(" mm   A ") + deg(row.aDeg) + QStringLiteral("  C ") + deg(row.cDeg);
     if (outside)
-        text += QStringLiteral("  \u2014 outside the travel limits");
+        text += QStringLiteral("  \u2014 ") + MireloApp::tr("outside the travel limits");
     return text;
 }
 

@@ -24,8 +24,9 @@ class PartReadProgressDialog final : public PartReadProgress
 public:
     void begin(int steps) override
     {
-        dialog = std::make_unique<QProgressDialog>(partReadStepLabel(0), QStringLiteral("Cancel"), 0, steps);
-        dialog->setWindowTitle(QStringLiteral("New"));
+        dialog = std::make_unique<QProgressDialog>(
+            partReadStepLabel(0), QCoreApplication::translate("MireloApp", "Cancel"), 0, steps);
+        dialog->setWindowTitle(QCoreApplication::translate("MireloApp", "New"));
         dialog->setWindowModality(Qt::ApplicationModal);
         dialog->setMinimumDuration(300);
         dialog->setValue(0);

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -37,7 +38,10 @@ QDoubleSpinBox* toleranceBox(QWidget* parent, const QString& suffix, double maxi
 
 FindingsPanel::FindingsPanel(QWidget* parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Check the path"));
+    setWindowTitle(tr("Check the path"));
+    // The tolerances read and show their numbers with a point, as every number of the program
+    // does, whatever the user's language.
+    setLocale(QLocale::c());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(4);
@@ -46,17 +50,17 @@ FindingsPanel::FindingsPanel(QWidget* parent) : QWidget(parent)
     layout->addWidget(summary);
     findings = new QTreeWidget(this);
     findings->setRootIsDecorated(false);
-    findings->setHeaderLabels({QStringLiteral("Finding"), QStringLiteral("Poses"), QStringLiteral("Worst")});
+    findings->setHeaderLabels({tr("Finding"), tr("Poses"), tr("Worst")});
     findings->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(findings, 1);
     // Both tolerances on one row under the list.
     auto* tolerances = new QHBoxLayout();
     tipBox = toleranceBox(this, QStringLiteral(" mm"), 100.0);
     axisBox = toleranceBox(this, QStringLiteral("\u00b0"), 90.0);
-    tolerances->addWidget(new QLabel(QStringLiteral("Tip tolerance:"), this));
+    tolerances->addWidget(new QLabel(tr("Tip tolerance:"), this));
     tolerances->addWidget(tipBox);
     tolerances->addSpacing(16);
-    tolerances->addWidget(new QLabel(QStringLiteral("Tool axis tolerance:"), this));
+    tolerances->addWidget(new QLabel(tr("Tool axis tolerance:"), this));
     tolerances->addWidget(axisBox);
     tolerances->addStretch(1);
     layout->addLayout(tolerances);

@@ -9,6 +9,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QToolBar>
@@ -84,15 +85,17 @@ private:
 
 JointPlot::JointPlot(QWidget* parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Joints along the path"));
+    setWindowTitle(tr("Joints along the path"));
+    // Numbers with a point, as everywhere in the program, whatever the user's language.
+    setLocale(QLocale::c());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* tools = new QToolBar(this);
-    tools->addAction(QStringLiteral("Whole path"), this, [this] { showPoses(0.0, 0.0); });
-    tools->addAction(QStringLiteral("Export as PNG..."), this,
-                     [this] { exportWithDialog(QStringLiteral("PNG image (*.png)"), false); });
-    tools->addAction(QStringLiteral("Export as SVG..."), this,
-                     [this] { exportWithDialog(QStringLiteral("SVG drawing (*.svg)"), true); });
+    tools->addAction(tr("Whole path"), this, [this] { showPoses(0.0, 0.0); });
+    tools->addAction(tr("Export as PNG..."), this,
+                     [this] { exportWithDialog(tr("PNG image (*.png)"), false); });
+    tools->addAction(tr("Export as SVG..."), this,
+                     [this] { exportWithDialog(tr("SVG drawing (*.svg)"), true); });
     layout->addWidget(tools);
     charts = new QWidget(this);
     auto* chartLayout = new QVBoxLayout(charts);
@@ -400,7 +403,7 @@ bool JointPlot::exportSvg(const QString& fileName)
 
 void JointPlot::exportWithDialog(const QString& filter, bool svg)
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export the plot"), QString(), filter);
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Export the plot"), QString(), filter);
     if (!fileName.isEmpty())
         svg ? exportSvg(fileName) : exportPng(fileName);
 }

@@ -9,6 +9,7 @@
 
 #include <QDockWidget>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace {
@@ -118,8 +119,11 @@ void MireloApp::slotPlotJoints()
 {
     if (!plot) {
         plot = new JointPlot(this);
-        // A window of its own beside the main one, closed with it.
+        // A window of its own beside the main one, closed with it, and within the screen, so
+        // that on a small one the lowest chart and the pose axis are not cut off.
         plot->setWindowFlag(Qt::Window);
+        if (const QScreen* screen = this->screen())
+            plot->resize(plot->size().boundedTo(screen->availableGeometry().size() * 0.9));
         connect(plot, &JointPlot::frameChosen, doc, &MireloDoc::showFrameAt);
     }
     plot->setRows(doc->checkedRows(), checkedMachine(doc->machine).limits);

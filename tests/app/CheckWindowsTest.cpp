@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -116,6 +117,10 @@ TEST_F(CheckWindows, TheCommandsOpenTheirWindowsOnceAndRaiseThemAfter)
     ASSERT_NE(plot, nullptr);
     EXPECT_TRUE(plot->isWindow());
     EXPECT_TRUE(plot->isVisible());
+    // The test's screen is smaller than the plot's own size: the plot fits in it.
+    const QSize screen = window.screen()->availableGeometry().size();
+    EXPECT_LE(plot->width(), screen.width());
+    EXPECT_LE(plot->height(), screen.height());
     plot->close();
     window.command(PlotJoints)->trigger();
     EXPECT_EQ(window.jointPlot(), plot);

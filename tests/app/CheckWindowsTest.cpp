@@ -251,6 +251,9 @@ TEST_F(CheckWindows, TipsAndMessagesLeaveTheSummaryAndTheFrameLine)
     EXPECT_EQ(window.frameLine()->text(), frame);
     EXPECT_FALSE(window.summaryLine()->isHidden());
     EXPECT_FALSE(window.frameLine()->isHidden());
+    // However long, the summary never makes the window wider than its smallest width.
+    EXPECT_GT(window.summaryLine()->sizeHint().width(), 700);
+    EXPECT_LE(window.statusBar()->minimumSizeHint().width(), 700);
 
     // Results forgotten, the summary of their compute goes with them.
     doc.forgetResults();

@@ -3,6 +3,8 @@
 #include "ArcGeometry.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -55,10 +57,13 @@ MotionKind kindOf(int move)
     }
 }
 
+constexpr std::uint32_t axisLetters = letterMask("xyzac");
+constexpr std::uint32_t arcLetters = letterMask("ijr");
+constexpr std::uint32_t toolLetters = letterMask("sth");
+
 bool namesAnAxis(const LineWords& words)
 {
-    return words.has('x') || words.has('y') || words.has('z') || words.has('a')
-        || words.has('c');
+    return words.hasAny(axisLetters);
 }
 
 // A whole number from 0 up, as tool and offset numbers are.
@@ -69,10 +74,9 @@ bool isIndex(double value)
 
 } // namespace
 
-ProgramInterpreter::ProgramInterpreter(const JointValues& start,
-                                       std::vector<ProgrammedMove>& moves)
-    : position(start)
-    , moves(moves)
+ProgramInterpreter::ProgramInterpreter(JointProgram& program)
+    : position(program.start)
+    , program(program)
     , motion(gcode::motionOff)
 {
 }
@@ -120,6 +124,8 @@ void ProgramInterpreter::setFeed(const LineWords& words)
 
 void ProgramInterpreter::checkToolWords(const LineWords& words) const
 {
+    if (!words.hasAny(toolLetters) && !words.has(GGroup::ToolLength))
+        return;
     if (words.has('s') && words.value('s') < 0.0)
         faultOn(words.text('s'), QStringLiteral("a spindle speed is not negative"));
     if (words.has('t') && !isIndex(words.value('t')))
@@ -156,7 +162,7 @@ void ProgramInterpreter::checkMoveWords(const LineWords& words, int move) const
                         QStringLiteral("an axis word needs a motion mode (G0, G1, G2 or G3) "
                                        "in force; G80 cancels it"));
     }
-    if (!isArc(move)) {
+    if (!isArc(move) && words.hasAny(arcLetters)) {
         for (const char arcWord : {'i', 'j', 'r'})
             if (words.has(arcWord))
                 faultOn(words.text(arcWord), QStringLiteral("I, J and R words need G2 or G3"));
@@ -205,6 +211,9 @@ JointValues ProgramInterpreter::endOf(const LineWords& words) const
 
 void ProgramInterpreter::addMove(const LineWords& words, int move, int line)
 {
+    // Rows name their move by a 32-bit index.
+    if (program.moves.size() == std::numeric_limits<std::uint32_t>::max())
+        fault(QStringLiteral("the program has more moves than can be read"));
     ProgrammedMove made;
     made.end = endOf(words);
     made.motion = kindOf(move);
@@ -218,59 +227,57 @@ void ProgramInterpreter::addMove(const LineWords& words, int move, int line)
         const bool inLength = !inverseTime && linearAxesMove && inches;
         made.feed = inLength ? feed * millimetresPerInch : feed;
     }
-    if (isArc(move))
-        arc(words, move, made);
-    moves.push_back(made);
+    if (isArc(move)) {
+        made.arc = static_cast<int>(program.arcs.size());
+        program.arcs.push_back(arc(words, move, made.end));
+    }
+    program.moves.push_back(made);
     position = made.end;
 }
 
-void ProgramInterpreter::arc(const LineWords& words, int move, ProgrammedMove& made) const
+ArcPath ProgramInterpreter::arc(const LineWords& words, int move, const JointValues& end) const
 {
-    const QString code = words.has(GGroup::Motion) ? words.text(GGroup::Motion) : codeName(move);
+    // The words a fault names, made only for a fault.
+    const auto code = [&] {
+        return words.has(GGroup::Motion) ? words.text(GGroup::Motion) : codeName(move);
+    };
     if (!words.has('x') && !words.has('y'))
-        faultOn(code, QStringLiteral("an arc in the XY plane needs X or Y"));
+        faultOn(code(), QStringLiteral("an arc in the XY plane needs X or Y"));
     const bool byCentre = words.has('i') || words.has('j');
     if (byCentre && words.has('r'))
         faultOn(words.text('r'), QStringLiteral("an arc takes R or I and J, not both"));
     if (!byCentre && !words.has('r'))
-        faultOn(code, QStringLiteral("an arc needs I and J, or R"));
+        faultOn(code(), QStringLiteral("an arc needs I and J, or R"));
 
     const double scale = inches ? millimetresPerInch : 1.0;
     const double tolerance = inches ? arcToleranceInch * millimetresPerInch : arcToleranceMm;
-    const ArcEnds ends{position.x, position.y, made.end.x, made.end.y,
-                       move == gcode::counterclockwise};
+    const ArcEnds ends{position.x, position.y, end.x, end.y, move == gcode::counterclockwise};
     // I and J always run from the arc's start, under G90 as under G91.
     const double i = words.has('i') ? words.value('i') * scale : 0.0;
     const double j = words.has('j') ? words.value('j') * scale : 0.0;
     if (std::abs(i) > farthestPosition || std::abs(j) > farthestPosition)
-        faultOn(code, QStringLiteral("the centre is out of any machine's reach (beyond 1e12)"));
+        faultOn(code(), QStringLiteral("the centre is out of any machine's reach (beyond 1e12)"));
     const double r = words.has('r') ? words.value('r') * scale : 0.0;
     if (std::abs(r) > farthestPosition)
         faultOn(words.text('r'), QStringLiteral("the radius is beyond any machine's reach (1e12)"));
     const ArcShape shape = byCentre ? arcAboutCentre(ends, position.x + i, position.y + j, tolerance)
                                     : arcOfRadius(ends, r, tolerance);
-    const QString shown = byCentre ? code : words.text('r');
-    const double unit = scale;
+    if (shape.problem == ArcShape::Problem::None)
+        return {shape.centreX, shape.centreY, shape.startRadius, shape.endRadius, shape.sweepRad};
+    const QString shown = byCentre ? code() : words.text('r');
     switch (shape.problem) {
-    case ArcShape::Problem::None:
-        break;
     case ArcShape::Problem::ZeroRadius:
         faultOn(shown, QStringLiteral("the arc's radius is zero"));
     case ArcShape::Problem::RadiiDiffer:
         faultOn(shown, QStringLiteral("the radius to the end differs from the radius to the "
                                       "start by %1, more than %2")
-                           .arg(shape.by / unit)
-                           .arg(tolerance / unit));
+                           .arg(shape.by / scale)
+                           .arg(tolerance / scale));
     case ArcShape::Problem::EndIsStart:
         faultOn(shown, QStringLiteral("an arc given by R cannot end where it starts"));
-    case ArcShape::Problem::RadiusTooSmall:
+    default:
         faultOn(shown, QStringLiteral("the radius is smaller than half the distance to the end "
                                       "point (%1)")
-                           .arg(shape.by / unit));
+                           .arg(shape.by / scale));
     }
-    made.centreX = shape.centreX;
-    made.centreY = shape.centreY;
-    made.startRadius = shape.startRadius;
-    made.endRadius = shape.endRadius;
-    made.sweepRad = shape.sweepRad;
 }

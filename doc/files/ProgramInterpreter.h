@@ -8,13 +8,13 @@
 // The modal state of a program being read, and what each line does with it, in the order the
 // standard interpreter carries a line out: feed mode, feed, spindle and tool, units, tool
 // length offset, distance mode, then the move, then the end of the program. Every move goes
-// into `moves` in machine coordinates (mm and degrees). It starts as the interpreter does:
+// into `program` in machine coordinates (mm and degrees). It starts as the interpreter does:
 // millimetres, absolute, units per minute, no feed rate, and no motion mode (G80), so that
 // the first move must name its G0, G1, G2 or G3.
 class ProgramInterpreter
 {
 public:
-    ProgramInterpreter(const JointValues& start, std::vector<ProgrammedMove>& moves);
+    explicit ProgramInterpreter(JointProgram& program);
 
     // Carries out the words of one line of the file (`line` from 1); true when the line ends
     // the program (M2, M30). Throws ProgramFault when the line cannot be carried out.
@@ -30,10 +30,10 @@ private:
     // Where the axes named on the line go.
     JointValues endOf(const LineWords& words) const;
     void addMove(const LineWords& words, int move, int line);
-    void arc(const LineWords& words, int move, ProgrammedMove& made) const;
+    ArcPath arc(const LineWords& words, int move, const JointValues& end) const;
 
     JointValues position;
-    std::vector<ProgrammedMove>& moves;
+    JointProgram& program;
     int motion;
     double feed = 0.0;
     bool inches = false;

@@ -23,15 +23,6 @@ const char* skipBlanks(const char* at, const char* end)
     return at;
 }
 
-// The powers of ten a double holds exactly.
-constexpr std::array<double, 23> exactPowersOfTen{
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// A mantissa up to 2^53 is exact in a double, and so is every power of ten up to 1e22: their
-// quotient, one rounded division, is then the double nearest to the decimal.
-constexpr std::uint64_t largestExactMantissa = std::uint64_t(1) << 53;
-
 // The number of `from` to `to` written without its blanks, read the slow way: for numbers of
 // more digits than a 64-bit mantissa holds.
 ProgramNumber readLong(const char* from, const char* to, const char* next)
@@ -56,7 +47,7 @@ ProgramNumber readLong(const char* from, const char* to, const char* next)
 
 } // namespace
 
-ProgramNumber readProgramNumber(const char* at, const char* end)
+ProgramNumber readProgramNumberInFull(const char* at, const char* end)
 {
     at = skipBlanks(at, end);
     if (at != end && *at == '#')
@@ -105,10 +96,10 @@ ProgramNumber readProgramNumber(const char* at, const char* end)
     }
     if (!digits)
         return {0.0, last, Outcome::NoDigits};
-    if (dropped || mantissa > largestExactMantissa
-        || -exponent >= static_cast<int>(exactPowersOfTen.size()))
+    if (dropped || mantissa > programnumber::largestExactMantissa
+        || -exponent >= static_cast<int>(programnumber::exactPowersOfTen.size()))
         return readLong(from, last, last);
     const double magnitude
-        = static_cast<double>(mantissa) / exactPowersOfTen[static_cast<std::size_t>(-exponent)];
+        = static_cast<double>(mantissa) / programnumber::exactPowersOfTen[static_cast<std::size_t>(-exponent)];
     return {negative ? -magnitude : magnitude, last, Outcome::Read};
 }

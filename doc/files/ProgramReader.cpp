@@ -60,7 +60,14 @@ const char* firstNonBlank(const char* at, const char* end)
 
 qsizetype lineCount(QByteArrayView text)
 {
-    return std::count(text.begin(), text.end(), '\n') + 1;
+    qsizetype lines = 1;
+    if (text.isEmpty())
+        return lines;
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data();
+         (at = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at)))); ++at)
+        ++lines;
+    return lines;
 }
 
 JointProgram readLines(QByteArrayView text, const ReadControl& control, const JointValues& start)
@@ -69,25 +76,28 @@ JointProgram readLines(QByteArrayView text, const ReadControl& control, const Jo
     program.start = start;
     program.moves.reserve(
         static_cast<std::size_t>(std::min(lineCount(text), text.size() / bytesPerReservedMove + 1)));
-    ProgramInterpreter interpreter(start, program.moves);
+    ProgramInterpreter interpreter(program);
     LineWords words;
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     bool opened = false;
     bool anyWord = false;
     int line = 0;
-    for (const char* at = begin; at != end || line == 0;) {
+    for (const char* at = begin;; ++at) {
+        // A last line end opens no line of its own.
+        if (at == end && line > 0)
+            break;
         ++line;
-        const char* newline = at == end ? nullptr
-            : static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at)));
-        const char* const lineEnd = newline ? newline : end;
-        if (const char* first = firstNonBlank(at, lineEnd); first != lineEnd && *first == '%') {
+        const char* lineEnd;
+        if (const char* first = firstNonBlank(at, end); first != end && *first == '%') {
             if (anyWord || opened)
                 return program;
             opened = true;
+            const void* newline = std::memchr(first, '\n', std::size_t(end - first));
+            lineEnd = newline ? static_cast<const char*>(newline) : end;
         } else {
             try {
-                words.read(QByteArrayView(at, lineEnd - at));
+                lineEnd = words.read(at, end);
                 anyWord = anyWord || words.any();
                 if (interpreter.run(words, line))
                     return program;
@@ -101,9 +111,9 @@ JointProgram readLines(QByteArrayView text, const ReadControl& control, const Jo
             if (control.cancelRequested && control.cancelRequested())
                 throw Stop{line, -1, QString(), true};
         }
-        if (!newline)
+        if (lineEnd == end)
             break;
-        at = newline + 1;
+        at = lineEnd;
     }
     throw Stop{line, -1,
                opened ? QStringLiteral("the program opened with % ends with no closing %, M2 or M30")

@@ -25,36 +25,43 @@ double squared(double v)
 
 // The move's length a feed rate applies to: X Y Z travel (along the arc) in mm, A and C in
 // degrees counted as mm.
-double combinedLength(const JointValues& from, const ProgrammedMove& move)
+double combinedLength(const JointValues& from, const ProgrammedMove& move, const ArcPath* arc)
 {
     const JointValues& to = move.end;
     const double turns = squared(to.z - from.z) + squared(to.aDeg - from.aDeg)
         + squared(to.cDeg - from.cDeg);
-    const double inPlane = move.isArc()
-        ? squared(std::abs(move.sweepRad) * 0.5 * (move.startRadius + move.endRadius))
+    const double inPlane = arc
+        ? squared(std::abs(arc->sweepRad) * 0.5 * (arc->startRadius + arc->endRadius))
         : squared(to.x - from.x) + squared(to.y - from.y);
     return std::sqrt(inPlane + turns);
 }
 
+// The circle of the move, when it is an arc.
+const ArcPath* arcOf(const JointProgram& program, const ProgrammedMove& move)
+{
+    return move.arc < 0 ? nullptr : &program.arcs[static_cast<std::size_t>(move.arc)];
+}
+
 // The parts a move is cut into, as a double: it may be far beyond any count.
-double partsOf(const JointValues& from, const ProgrammedMove& move, double stepMm)
+double partsOf(const JointValues& from, const ProgrammedMove& move, const ArcPath* arc,
+               double stepMm)
 {
     if (!cutsMoves(stepMm) || move.motion == MotionKind::Rapid)
         return 1.0;
-    return std::max(1.0, std::ceil(combinedLength(from, move) / stepMm - roundingOfParts));
+    return std::max(1.0, std::ceil(combinedLength(from, move, arc) / stepMm - roundingOfParts));
 }
 
 // The pose at fraction t of the move from `from`.
-JointValues along(const JointValues& from, const ProgrammedMove& move, double startAngle,
-                  double t)
+JointValues along(const JointValues& from, const ProgrammedMove& move, const ArcPath* arc,
+                  double startAngle, double t)
 {
     const JointValues& to = move.end;
     JointValues at;
-    if (move.isArc()) {
-        const double angle = startAngle + move.sweepRad * t;
-        const double radius = move.startRadius + (move.endRadius - move.startRadius) * t;
-        at.x = move.centreX + radius * std::cos(angle);
-        at.y = move.centreY + radius * std::sin(angle);
+    if (arc) {
+        const double angle = startAngle + arc->sweepRad * t;
+        const double radius = arc->startRadius + (arc->endRadius - arc->startRadius) * t;
+        at.x = arc->centreX + radius * std::cos(angle);
+        at.y = arc->centreY + radius * std::sin(angle);
     } else {
         at.x = from.x + (to.x - from.x) * t;
         at.y = from.y + (to.y - from.y) * t;
@@ -65,12 +72,6 @@ JointValues along(const JointValues& from, const ProgrammedMove& move, double st
     return at;
 }
 
-ProgramRow rowOf(const ProgrammedMove& move, const JointValues& joints, bool programmedEnd)
-{
-    return {joints, move.feed, move.line, move.lineNumber, move.motion, move.feedMode,
-            programmedEnd};
-}
-
 struct Cancelled
 {
 };
@@ -79,10 +80,12 @@ struct Cancelled
 
 long long programRowCount(const JointProgram& program, double stepMm)
 {
+    if (!cutsMoves(stepMm))
+        return static_cast<long long>(program.moves.size());
     long long count = 0;
     JointValues from = program.start;
     for (const ProgrammedMove& move : program.moves) {
-        const double parts = partsOf(from, move, stepMm);
+        const double parts = partsOf(from, move, arcOf(program, move), stepMm);
         if (parts >= double(mostCountable - count))
             return mostCountable;
         count += static_cast<long long>(parts);
@@ -123,14 +126,15 @@ ReadResult<std::vector<ProgramRow>> programRows(const JointProgram& program, dou
                 throw Cancelled{};
         };
         JointValues from = program.start;
-        for (const ProgrammedMove& move : program.moves) {
-            const long long parts = static_cast<long long>(partsOf(from, move, stepMm));
-            const double startAngle = move.isArc()
-                ? std::atan2(from.y - move.centreY, from.x - move.centreX)
-                : 0.0;
+        for (std::uint32_t m = 0; m < program.moves.size(); ++m) {
+            const ProgrammedMove& move = program.moves[m];
+            const ArcPath* arc = arcOf(program, move);
+            const long long parts = static_cast<long long>(partsOf(from, move, arc, stepMm));
+            const double startAngle
+                = arc ? std::atan2(from.y - arc->centreY, from.x - arc->centreX) : 0.0;
             for (long long k = 1; k < parts; ++k)
-                add(rowOf(move, along(from, move, startAngle, double(k) / double(parts)), false));
-            add(rowOf(move, move.end, true));
+                add({along(from, move, arc, startAngle, double(k) / double(parts)), m, false});
+            add({move.end, m, true});
             from = move.end;
         }
         result.value = std::move(rows);

@@ -3,6 +3,7 @@
 #include "FileOutcome.h"
 #include "ProgramMoves.h"
 
+#include <cstdint>
 #include <vector>
 
 // The joint table a program makes: a row at every programmed end point, and rows in between
@@ -17,18 +18,13 @@
 // shows at `step` degrees a row instead of in one jump. Rapids, and every move at a step of 0,
 // give their end point alone.
 
-// One row of the table, with the move it belongs to.
+// One row of the table: a pose, and the move it belongs to, whose line, kind and feed it has.
 struct ProgramRow
 {
     // Machine coordinates: mm and degrees.
     JointValues joints;
-    // The move's feed, as ProgrammedMove::feed; 0 for a rapid.
-    double feed = 0.0;
-    // The move's line of the file (from 1) and its N number (-1 when it has none).
-    int line = 0;
-    int lineNumber = -1;
-    MotionKind motion = MotionKind::Rapid;
-    FeedMode feedMode = FeedMode::Rapid;
+    // The index of the row's move in JointProgram::moves.
+    std::uint32_t move = 0;
     // True at the end point the program gives, false for a row in between.
     bool programmedEnd = true;
 };
@@ -40,7 +36,9 @@ long long programRowCount(const JointProgram& program, double stepMm);
 
 // The rows at `stepMm` (0: the programmed end points alone). Refused, with the count, when
 // they would be more than `mostRows`: a huge arc at a tiny step is bounded by the same rule
-// as the poses of a compute. Progress and cancel as a file's read.
+// as the poses of a compute. Progress and cancel as a file's read. The program is kept by the
+// caller: its moves tell each row's line, kind and feed, and it gives the rows again at
+// another step without reading the file again.
 ReadResult<std::vector<ProgramRow>> programRows(const JointProgram& program, double stepMm,
                                                 long long mostRows,
                                                 const ReadControl& control = {});

@@ -123,7 +123,7 @@ ProgramNumber numberOf(const char* letter, const char* end)
 // A comment from its "(" to its ")": no "(" within, as the language has no nested comments.
 const char* afterComment(const char* open, const char* end)
 {
-    for (const char* at = open + 1; at != end; ++at) {
+    for (const char* at = open + 1; at != end && *at != '\n'; ++at) {
         if (*at == ')')
             return at + 1;
         if (*at == '(')
@@ -167,11 +167,11 @@ void LineWords::clear()
     lineNumber = -1;
 }
 
-void LineWords::read(QByteArrayView line)
+const char* LineWords::read(const char* at, const char* textEnd)
 {
     clear();
-    const char* at = line.data();
-    end = at + line.size();
+    // Numbers may look past the line's end, never past the text's: a line end is no digit.
+    end = textEnd;
     at = skipBlanks(at, end);
     // A line that starts with "/" runs: the block delete switch is off.
     if (at != end && *at == '/')
@@ -180,10 +180,13 @@ void LineWords::read(QByteArrayView line)
         at = lineNumberWord(at);
     while ((at = skipBlanks(at, end)) != end) {
         const char c = *at;
+        if (c == '\n')
+            return at;
         if (c == '(') {
             at = afterComment(at, end);
         } else if (c == ';') {
-            return;
+            const void* lineEnd = std::memchr(at, '\n', std::size_t(end - at));
+            return lineEnd ? static_cast<const char*>(lineEnd) : end;
         } else if (!isLetter(c)) {
             fault(characterRefusal(c));
         } else {
@@ -198,6 +201,7 @@ void LineWords::read(QByteArrayView line)
                 at = valueWord(at, letter);
         }
     }
+    return end;
 }
 
 const char* LineWords::lineNumberWord(const char* at)

@@ -19,14 +19,17 @@ struct ProgramFault
 class LineWords
 {
 public:
-    // Reads a line without its line end; throws ProgramFault at the first word it refuses:
-    // a character or a letter outside the language, a number it cannot read, a letter given
+    // Reads the line that starts at `at`, up to its line end or `end`, and returns where the
+    // line ends (its '\n', or `end`). Throws ProgramFault at the first word it refuses: a
+    // character or a letter outside the language, a number it cannot read, a letter given
     // twice, two codes of one modal group, a code or a word this reader does not simulate.
-    void read(QByteArrayView line);
+    const char* read(const char* at, const char* end);
 
     // The line held a word (not only blanks and comments).
     bool any() const { return letters != 0 || gGroups != 0 || mGroups != 0 || lineNumber >= 0; }
     bool has(char letter) const { return letters & bit(letter); }
+    // Whether any of the letters of `mask` (made by letterMask) is on the line.
+    bool hasAny(std::uint32_t mask) const { return letters & mask; }
     double value(char letter) const { return values[index(letter)]; }
     bool has(GGroup group) const { return gGroups & (1u << unsigned(group)); }
     // The G code of a group, in tenths; only when has(group).
@@ -69,6 +72,15 @@ private:
     int mCount = 0;
     int lineNumber = -1;
 };
+
+// The letters of `lowerCase` as a mask for LineWords::hasAny.
+constexpr std::uint32_t letterMask(const char* lowerCase)
+{
+    std::uint32_t mask = 0;
+    for (; *lowerCase; ++lowerCase)
+        mask |= 1u << unsigned(*lowerCase - 'a');
+    return mask;
+}
 
 // A word's text as a message shows it: upper case, blanks dropped, long ones cut.
 QString shownWord(const char* from, const char* to);

@@ -63,6 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"007.50", "7.5", O::Read, 6},
                       NumberCase{"1e5", "1", O::Read, 1},
                       NumberCase{"-123.4567", "-123.4567", O::Read, 9},
+                      // Within a line, where eight characters at once are read.
+                      NumberCase{"-408.6801 Y139.6597", "-408.6801", O::Read, 9},
+                      NumberCase{"12345678.87654321 Y1", "12345678.87654321", O::Read, 17},
+                      NumberCase{"123456789.5 Y12345", "123456789.5", O::Read, 11},
+                      NumberCase{"0.123456789 Y12345", "0.123456789", O::Read, 11},
+                      NumberCase{"7X123456789", "7", O::Read, 1},
+                      NumberCase{"1 0.5 Y12345678", "10.5", O::Read, 5},
+                      NumberCase{"1.5.5 Y12345678", nullptr, O::TwoPoints, 6},
+                      NumberCase{"98765432109876543210 Y", "98765432109876543210", O::Read, 20},
                       // Beyond 2^53 and beyond 19 digits: the long way, still the nearest.
                       NumberCase{"9007199254740993", "9007199254740993", O::Read, 16},
                       NumberCase{"0.1234567890123456789012", "0.1234567890123456789012", O::Read,

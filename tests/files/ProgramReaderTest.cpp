@@ -129,11 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProgramReader, KeepsLineNumbersKindsAndFeeds)
 {
-    const std::vector<ProgramRow> rows = rowsOf(
+    const ReadResult<JointProgram> read = readJointProgramText(QByteArrayView(
         "(header)\nN10 G0 X25.4\nN20 G1 X50.8 F150\nG20 G3 X3 Y0.5 R1 F10\nG2 X2 Y0 R1\n"
-        "G1 A10 F30\nG93 G1 X1 F2\nG94 G21 G1 X0 F200\nM2",
-        0.0);
-    ASSERT_EQ(rows.size(), 7u);
+        "G1 A10 F30\nG93 G1 X1 F2\nG94 G21 G1 X0 F200\nM2"));
+    ASSERT_TRUE(read) << read.problem.toStdString();
+    const std::vector<ProgrammedMove>& moves = read.value->moves;
+    ASSERT_EQ(moves.size(), 7u);
     struct Expected
     {
         int line, lineNumber;
@@ -152,17 +153,20 @@ TEST(ProgramReader, KeepsLineNumbersKindsAndFeeds)
         {7, -1, MotionKind::Linear, FeedMode::InverseTime, 2.0},
         {8, -1, MotionKind::Linear, FeedMode::PerMinute, 200.0},
     };
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].line, expected[i].line) << i;
-        EXPECT_EQ(rows[i].lineNumber, expected[i].lineNumber) << i;
-        EXPECT_EQ(rows[i].motion, expected[i].motion) << i;
-        EXPECT_EQ(rows[i].feedMode, expected[i].feedMode) << i;
-        EXPECT_DOUBLE_EQ(rows[i].feed, expected[i].feed) << i;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        EXPECT_EQ(moves[i].line, expected[i].line) << i;
+        EXPECT_EQ(moves[i].lineNumber, expected[i].lineNumber) << i;
+        EXPECT_EQ(moves[i].motion, expected[i].motion) << i;
+        EXPECT_EQ(moves[i].feedMode, expected[i].feedMode) << i;
+        EXPECT_DOUBLE_EQ(moves[i].feed, expected[i].feed) << i;
+        EXPECT_EQ(moves[i].arc, i == 2 ? 0 : i == 3 ? 1 : -1) << i;
     }
-    EXPECT_NEAR(rows[2].joints.x, 3 * 25.4, 1e-9);
-    EXPECT_NEAR(rows[2].joints.y, 0.5 * 25.4, 1e-9);
-    EXPECT_NEAR(rows[3].joints.x, 2 * 25.4, 1e-9);
-    EXPECT_NEAR(rows[5].joints.x, 25.4, 1e-9);
+    ASSERT_EQ(read.value->arcs.size(), 2u);
+    EXPECT_NEAR(moves[2].end.x, 3 * 25.4, 1e-9);
+    EXPECT_NEAR(moves[2].end.y, 0.5 * 25.4, 1e-9);
+    EXPECT_NEAR(read.value->arcs[0].startRadius, 25.4, 1e-9);
+    EXPECT_NEAR(moves[3].end.x, 2 * 25.4, 1e-9);
+    EXPECT_NEAR(moves[5].end.x, 25.4, 1e-9);
 }
 
 TEST(ProgramReader, StartsWhereTheMachineStands)

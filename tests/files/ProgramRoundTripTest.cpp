@@ -48,15 +48,26 @@ QByteArray exported(const std::vector<JointRow>& rows, const GCodeMotion& motion
     return buffer.data();
 }
 
-std::vector<ProgramRow> readBack(const QByteArray& program)
+// A program read, with its rows at a step of 0.
+struct ReadBack
 {
-    const ReadResult<JointProgram> read = readJointProgramText(program);
+    JointProgram program;
+    std::vector<ProgramRow> rows;
+
+    const ProgrammedMove& moveOf(std::size_t row) const { return program.moves[rows[row].move]; }
+};
+
+ReadBack readBack(const QByteArray& text)
+{
+    ReadResult<JointProgram> read = readJointProgramText(text);
     EXPECT_TRUE(read) << read.problem.toStdString();
     if (!read)
         return {};
-    const ReadResult<std::vector<ProgramRow>> rows = programRows(*read.value, 0.0, 1000000);
+    ReadResult<std::vector<ProgramRow>> rows = programRows(*read.value, 0.0, 1000000);
     EXPECT_TRUE(rows) << rows.problem.toStdString();
-    return rows ? *rows.value : std::vector<ProgramRow>{};
+    if (!rows)
+        return {};
+    return {std::move(*read.value), std::move(*rows.value)};
 }
 
 std::array<double, 5> valuesOf(const JointValues& row)
@@ -73,7 +84,8 @@ TEST(ProgramRoundTrip, ReadsTheExportBackToItsFourDecimals)
 {
     const std::vector<JointRow> path = samplePath();
     const GCodeMotion motion{1250.0, 480.0};
-    const std::vector<ProgramRow> rows = readBack(exported(path, motion));
+    const ReadBack read = readBack(exported(path, motion));
+    const std::vector<ProgramRow>& rows = read.rows;
     // Up to the safe height, over to the first row, down onto it; then one row each.
     ASSERT_EQ(rows.size(), 3 + path.size());
     const double safe = *motion.safeHeightMm;
@@ -84,17 +96,18 @@ TEST(ProgramRoundTrip, ReadsTheExportBackToItsFourDecimals)
         {first.x, first.y, first.z, first.aDeg, first.cDeg},
     }};
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(rows[i].motion, MotionKind::Rapid);
+        EXPECT_EQ(read.moveOf(i).motion, MotionKind::Rapid);
         const std::array<double, 5> got = valuesOf(rows[i].joints);
         for (std::size_t j = 0; j < 5; ++j)
             EXPECT_NEAR(got[j], rapids[i][j], 0.5e-4 + 1e-9) << "rapid " << i << " joint " << j;
     }
     for (std::size_t i = 0; i < path.size(); ++i) {
         const ProgramRow& row = rows[3 + i];
-        EXPECT_EQ(row.motion, MotionKind::Linear);
-        EXPECT_EQ(row.feedMode, FeedMode::PerMinute);
-        EXPECT_EQ(row.feed, 1250.0);
-        EXPECT_GT(row.line, rows[2 + i].line);
+        const ProgrammedMove& move = read.moveOf(3 + i);
+        EXPECT_EQ(move.motion, MotionKind::Linear);
+        EXPECT_EQ(move.feedMode, FeedMode::PerMinute);
+        EXPECT_EQ(move.feed, 1250.0);
+        EXPECT_EQ(move.line, read.moveOf(2 + i).line + 1);
         const std::array<double, 5> got = valuesOf(row.joints);
         const std::array<double, 5> written = valuesOf(path[i]);
         for (std::size_t j = 0; j < 5; ++j) {
@@ -108,16 +121,16 @@ TEST(ProgramRoundTrip, ReadsTheExportBackToItsFourDecimals)
 TEST(ProgramRoundTrip, AProgramReadInAndWrittenAgainReadsTheSame)
 {
     const GCodeMotion motion{800.0, std::nullopt};
-    const std::vector<ProgramRow> once = readBack(exported(samplePath(), motion));
+    const std::vector<ProgramRow> once = readBack(exported(samplePath(), motion)).rows;
     std::vector<JointRow> table;
     for (std::size_t i = 3; i < once.size(); ++i)
         table.push_back({once[i].joints.x, once[i].joints.y, once[i].joints.z, once[i].joints.aDeg,
                          once[i].joints.cDeg});
-    const std::vector<ProgramRow> twice = readBack(exported(table, motion));
+    const std::vector<ProgramRow> twice = readBack(exported(table, motion)).rows;
     ASSERT_EQ(twice.size(), once.size());
     for (std::size_t i = 0; i < once.size(); ++i) {
         EXPECT_EQ(twice[i].joints, once[i].joints) << i;
-        EXPECT_EQ(twice[i].line, once[i].line) << i;
+        EXPECT_EQ(twice[i].move, once[i].move) << i;
     }
 }
 

@@ -39,8 +39,7 @@ TEST(ProgramRows, CutFeedMovesAtTheStepAndRapidsNot)
     for (int k = 0; k < 4; ++k) {
         const ProgramRow& row = rows[std::size_t(1 + k)];
         EXPECT_DOUBLE_EQ(row.joints.x, xs[k]);
-        EXPECT_EQ(row.line, 2);
-        EXPECT_EQ(row.motion, MotionKind::Linear);
+        EXPECT_EQ(row.move, 1u);
         EXPECT_EQ(row.programmedEnd, k == 3);
     }
     // A degree counts as a millimetre: a row every 3 degrees.
@@ -48,7 +47,7 @@ TEST(ProgramRows, CutFeedMovesAtTheStepAndRapidsNot)
         const ProgramRow& row = rows[std::size_t(5 + k)];
         EXPECT_NEAR(row.joints.aDeg, 3.0 * (k + 1), 1e-12);
         EXPECT_EQ(row.joints.x, 110.0);
-        EXPECT_EQ(row.line, 3);
+        EXPECT_EQ(row.move, 2u);
     }
     EXPECT_EQ(rows.back().joints, program.moves.back().end);
 }

@@ -59,11 +59,8 @@ constexpr int clockwise = 20;
 constexpr int counterclockwise = 30;
 constexpr int machineCoordinates = 530;
 constexpr int inches = 200;
-constexpr int millimetres = 210;
 constexpr int toolLengthOn = 430;
-constexpr int absolute = 900;
 constexpr int incremental = 910;
 constexpr int inverseTime = 930;
-constexpr int perMinute = 940;
 constexpr int motionOff = 800;
 } // namespace gcode

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace {
@@ -87,6 +88,8 @@ JointProgram readLines(QByteArrayView text, const ReadControl& control, const Jo
         // A last line end opens no line of its own.
         if (at == end && line > 0)
             break;
+        if (line == std::numeric_limits<int>::max())
+            throw Stop{line, -1, QStringLiteral("the program has more lines than can be read"), false};
         ++line;
         const char* lineEnd;
         if (const char* first = firstNonBlank(at, end); first != end && *first == '%') {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <exception>
 
 namespace {
 
@@ -141,7 +142,9 @@ ReadResult<std::vector<ProgramRow>> programRows(const JointProgram& program, dou
     } catch (const Cancelled&) {
         result.cancelled = true;
         result.problem = QStringLiteral("cancelled");
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {
+        // No memory for the table (bad_alloc), or more rows than a table can hold at all
+        // (length_error) when the caller allows any count.
         result.problem = QStringLiteral("There is not enough memory for %1 rows.").arg(count);
     }
     if (control.progress)

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace {
 
@@ -117,7 +116,7 @@ void ProgramInterpreter::setFeed(const LineWords& words)
         feed = 0.0;
     if (words.has('f')) {
         if (words.value('f') < 0.0)
-            faultOn(words.text('f'), QStringLiteral("a feed rate is not negative"));
+            faultOn(words.text('f'), QStringLiteral("a feed rate cannot be negative"));
         feed = words.value('f');
     }
 }
@@ -127,7 +126,7 @@ void ProgramInterpreter::checkToolWords(const LineWords& words) const
     if (!words.hasAny(toolLetters) && !words.has(GGroup::ToolLength))
         return;
     if (words.has('s') && words.value('s') < 0.0)
-        faultOn(words.text('s'), QStringLiteral("a spindle speed is not negative"));
+        faultOn(words.text('s'), QStringLiteral("a spindle speed cannot be negative"));
     if (words.has('t') && !isIndex(words.value('t')))
         faultOn(words.text('t'), QStringLiteral("a tool number is a whole number from 0 up"));
     const bool lengthOffset = words.has(GGroup::ToolLength)
@@ -211,9 +210,6 @@ JointValues ProgramInterpreter::endOf(const LineWords& words) const
 
 void ProgramInterpreter::addMove(const LineWords& words, int move, int line)
 {
-    // Rows name their move by a 32-bit index.
-    if (program.moves.size() == std::numeric_limits<std::uint32_t>::max())
-        fault(QStringLiteral("the program has more moves than can be read"));
     ProgrammedMove made;
     made.end = endOf(words);
     made.motion = kindOf(move);

@@ -23,7 +23,8 @@ struct ProgramRow
 {
     // Machine coordinates: mm and degrees.
     JointValues joints;
-    // The index of the row's move in JointProgram::moves.
+    // The index of the row's move in JointProgram::moves (a move a line at most, and no more
+    // lines than an int counts).
     std::uint32_t move = 0;
     // True at the end point the program gives, false for a row in between.
     bool programmedEnd = true;

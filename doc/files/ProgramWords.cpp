@@ -99,25 +99,30 @@ QString characterRefusal(char c)
         .arg(int(static_cast<unsigned char>(c)));
 }
 
+// Why a number that did not read is refused.
+const char* numberRefusal(ProgramNumber::Outcome outcome)
+{
+    switch (outcome) {
+    case ProgramNumber::Outcome::TwoPoints:
+        return "a number with two decimal points";
+    case ProgramNumber::Outcome::TooLarge:
+        return "the number is too large";
+    case ProgramNumber::Outcome::Parameter:
+        return "parameters are not read";
+    case ProgramNumber::Outcome::Expression:
+        return "expressions are not read";
+    default:
+        return "the word has no number";
+    }
+}
+
 // The number of a word, or the fault that stops the line.
 ProgramNumber numberOf(const char* letter, const char* end)
 {
     const ProgramNumber number = readProgramNumber(letter + 1, end);
-    switch (number.outcome) {
-    case ProgramNumber::Outcome::Read:
-        return number;
-    case ProgramNumber::Outcome::NoDigits:
-        faultAt(letter, number.next, "the word has no number");
-    case ProgramNumber::Outcome::TwoPoints:
-        faultAt(letter, number.next, "a number with two decimal points");
-    case ProgramNumber::Outcome::TooLarge:
-        faultAt(letter, number.next, "the number is too large");
-    case ProgramNumber::Outcome::Parameter:
-        faultAt(letter, number.next, "parameters are not read");
-    case ProgramNumber::Outcome::Expression:
-        faultAt(letter, number.next, "expressions are not read");
-    }
-    faultAt(letter, number.next, "the word has no number");
+    if (number.outcome != ProgramNumber::Outcome::Read)
+        faultAt(letter, number.next, numberRefusal(number.outcome));
+    return number;
 }
 
 // A comment from its "(" to its ")": no "(" within, as the language has no nested comments.

@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"G1.5 X1\nM2", "Line 1: \"G1.5\": the language has no such G code."},
         RefusalCase{"M100\nM2",
                     "Line 1: \"M100\": M codes other than M0 to M9, M30, M48 and M49 are not read."},
-        RefusalCase{"G1 X1 F-5\nM2", "Line 1: \"F-5\": a feed rate is not negative."},
+        RefusalCase{"G1 X1 F-5\nM2", "Line 1: \"F-5\": a feed rate cannot be negative."},
         RefusalCase{"G0 X1 (a comment\nM2", "Line 1: a comment ( has no closing )."},
         RefusalCase{"G0 X1 (a (nested) comment)\nM2", "Line 1: a comment opens inside a comment."},
         RefusalCase{"N120 G0 B1\nM2", "Line 1 (N120): \"B1\": this machine has no B axis."},

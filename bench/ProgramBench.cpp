@@ -1,6 +1,7 @@
 // Speed of reading an RS274/NGC program of a million lines (the export of a million rows)
 // into its joint rows, next to reading a joint-coordinates file of the same rows, from memory
-// and from a file; and what the rows hold in memory per row at two sizes.
+// and from a file; what the rows hold in memory per row at two sizes; and the rows in between
+// at a step.
 #include "GCode.h"
 #include "ProgramReader.h"
 #include "ProgramRows.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -111,6 +113,30 @@ void BM_ReadJointCoordinatesText(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Both texts read one after the other in each iteration, so that both meet the same load on a
+// shared machine: the ratio of their times is the figure that holds, the times themselves move.
+void BM_ProgramAgainstJointCoordinates(benchmark::State& state)
+{
+    const Texts& texts = textsOf(millionRows);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration joints{}, program{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        {
+            const ReadResult<std::vector<JointValues>> read = readJointCoordinatesText(texts.joints);
+            benchmark::DoNotOptimize(read.value->data());
+        }
+        const Clock::time_point between = Clock::now();
+        programRowsOf(texts.program, state, nullptr);
+        program += Clock::now() - between;
+        joints += between - start;
+    }
+    state.counters["program_over_joints"] = double(program.count()) / double(joints.count());
+    state.counters["program_lines_per_second"]
+        = double(texts.programLines) * double(state.iterations())
+        / std::chrono::duration<double>(program).count();
+}
+
 QString written(const QTemporaryDir& dir, const char* name, const QByteArray& text)
 {
     const QString path = dir.filePath(QLatin1String(name));
@@ -177,6 +203,7 @@ void BM_ProgramRowsAtAStep(benchmark::State& state)
 
 BENCHMARK(BM_ReadProgramText)->Arg(millionRows / 4)->Arg(millionRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadJointCoordinatesText)->Arg(millionRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramAgainstJointCoordinates)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ReadProgramFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadJointCoordinatesFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgramRowsAtAStep)->Unit(benchmark::kMillisecond);

@@ -79,6 +79,9 @@ JointProgram readLines(QByteArrayView text, const ReadControl& control, const Jo
         static_cast<std::size_t>(std::min(lineCount(text), text.size() / bytesPerReservedMove + 1)));
     ProgramInterpreter interpreter(program);
     LineWords words;
+    // Editors on Windows may open the file with a UTF-8 byte order mark: no part of the program.
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     bool opened = false;

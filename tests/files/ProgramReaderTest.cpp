@@ -125,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"a move on the line of M2 is made before the end",
                  "G0 X1 M2\nG0 X2", 0.0, {{1, 0, 0, 0, 0}}},
         RowsCase{"Windows line ends and blank lines",
-                 "G0 X1\r\n\r\n\tG0 Y1\r\nM2\r\n", 0.0, {{1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}}}));
+                 "G0 X1\r\n\r\n\tG0 Y1\r\nM2\r\n", 0.0, {{1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}}},
+        RowsCase{"a UTF-8 byte order mark before the program",
+                 "\xEF\xBB\xBFG0 X1\nM2\n", 0.0, {{1, 0, 0, 0, 0}}}));
 
 TEST(ProgramReader, KeepsLineNumbersKindsAndFeeds)
 {

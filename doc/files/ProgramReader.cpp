@@ -168,8 +168,8 @@ ReadResult<JointProgram> readJointProgramFile(const QString& fileName, const Rea
                                               const JointValues& start)
 {
     QString problem;
-    const std::optional<QByteArray> text = readWhole(fileName, problem);
+    const std::optional<QByteArray> text = readWhole(fileName, control.memoryBytes, problem);
     if (!text)
-        return {std::nullopt, problem, false};
+        return {std::nullopt, problem, false, {}};
     return readNamed(*text, control, start, shownName(fileName));
 }

@@ -197,8 +197,8 @@ std::string checkShape(const TopoDS_Shape& shape)
 void meshForDisplay(const TopoDS_Shape& shape)
 {
     // The display's defaults: a deflection of 0.001 of the shape's size (relative to its
-    // bounding box, as the display computes it) and an angle of 20 degrees. The display finds
-    // a triangulation fine enough only if it was made with these; the tests check they agree.
+    // bounding box, as the display computes it) and an angle of 20 degrees, so that the mesh
+    // the window draws as it is looks as the display's own would; the tests check they agree.
     // They are written out rather than taken from a display drawer, which would make every
     // reading start 10 ms later loading the display library.
     constexpr double deviationCoefficient = 0.001;

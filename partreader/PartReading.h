@@ -28,8 +28,8 @@ TopoDS_Shape readShape(const std::string& fileName, std::string_view bytes, bool
 // What the kernel's checker finds wrong with the shape; empty when it is valid.
 std::string checkShape(const TopoDS_Shape& shape);
 
-// Meshes the shape on every core with the deflection and angle the 3D view would use, so
-// that displaying it meshes nothing more.
+// Meshes the shape on every core with the deflection and angle the 3D view would use; the
+// window draws that mesh and meshes nothing more.
 void meshForDisplay(const TopoDS_Shape& shape);
 
 // Writes the shape with its triangulation in the kernel's binary format.

@@ -3,7 +3,7 @@
 // Each is refused, or read, within 2 s: the reader stops where the damage is instead of
 // spinning to its time limit. Files that are no regular files are refused at once.
 #include "PartReader.h"
-#include "TurnedPart.h"
+#include "MadeParts.h"
 
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>

@@ -1,14 +1,21 @@
-#include "TurnedPart.h"
+#include "MadeParts.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRep_Builder.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <GeomAPI_PointsToBSpline.hxx>
+#include <GeomAPI_PointsToBSplineSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <TopoDS_Compound.hxx>
 #include <gp_Ax1.hxx>
+
+#include <cmath>
 
 TopoDS_Shape turnedPart()
 {
@@ -32,4 +39,26 @@ TopoDS_Shape turnedPart()
     profile.Add(BRepBuilderAPI_MakeEdge(axisTop, axisBottom).Edge());
     const TopoDS_Face section = BRepBuilderAPI_MakeFace(profile.Wire(), true).Face();
     return BRepPrimAPI_MakeRevol(section, gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1))).Shape();
+}
+
+TopoDS_Shape freeformSkin(int n)
+{
+    constexpr int poles = 24;
+    constexpr double side = 100.0;
+    BRep_Builder builder;
+    TopoDS_Compound skin;
+    builder.MakeCompound(skin);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            TColgp_Array2OfPnt points(1, poles, 1, poles);
+            for (int u = 1; u <= poles; ++u)
+                for (int v = 1; v <= poles; ++v) {
+                    const double x = side * (i + (u - 1) / double(poles - 1));
+                    const double y = side * (j + (v - 1) / double(poles - 1));
+                    points(u, v) = gp_Pnt(x, y, 8.0 * std::sin(x / 6.0) * std::cos(y / 5.0) + 0.002 * x * y);
+                }
+            const Handle(Geom_BSplineSurface) surface = GeomAPI_PointsToBSplineSurface(points, 3, 3).Surface();
+            builder.Add(skin, BRepBuilderAPI_MakeFace(surface, 1e-6).Face());
+        }
+    return skin;
 }

@@ -108,7 +108,7 @@ private:
         RowClearance nearest{settings.clearanceRange, -1};
         for (std::size_t k = 0; k < pairs.size(); ++k) {
             if (current[k] <= 0.0)
-                contacts.push_back({row, int(k), objects.depth(pairs[k].pair), false});
+                contacts.push_back({row, int(k), objects.depth(pairs[k].pair), false, 0.0});
             if (!pairs[k].clearance)
                 continue;
             // The ball's touch on the part is the cut: the tool's clearance to it is its shank's.
@@ -130,15 +130,15 @@ private:
             if (previous[k] <= 0.0 || current[k] <= 0.0)
                 continue;
             const double reach = displacement(pairs[k].motion, rows[i - 1], rows[i]);
-            double depth = 0.0;
+            Contact found{i, int(k), 0.0, true, 0.0};
             if (touchOnTheWay(k, rows[i - 1], rows[i], 0.0, 1.0, previous[k], current[k], reach,
-                              maxHalvings, depth))
-                contacts.push_back({i, int(k), depth, true});
+                              maxHalvings, found))
+                contacts.push_back(found);
         }
     }
 
     bool touchOnTheWay(std::size_t k, const JointRow& from, const JointRow& to, double t0,
-                       double t1, double s0, double s1, double reach, int halvings, double& depth)
+                       double t1, double s0, double s1, double reach, int halvings, Contact& found)
     {
         if (reach <= s0 + s1 + 2.0 * settings.motionTolerance || halvings == 0)
             return false;
@@ -146,11 +146,12 @@ private:
         place(between(from, to, middle));
         const double s = objects.separation(pairs[k].pair, settings.clearanceRange);
         if (s <= 0.0) {
-            depth = objects.depth(pairs[k].pair);
+            found.depth = objects.depth(pairs[k].pair);
+            found.fraction = middle;
             return true;
         }
-        return touchOnTheWay(k, from, to, t0, middle, s0, s, reach * 0.5, halvings - 1, depth)
-               || touchOnTheWay(k, from, to, middle, t1, s, s1, reach * 0.5, halvings - 1, depth);
+        return touchOnTheWay(k, from, to, t0, middle, s0, s, reach * 0.5, halvings - 1, found)
+               || touchOnTheWay(k, from, to, middle, t1, s, s1, reach * 0.5, halvings - 1, found);
     }
 
     const Scene& scene;

@@ -38,6 +38,7 @@ struct Contact
     int pair;        // index in the scene's checkedPairs()
     double depth;    // mm, estimated from the triangles that cross; 0 when none cross
     bool onTheWay;   // on the move from the row before, both rows clear
+    double fraction; // how far along that move it was found (0 at the row itself)
 };
 
 // Consecutive rows at which one pair touches.

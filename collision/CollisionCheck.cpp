@@ -242,12 +242,12 @@ CheckResult check(const Scene& scene, std::span<const JointRow> rows, const Chec
     Clock::time_point lastShown = Clock::now();
     if (progress)
         progress->begin(int(std::min<std::size_t>(n, INT_MAX)));
+    // The progress moves every 20 ms at most; the caller is asked whether to go on each time.
     const auto poll = [&](std::size_t done) {
-        if (Clock::now() - lastShown < std::chrono::milliseconds(20))
-            return true;
-        lastShown = Clock::now();
-        if (progress)
+        if (progress && Clock::now() - lastShown >= std::chrono::milliseconds(20)) {
+            lastShown = Clock::now();
             progress->advance(int(std::min<std::size_t>(std::min(n, done * blockRows), INT_MAX)));
+        }
         return !keepGoing || keepGoing();
     };
     const bool finished = runBlocks(blocks, workers, work, poll);

@@ -88,11 +88,11 @@ SolidTriangles solidTriangles(const TopoDS_Shape& shape, const MeshingSettings& 
         }
         for (TopExp_Explorer it(source, TopAbs_FACE); it.More(); it.Next())
             addFace(TopoDS::Face(it.Current()), out);
-        if (out.triangles.empty())
-            out.problem = "it has no triangle with an area (a degenerate solid)";
-        else if (count.untriangulated > 0)
+        if (count.untriangulated > 0)
             out.problem = std::to_string(count.untriangulated) + " of its " + std::to_string(count.faces)
                           + " faces could not be meshed";
+        else if (out.triangles.empty())
+            out.problem = "it has no triangle with an area (a degenerate solid)";
     } catch (const Standard_Failure& failure) {
         out = SolidTriangles();
         out.problem = std::string("the geometry kernel failed on it: ") + failure.GetMessageString();

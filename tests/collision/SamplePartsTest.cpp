@@ -88,8 +88,9 @@ TEST(SampleParts, EveryFaceReportsOnlyWhatTheKernelConfirms)
                     onTable.insert(c.row);
             for (std::size_t i = 0; i < face.rows.size(); ++i) {
                 const double centreHeight = face.points[i].Z() + radius * face.normals[i].Z();
-                if (std::abs(centreHeight - radius) > 0.01)
+                if (std::abs(centreHeight - radius) > 0.01) {
                     EXPECT_EQ(onTable.count(i) == 1, centreHeight < radius) << "pose " << i + 1;
+                }
             }
 
             // Each stretch starts where the kernel sees the solids meet, after a pose where it
@@ -104,9 +105,10 @@ TEST(SampleParts, EveryFaceReportsOnlyWhatTheKernelConfirms)
                                                 });
                 EXPECT_LE(exactDistance(scene, shapes, pair, contactPose(face.rows, *first)), 1e-6)
                     << collision::pairName(pair) << " at pose " << s.first + 1;
-                if (s.first > 0 && !first->onTheWay)
+                if (s.first > 0 && !first->onTheWay) {
                     EXPECT_GT(exactDistance(scene, shapes, pair, face.rows[s.first - 1]), 0.0)
                         << collision::pairName(pair) << " at pose " << s.first;
+                }
             }
 
             // The nearest approach to the machine is the kernel's distance at that pose, to the

@@ -33,10 +33,4 @@ void placeBodies(const kinematics::Geometry& geometry, const RestPlacements& res
     place(Body::Part, motions.part);
 }
 
-JointRow between(const JointRow& a, const JointRow& b, double t)
-{
-    const auto mix = [t](double u, double v) { return u + (v - u) * t; };
-    return {mix(a.x, b.x), mix(a.y, b.y), mix(a.z, b.z), mix(a.aDeg, b.aDeg), mix(a.cDeg, b.cDeg)};
-}
-
 } // namespace collision

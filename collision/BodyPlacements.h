@@ -22,8 +22,4 @@ fcl::Transform3d toFcl(const gp_Trsf& trsf);
 void placeBodies(const kinematics::Geometry& geometry, const RestPlacements& rest,
                  const JointRow& row, Placements& out);
 
-// The row a fraction t of the way from `a` to `b`: every joint moves at its own constant rate
-// between two rows, as the controller runs a straight move of all five axes.
-JointRow between(const JointRow& a, const JointRow& b, double t);
-
 } // namespace collision

@@ -4,6 +4,7 @@
 #include "CollisionSummary.h"
 #include "ComputeProgress.h"
 #include "PairQuery.h"
+#include "SceneBodies.h"
 #include "UsableCores.h"
 
 #include <algorithm>

@@ -2,6 +2,8 @@
 
 #include "PairQuery.h"
 #include "RestPlacements.h"
+#include "SceneBodies.h"
+#include "SolidTriangles.h"
 
 #include <cmath>
 #include <cstdio>
@@ -27,20 +29,21 @@ std::string number(double value)
 } // namespace
 
 Scene::Scene(const SceneShapes& shapes, const SceneSettings& settings)
+    : bodies_(std::make_unique<SceneBodies>())
 {
-    bodies_.geometry = {shapes.pivotOffset, shapes.toolLength};
+    bodies_->geometry = {shapes.pivotOffset, shapes.toolLength};
     for (std::size_t i = 0; i < bodyCount; ++i)
-        bodies_.rest[i] = restPlacement(Body(i), shapes.toolLength);
+        bodies_->rest[i] = restPlacement(Body(i), shapes.toolLength);
     addMesh(Body::Frame, shapes.frame, settings.machineMeshing);
     addMesh(Body::XyTable, shapes.xyTable, settings.machineMeshing);
     addMesh(Body::Trunnion, shapes.trunnion, settings.machineMeshing);
     addMesh(Body::CTable, shapes.cTable, settings.machineMeshing);
     addMesh(Body::Head, shapes.head, settings.machineMeshing);
     addMesh(Body::Part, shapes.part, settings.partMeshing);
-    bodies_.toolUsable = toolIsBuildable(shapes.toolDiameter, shapes.toolLength);
-    if (bodies_.toolUsable) {
-        bodies_.toolRadius = shapes.toolDiameter * 0.5;
-        bodies_.toolLength = shapes.toolLength;
+    bodies_->toolUsable = toolIsBuildable(shapes.toolDiameter, shapes.toolLength);
+    if (bodies_->toolUsable) {
+        bodies_->toolRadius = shapes.toolDiameter * 0.5;
+        bodies_->toolLength = shapes.toolLength;
     } else {
         problems_.push_back({Body::Tool, "the tool: a diameter of " + number(shapes.toolDiameter)
                                              + " mm and a length of " + number(shapes.toolLength)
@@ -64,24 +67,28 @@ void Scene::addMesh(Body body, const TopoDS_Shape& shape, const MeshingSettings&
     model->addSubModel(triangles.vertices, triangles.triangles);
     model->endModel();
     model->computeLocalAABB();
-    bodies_.deflection[i] = triangles.deflection;
+    bodies_->deflection[i] = triangles.deflection;
     // The reach is measured at rest, where each solid's placement is a translation.
-    const fcl::Transform3d rest = toFcl(bodies_.rest[i]);
-    for (fcl::Vector3d& v : triangles.vertices)
-        v = rest * v;
-    bodies_.reach[i] = bodyReach(body, triangles.vertices, bodies_.geometry.pivotOffset,
-                                 triangles.deflection);
-    bodies_.meshes[i] = std::move(model);
+    const fcl::Transform3d rest = toFcl(bodies_->rest[i]);
+    std::vector<double> restVertices;
+    restVertices.reserve(triangles.vertices.size() * 3);
+    for (const fcl::Vector3d& v : triangles.vertices) {
+        const fcl::Vector3d p = rest * v;
+        restVertices.insert(restVertices.end(), {p.x(), p.y(), p.z()});
+    }
+    bodies_->reach[i] = bodyReach(body, restVertices, bodies_->geometry.pivotOffset,
+                                  triangles.deflection);
+    bodies_->meshes[i] = std::move(model);
 }
 
 void Scene::findPairs(const SceneSettings& settings)
 {
-    SceneObjects objects(bodies_, 0.0);
+    SceneObjects objects(*bodies_, 0.0);
     Placements home;
-    placeBodies(bodies_.geometry, bodies_.rest, settings.home, home);
+    placeBodies(bodies_->geometry, bodies_->rest, settings.home, home);
     objects.place(home);
     for (const BodyPair& pair : candidatePairs()) {
-        if (!bodies_.usable(pair.near) || !bodies_.usable(pair.far))
+        if (!bodies_->usable(pair.near) || !bodies_->usable(pair.far))
             continue;
         // The part is no piece of the machine: whatever it touches it collides with.
         if (pair.near != Body::Part && pair.far != Body::Part) {
@@ -91,11 +98,13 @@ void Scene::findPairs(const SceneSettings& settings)
                 continue;
             }
         }
-        CheckedPair checked{pair, pairMotion(pair, bodies_.reach.data()), false};
+        CheckedPair checked{pair, pairMotion(pair, bodies_->reach.data()), false};
         checked.clearance = pair.near == Body::Head || pair.near == Body::Tool;
         checked_.push_back(checked);
     }
 }
+
+Scene::~Scene() = default;
 
 int Scene::checkedIndex(const BodyPair& pair) const
 {
@@ -108,7 +117,8 @@ int Scene::checkedIndex(const BodyPair& pair) const
 std::size_t Scene::memoryBytes() const
 {
     std::size_t bytes = sizeof(*this);
-    for (const std::shared_ptr<const MeshModel>& mesh : bodies_.meshes) {
+    bytes += sizeof(SceneBodies);
+    for (const std::shared_ptr<const MeshModel>& mesh : bodies_->meshes) {
         if (!mesh)
             continue;
         bytes += sizeof(MeshModel) + std::size_t(mesh->num_vertices) * sizeof(fcl::Vector3d)

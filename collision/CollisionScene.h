@@ -1,17 +1,13 @@
 #pragma once
 
-#include "BodyPlacements.h"
 #include "CollisionBodies.h"
+#include "JointRow.h"
 #include "MachineSizes.h"
+#include "MeshingSettings.h"
 #include "MotionBound.h"
-#include "SolidTriangles.h"
 
 #include <TopoDS_Shape.hxx>
 
-#include <fcl/geometry/bvh/BVH_model.h>
-#include <fcl/math/bv/OBBRSS.h>
-
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,27 +68,7 @@ struct MountedPair
     double distance; // at the home pose, mm
 };
 
-using MeshModel = fcl::BVHModel<fcl::OBBRSSd>;
-
-// The geometry every check of the scene shares, read by all threads and changed by none.
-struct SceneBodies
-{
-    kinematics::Geometry geometry;
-    RestPlacements rest;
-    // One hierarchy per solid in its own coordinates; none for the tool, or for a solid that
-    // gave no triangles.
-    std::array<std::shared_ptr<const MeshModel>, bodyCount> meshes;
-    std::array<double, bodyCount> deflection{};
-    std::array<BodyReach, bodyCount> reach{};
-    double toolRadius = 0.0;
-    double toolLength = 0.0;
-    bool toolUsable = false;
-
-    bool usable(Body body) const
-    {
-        return body == Body::Tool ? toolUsable : meshes[std::size_t(body)] != nullptr;
-    }
-};
+struct SceneBodies;
 
 class Scene
 {
@@ -100,8 +76,10 @@ public:
     // Builds the hierarchies and finds the mounted pairs. Never throws on bad geometry: a
     // shape that gives no triangles is listed in problems() and its pairs are not checked.
     explicit Scene(const SceneShapes& shapes, const SceneSettings& settings = SceneSettings());
+    ~Scene();
 
-    const SceneBodies& bodies() const { return bodies_; }
+    // The geometry the queries share (SceneBodies.h).
+    const SceneBodies& bodies() const { return *bodies_; }
     const std::vector<CheckedPair>& checkedPairs() const { return checked_; }
     const std::vector<MountedPair>& mountedPairs() const { return mounted_; }
     const std::vector<SceneProblem>& problems() const { return problems_; }
@@ -114,7 +92,7 @@ private:
     void addMesh(Body body, const TopoDS_Shape& shape, const MeshingSettings& meshing);
     void findPairs(const SceneSettings& settings);
 
-    SceneBodies bodies_;
+    std::unique_ptr<SceneBodies> bodies_;
     std::vector<CheckedPair> checked_;
     std::vector<MountedPair> mounted_;
     std::vector<SceneProblem> problems_;

@@ -37,17 +37,17 @@ Chain chainOf(Body body)
 
 } // namespace
 
-BodyReach bodyReach(Body body, const std::vector<fcl::Vector3d>& restVertices, double pivotOffset,
+BodyReach bodyReach(Body body, std::span<const double> restVertices, double pivotOffset,
                     double margin)
 {
     const bool turnedByC = chainOf(body).tableDepth == 3;
     double fromA = 0.0, fromC = 0.0;
-    for (const fcl::Vector3d& p : restVertices) {
-        const double dz = p.z() + pivotOffset;
-        const double aboutA = turnedByC ? std::sqrt(p.x() * p.x() + p.y() * p.y() + dz * dz)
-                                        : std::sqrt(p.y() * p.y() + dz * dz);
+    for (std::size_t i = 0; i + 2 < restVertices.size(); i += 3) {
+        const double x = restVertices[i], y = restVertices[i + 1], z = restVertices[i + 2];
+        const double dz = z + pivotOffset;
+        const double aboutA = turnedByC ? std::sqrt(x * x + y * y + dz * dz) : std::sqrt(y * y + dz * dz);
         fromA = std::max(fromA, aboutA);
-        fromC = std::max(fromC, std::hypot(p.x(), p.y()));
+        fromC = std::max(fromC, std::hypot(x, y));
     }
     return {fromA + margin, fromC + margin};
 }
@@ -78,6 +78,12 @@ double displacement(const PairMotion& motion, const JointRow& from, const JointR
     return std::sqrt(dx * dx + dy * dy + dz * dz)
            + motion.leverA * std::abs(to.aDeg - from.aDeg) * radPerDeg
            + motion.leverC * std::abs(to.cDeg - from.cDeg) * radPerDeg;
+}
+
+JointRow between(const JointRow& a, const JointRow& b, double t)
+{
+    const auto mix = [t](double u, double v) { return u + (v - u) * t; };
+    return {mix(a.x, b.x), mix(a.y, b.y), mix(a.z, b.z), mix(a.aDeg, b.aDeg), mix(a.cDeg, b.cDeg)};
 }
 
 } // namespace collision

@@ -3,9 +3,7 @@
 #include "CollisionBodies.h"
 #include "JointRow.h"
 
-#include <fcl/common/types.h>
-
-#include <vector>
+#include <span>
 
 // How far the points of two bodies can move against each other between two joint rows. The
 // distance between the bodies cannot change by more than that on the straight move from one row
@@ -20,10 +18,11 @@ struct BodyReach
     double fromC = 0.0;
 };
 
-// The reach of a body from its vertices at rest (machine frame), widened by `margin` for the
-// surface between the vertices. The bodies C turns reach from the pivot whatever C is.
-BodyReach bodyReach(Body body, const std::vector<fcl::Vector3d>& restVertices,
-                    double pivotOffset, double margin);
+// The reach of a body from its vertices at rest (machine frame, x y z after one another),
+// widened by `margin` for the surface between the vertices. The bodies C turns reach from the
+// pivot whatever C is.
+BodyReach bodyReach(Body body, std::span<const double> restVertices, double pivotOffset,
+                    double margin);
 
 // Which joints move one body of a pair and not the other, with the levers of the turns.
 struct PairMotion
@@ -39,5 +38,9 @@ PairMotion pairMotion(const BodyPair& pair, const BodyReach* reach);
 
 // The most any point of one body moves against the other on the straight move between the rows.
 double displacement(const PairMotion& motion, const JointRow& from, const JointRow& to);
+
+// The row a fraction t of the way from `a` to `b`: every joint moves at its own constant rate
+// between two rows, as the controller runs a straight move of all five axes.
+JointRow between(const JointRow& a, const JointRow& b, double t);
 
 } // namespace collision

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CollisionScene.h"
+#include "SceneBodies.h"
 #include "SegmentDistance.h"
 
 #include <fcl/math/bv/AABB.h>

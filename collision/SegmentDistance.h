@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CollisionScene.h"
+#include "SceneBodies.h"
 
 #include <fcl/common/types.h>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MeshingSettings.h"
+
 #include <TopoDS_Shape.hxx>
 
 #include <fcl/math/triangle.h>
@@ -11,14 +13,6 @@
 // The triangles of a solid, taken from its faces' triangulations, for a bounding-volume
 // hierarchy.
 namespace collision {
-
-// How a shape with no triangulation is meshed: the largest distance from the surface to its
-// triangles (mm) and the largest angle between neighbouring triangles (radians).
-struct MeshingSettings
-{
-    double deflection = 0.1;
-    double angleRad = 0.35;
-};
 
 // A solid's triangles in its own coordinates, each wound so that its normal points out of the
 // solid. `problem` says what is wrong with the shape in the user's words; empty when nothing is.

@@ -4,6 +4,7 @@
 // table exactly where the wire runs so low that the ball dips below the table's top; the tool in
 // the plate's hole gouges it.
 #include "CollisionFixtures.h"
+#include "SceneBodies.h"
 
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>

@@ -1,6 +1,7 @@
 // The collisions a machinist runs the check for, on parts the tests build: each is found, and
 // its first pose is the first at which the kernel's exact distance says the solids meet.
 #include "CollisionFixtures.h"
+#include "SceneBodies.h"
 
 #include "MachineSizes.h"
 

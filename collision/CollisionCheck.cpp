@@ -21,6 +21,10 @@ namespace {
 // Halvings of a move before it is taken as clear: far below any tolerance.
 constexpr int maxHalvings = 40;
 
+// How far beyond the clearance range a pair is measured: a pair found that much farther away
+// need not be measured again until the motion could have brought it into the range.
+constexpr double measuredBeyondRange = 10.0;
+
 bool finiteRow(const JointRow& row)
 {
     return std::isfinite(row.x) && std::isfinite(row.y) && std::isfinite(row.z)
@@ -55,6 +59,9 @@ public:
         , clearance(clearance)
         , previous(pairs.size())
         , current(pairs.size())
+        , measuredAt(pairs.size())
+        , measured(pairs.size())
+        , known(pairs.size(), false)
     {
     }
 
@@ -64,17 +71,19 @@ public:
                    std::size_t& unchecked)
     {
         bool havePrevious = false;
+        std::fill(known.begin(), known.end(), false);
         for (std::size_t i = first > 0 ? first - 1 : first; i < end; ++i) {
             const bool own = i >= first;
             if (!finiteRow(rows[i])) {
                 havePrevious = false;
+                std::fill(known.begin(), known.end(), false);
                 if (own) {
                     clearance[i] = {std::numeric_limits<double>::quiet_NaN(), -1};
                     ++unchecked;
                 }
                 continue;
             }
-            measure(rows[i], havePrevious ? &rows[i - 1] : nullptr);
+            measure(rows[i]);
             if (own) {
                 recordRow(i, contacts);
                 if (havePrevious && settings.betweenRows)
@@ -92,15 +101,25 @@ private:
         objects.place(placements);
     }
 
-    // The pairs' distances at `row`. A body apart from another at the row before, which has not
-    // moved by that distance since, cannot have gone inside it.
-    void measure(const JointRow& row, const JointRow* before)
+    // The pairs' distances at `row`, or for a pair last measured far enough away, the least
+    // distance the motion since allows, while that stays beyond the clearance range. A body apart
+    // from another when last measured, which has not moved by that distance since, cannot have
+    // gone inside it either.
+    void measure(const JointRow& row)
     {
         place(row);
         for (std::size_t k = 0; k < pairs.size(); ++k) {
-            const bool mayBeInside = !before || previous[k] <= 0.0
-                                     || displacement(pairs[k].motion, *before, row) >= previous[k];
-            current[k] = objects.separation(pairs[k].pair, settings.clearanceRange, mayBeInside);
+            const double moved = known[k] ? displacement(pairs[k].motion, measuredAt[k], row) : 0.0;
+            if (known[k] && measured[k] - moved >= settings.clearanceRange) {
+                current[k] = measured[k] - moved;
+                continue;
+            }
+            const bool mayBeInside = !known[k] || measured[k] <= 0.0 || moved >= measured[k];
+            current[k] = objects.separation(pairs[k].pair, settings.clearanceRange + measuredBeyondRange,
+                                            mayBeInside);
+            measured[k] = current[k];
+            measuredAt[k] = row;
+            known[k] = true;
         }
     }
 
@@ -164,6 +183,10 @@ private:
     Placements placements;
     std::vector<double> previous;
     std::vector<double> current;
+    // Where and at what distance each pair was last measured.
+    std::vector<JointRow> measuredAt;
+    std::vector<double> measured;
+    std::vector<bool> known;
 };
 
 // The stretches of consecutive rows at which each pair touches, by first row.

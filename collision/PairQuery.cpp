@@ -106,8 +106,9 @@ double SceneObjects::separation(const BodyPair& pair, double cap, bool mayBeInsi
         if (!mayBeInside)
             return distance;
         const Solid& solid = solids[std::size_t(other)];
-        // A tool wholly inside a solid crosses none of its triangles.
-        if (solid.worldBox.contain(capsule.worldBox) && holds(solid, other, capsule.top))
+        // A tool wholly inside a solid crosses none of its triangles: its axis's middle tells.
+        if (solid.worldBox.contain(capsule.worldBox)
+            && holds(solid, other, (capsule.bottom + capsule.top) * 0.5))
             return 0.0;
         return distance;
     }

@@ -78,17 +78,24 @@ std::vector<JointRow> wireRows(const TopoDS_Face& face, int count, const kinemat
     return rows;
 }
 
+// The machine's solids and the cap, as read from their files (with no triangulation).
+collision::SceneShapes capShapes()
+{
+    collision::SceneShapes shapes;
+    shapes.frame = read("machine/frame.brep");
+    shapes.xyTable = read("machine/table_XY.brep");
+    shapes.trunnion = read("machine/table_A.brep");
+    shapes.cTable = read("machine/table_C.brep");
+    shapes.head = read("machine/table_Z.brep");
+    shapes.part = read("parts/cylinder-cap.brep");
+    return shapes;
+}
+
 struct CapPath
 {
     CapPath()
     {
-        collision::SceneShapes shapes;
-        shapes.frame = read("machine/frame.brep");
-        shapes.xyTable = read("machine/table_XY.brep");
-        shapes.trunnion = read("machine/table_A.brep");
-        shapes.cTable = read("machine/table_C.brep");
-        shapes.head = read("machine/table_Z.brep");
-        shapes.part = read("parts/cylinder-cap.brep");
+        const collision::SceneShapes shapes = capShapes();
         scene = std::make_unique<collision::Scene>(shapes);
         rows = wireRows(topFace(shapes.part), rowCount, scene->bodies().geometry);
     }
@@ -120,6 +127,18 @@ void BM_CollisionCheck(benchmark::State& state)
     reportRows(state, path.rows.size());
 }
 BENCHMARK(BM_CollisionCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Building the scene: meshing the six solids and building their hierarchies, once per part,
+// tool and machine.
+void BM_BuildScene(benchmark::State& state)
+{
+    const collision::SceneShapes shapes = capShapes();
+    for (auto _ : state) {
+        const collision::Scene scene(shapes);
+        benchmark::DoNotOptimize(scene.checkedPairs().data());
+    }
+}
+BENCHMARK(BM_BuildScene)->Unit(benchmark::kMillisecond);
 
 // One thread's library objects: the scene's hierarchies, and the tool (ball and shank, the ball
 // thinner for the part, the shank alone) as the library's capsules.

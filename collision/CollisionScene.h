@@ -33,7 +33,8 @@ struct SceneShapes
 
 struct SceneSettings
 {
-    // Used for a shape whose faces carry no triangulation; a triangulation they carry is kept.
+    // Used for a shape whose faces carry no triangulation, or a coarser one; a triangulation as
+    // fine is kept.
     MeshingSettings machineMeshing{0.1, 0.35};
     MeshingSettings partMeshing{0.02, 0.25};
     // Machine solids this close at the home pose are mounted on each other (a table on its

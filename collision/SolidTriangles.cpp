@@ -18,6 +18,7 @@ struct FaceCount
 {
     int faces = 0;
     int untriangulated = 0;
+    double coarsest = 0.0; // the largest deflection of the triangulations there are
 };
 
 FaceCount countFaces(const TopoDS_Shape& shape)
@@ -26,8 +27,11 @@ FaceCount countFaces(const TopoDS_Shape& shape)
     for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next()) {
         TopLoc_Location location;
         ++count.faces;
-        if (BRep_Tool::Triangulation(TopoDS::Face(it.Current()), location).IsNull())
+        const Handle(Poly_Triangulation) t = BRep_Tool::Triangulation(TopoDS::Face(it.Current()), location);
+        if (t.IsNull())
             ++count.untriangulated;
+        else
+            count.coarsest = std::max(count.coarsest, t->Deflection());
     }
     return count;
 }
@@ -81,7 +85,8 @@ SolidTriangles solidTriangles(const TopoDS_Shape& shape, const MeshingSettings& 
             out.problem = "it has no faces";
             return out;
         }
-        if (count.untriangulated > 0) {
+        // A display's triangulation may be far coarser than the check's tolerances.
+        if (count.untriangulated > 0 || count.coarsest > meshing.deflection) {
             source = BRepBuilderAPI_Copy(shape, false, false).Shape();
             BRepMesh_IncrementalMesh(source, meshing.deflection, false, meshing.angleRad, false);
             count = countFaces(source);

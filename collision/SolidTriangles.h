@@ -25,9 +25,9 @@ struct SolidTriangles
     std::string problem;
 };
 
-// The triangles of `shape`: from the triangulation its faces carry when every face has one,
-// otherwise from a mesh of a copy, so that the caller's shape (and a display sharing it) is
-// left as it was. Never throws: a kernel failure becomes the problem.
+// The triangles of `shape`: from the triangulation its faces carry when every face has one as
+// fine as `meshing` asks, otherwise from a mesh of a copy, so that the caller's shape (and a
+// display sharing it) is left as it was. Never throws: a kernel failure becomes the problem.
 SolidTriangles solidTriangles(const TopoDS_Shape& shape, const MeshingSettings& meshing);
 
 } // namespace collision

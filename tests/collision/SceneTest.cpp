@@ -4,12 +4,15 @@
 
 #include "MachineSizes.h"
 #include "RestPlacements.h"
+#include "SceneBodies.h"
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopExp_Explorer.hxx>
@@ -124,6 +127,28 @@ TEST(Scene, MountedPairsComeFromTheModelAtTheHomePose)
     const JointRow home = collision::SceneSettings().home;
     const collision::CheckResult result = collision::check(towerScene, std::vector<JointRow>{home});
     EXPECT_EQ(touchingRows(towerScene, result, {Head, Part}), std::vector<std::size_t>{0});
+}
+
+TEST(Scene, ACoarseTriangulationIsMeshedAgainOnACopy)
+{
+    // The display's triangulation of a part is far coarser than the check's tolerances.
+    const TopoDS_Shape part = dataShape("parts/cylinder-cap.brep");
+    BRepMesh_IncrementalMesh(part, 2.0, false, 0.8, false);
+    const auto coarsest = [&] {
+        double deflection = 0.0;
+        for (TopExp_Explorer it(part, TopAbs_FACE); it.More(); it.Next()) {
+            TopLoc_Location location;
+            deflection = std::max(deflection, BRep_Tool::Triangulation(TopoDS::Face(it.Current()), location)->Deflection());
+        }
+        return deflection;
+    };
+    const double displayed = coarsest();
+    ASSERT_GT(displayed, 0.5);
+    const collision::Scene scene(machineWith(part));
+    const double used = scene.bodies().deflection[std::size_t(Body::Part)];
+    EXPECT_GT(used, 0.0);
+    EXPECT_LE(used, collision::SceneSettings().partMeshing.deflection);
+    EXPECT_EQ(coarsest(), displayed) << "the caller's shape was changed";
 }
 
 TEST(Scene, BadGeometryIsReportedAndItsPairsLeftOut)

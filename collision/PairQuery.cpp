@@ -74,6 +74,7 @@ double SceneObjects::solidDistance(Solid& a, Solid& b, double cap)
     // The traversal drops every pair of volumes farther apart than the best distance so far:
     // starting it at the cap makes a distant pair cost a few volume tests.
     fcl::DistanceRequestd request;
+    // The library's own solver: about twice as fast here as the default one.
     request.gjk_solver_type = fcl::GST_INDEP;
     fcl::DistanceResultd result;
     result.min_distance = cap;

@@ -96,6 +96,11 @@ bool BatchPrompts::editTool(ToolSize& tool)
     return true;
 }
 
+bool BatchPrompts::editPlacement(PartPlacement&, const OnTheTable&)
+{
+    return false;
+}
+
 std::unique_ptr<ComputeProgress> BatchPrompts::showProgress(KorlanPath&)
 {
     // Into a pipe or a file the percentages would only be noise.

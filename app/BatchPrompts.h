@@ -29,6 +29,7 @@ public:
     bool editOptions(SolverOptions& values) override;
     bool editPoint(PoseValues& pose) override;
     bool editTool(ToolSize& tool) override;
+    bool editPlacement(PartPlacement& placement, const OnTheTable& onTheTable) override;
     std::unique_ptr<ComputeProgress> showProgress(KorlanPath& path) override;
     // The part is read in silence: a batch run reports only its own progress.
     std::unique_ptr<PartReadProgress> showPartReadProgress() override { return nullptr; }

@@ -1,11 +1,14 @@
-// The commands that edit the document through a dialog: options, end poses, machine, tool.
+// The commands that edit the document through a dialog: options, end poses, machine, tool,
+// the part's placement.
 #include "MireloDoc.h"
 
 #include "MachineLayout.h"
 #include "PathModes.h"
+#include "PlacedPart.h"
 #include "SettingRanges.h"
 #include "UserPrompts.h"
 
+#include <Standard_Failure.hxx>
 #include <gp_Vec.hxx>
 
 #include <cfloat>
@@ -206,4 +209,41 @@ void MireloDoc::slotEditTool()
     tool.display();
     if (!context.IsNull())
         context->UpdateCurrentViewer();
+}
+
+std::string MireloDoc::placementRefusal(const PartPlacement& where)
+{
+    using namespace settingranges;
+    return firstRefusal({
+        {partTranslation, where.x},
+        {partTranslation, where.y},
+        {partTranslation, where.z},
+        {partTurn, where.cDeg},
+    });
+}
+
+void MireloDoc::slotPlacePart()
+{
+    if (refusedWhileComputing())
+        return;
+    if (modelledPart.IsNull()) {
+        warn(tr("There is no part to place !\nChoose one with File > New first."));
+        return;
+    }
+    // The button measures the part as read, turned as the dialog says at the moment it is
+    // pressed; a part the kernel cannot measure gets no answer.
+    const TopoDS_Shape modelled = modelledPart;
+    const OnTheTable onTheTable = [modelled](double cDeg) -> std::optional<PartPlacement> {
+        try {
+            return placedpart::onTheTable(modelled, cDeg);
+        } catch (const Standard_Failure&) {
+            return std::nullopt;
+        }
+    };
+    PartPlacement typed = placement;
+    if (!prompts->editPlacement(typed, onTheTable))
+        return;
+    if (refusedOutOfRange(placementRefusal(typed), tr("The part is left where it was.")))
+        return;
+    placePart(typed);
 }

@@ -95,7 +95,9 @@ bool readingAccepted(UserPrompts& prompts, const QString& fileName,
 
 SimulationRecord MireloDoc::currentRecord() const
 {
-    return recordOf(geomFileName, machine, path);
+    SimulationRecord record = recordOf(geomFileName, machine, path);
+    record.partPlacement = placement;
+    return record;
 }
 
 bool MireloDoc::hasUnsavedChanges() const
@@ -152,6 +154,12 @@ bool MireloDoc::openDocument(const QString& fileName)
             warn(read.problem);
         return false;
     }
+    // A placement no user could type (a file written by hand) is refused with the file.
+    if (const std::string refusal = placementRefusal(read.value->partPlacement); !refusal.empty()) {
+        warn(tr("Cannot open %1: its part placement is out of range.\n%2 !")
+                 .arg(shownName(fileName), QString::fromStdString(refusal)));
+        return false;
+    }
     // The part too is read before anything changes: cancelling its reading cancels the Open.
     // A part that cannot be read is named in a warning; the results open without it.
     std::optional<PartReadResult> partRead;
@@ -168,12 +176,16 @@ bool MireloDoc::openDocument(const QString& fileName)
     frameCount = computed ? int(path.jointCoordinates->size()) : 0;
     currentFrame = 0;
     machine.showBasePlacements();
+    // The part is placed before it is shown: the path is found again on the placed shape.
+    placement = read.value->partPlacement;
     if (partRead && partRead->ok()) {
         showPart(*partRead);
     } else {
         removePathHighlight();
         part.releaseShape();
+        modelledPart.Nullify();
     }
+    emit partPlaced();
     std::cerr << "///////////////////////////////" << std::endl;
     QFile trace;
     if (trace.open(stderr, QIODevice::WriteOnly))

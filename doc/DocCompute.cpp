@@ -8,7 +8,11 @@
 #include "PoseMemory.h"
 #include "UserPrompts.h"
 
+#include <Standard_Failure.hxx>
+
 #include <QElapsedTimer>
+
+#include <exception>
 
 namespace {
 
@@ -21,6 +25,26 @@ QString megabytes(double bytes)
 {
     return QString::number(bytes / 1e6, 'f', 0);
 }
+
+// Marks the document as computing while it lives and puts the old state back however the
+// scope is left, also through an exception, so that no throw leaves every command refused.
+class ComputingState
+{
+public:
+    explicit ComputingState(bool& computing)
+        : computing(computing)
+        , was(computing)
+    {
+        computing = true;
+    }
+    ~ComputingState() { computing = was; }
+    ComputingState(const ComputingState&) = delete;
+    ComputingState& operator=(const ComputingState&) = delete;
+
+private:
+    bool& computing;
+    const bool was;
+};
 
 } // namespace
 
@@ -66,18 +90,23 @@ bool MireloDoc::samplePath()
         ownProgress = prompts->showProgress(path);
         path.progress = ownProgress.get();
     }
-    const bool wasComputing = computing;
-    computing = true;
     bool sampled = false;
-    try {
-        path.discretise();
-        sampled = true;
-    } catch (const SamplingCancelled&) {
-    } catch (const DiscretisationError& error) {
-        warn(QStringLiteral("The path cannot be discretised:\n%1 !")
-                 .arg(QString::fromStdString(error.what())));
+    {
+        const ComputingState busy(computing);
+        try {
+            path.discretise();
+            sampled = true;
+        } catch (const SamplingCancelled&) {
+        } catch (const DiscretisationError& error) {
+            warn(QStringLiteral("The path cannot be discretised:\n%1 !")
+                     .arg(QString::fromStdString(error.what())));
+        } catch (...) {
+            // Anything else is reported by the compute's own guard; no progress of ours stays.
+            if (ownProgress)
+                path.progress = nullptr;
+            throw;
+        }
     }
-    computing = wasComputing;
     if (ownProgress)
         path.progress = nullptr;
     return sampled;
@@ -98,30 +127,54 @@ void MireloDoc::slotCompute()
     if (!poseCountAccepted())
         return;
 
+    QElapsedTimer clock;
+    clock.start();
+    // A throw from the run (memory refused to a table, a fault of ours) must not escape the
+    // command: the user hears what stopped it, and the document stays usable with no results.
+    QString stopped;
+    try {
+        computeJoints();
+    } catch (const std::exception& error) {
+        stopped = QString::fromLocal8Bit(error.what());
+    } catch (const Standard_Failure& failure) {
+        stopped = QString::fromLocal8Bit(failure.GetMessageString());
+    } catch (...) {
+        stopped = QStringLiteral("an unknown error");
+    }
+    path.progress = nullptr;
+    if (!stopped.isEmpty()) {
+        path.running = false;
+        path.clearResults();
+        computed = false;
+        frameCount = 0;
+        path.refusal = stopped.toStdString();
+        warn(QStringLiteral("The computation stopped:\n%1 !").arg(stopped));
+    }
+    emit computeEnded(computeSummary(clock.elapsed()));
+    if (checkAfterCompute)
+        recheck();
+}
+
+void MireloDoc::computeJoints()
+{
     // A long path shows its progress from the sampling on; a short one only while the
     // iterative methods run (method 0 solves each point at once).
     std::unique_ptr<ComputeProgress> progress;
     if (path.poseCount() > progressAbovePoses)
         progress = prompts->showProgress(path);
     path.progress = progress.get();
-    computing = true;
-    QElapsedTimer clock;
-    clock.start();
-    if (samplePath()) {
-        frameCount = int(path.points.size());
-        if (!progress && path.method != SolverMethod::InverseKinematics)
-            progress = prompts->showProgress(path);
-        path.progress = progress.get();
-        computed = path.compute();
-        if (!path.refusal.empty())
-            warn(QStringLiteral("The joints cannot be computed:\n%1 !")
-                     .arg(QString::fromStdString(path.refusal)));
-    }
-    computing = false;
+    const ComputingState busy(computing);
+    if (!samplePath())
+        return;
+    frameCount = int(path.points.size());
+    if (!progress && path.method != SolverMethod::InverseKinematics)
+        progress = prompts->showProgress(path);
+    path.progress = progress.get();
+    computed = path.compute();
     path.progress = nullptr;
-    emit computeEnded(computeSummary(clock.elapsed()));
-    if (checkAfterCompute)
-        recheck();
+    if (!path.refusal.empty())
+        warn(QStringLiteral("The joints cannot be computed:\n%1 !")
+                 .arg(QString::fromStdString(path.refusal)));
 }
 
 QString MireloDoc::computeSummary(qint64 milliseconds) const

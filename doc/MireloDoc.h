@@ -258,6 +258,9 @@ private:
     // path cannot be discretised (it then holds no poses); false and silent when the user
     // cancelled the sampling.
     bool samplePath();
+    // Samples the path and solves its joints, with the progress the run calls for; what it
+    // throws is left to slotCompute.
+    void computeJoints();
     PathDrawingKey pathDrawingKey() const;
     // What the compute just ended did: poses, method and time, the poses an iterative method
     // left at its iteration limit, or why it stopped.

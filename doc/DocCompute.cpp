@@ -95,6 +95,7 @@ bool MireloDoc::samplePath()
         const ComputingState busy(computing);
         try {
             path.discretise();
+            sampledPath = pathDrawingKey();
             sampled = true;
         } catch (const SamplingCancelled&) {
         } catch (const DiscretisationError& error) {
@@ -218,6 +219,11 @@ bool MireloDoc::PathDrawingKey::operator==(const PathDrawingKey& other) const
     return true;
 }
 
+bool MireloDoc::posesAreSampledForThePath() const
+{
+    return !path.points.empty() && sampledPath && *sampledPath == pathDrawingKey();
+}
+
 void MireloDoc::buildPathDrawing()
 {
     forgetResults();
@@ -231,18 +237,24 @@ void MireloDoc::slotShowCartesianDrawing()
     if (refusedWhileComputing())
         return;
     collectPathFromTree();
-    // The drawing is made again only when what it shows has changed since it was made.
+    // The drawing is made again only when what it shows has changed since it was made. Poses
+    // sampled since with the same face, edges and settings are drawn as they are, with the
+    // joints computed for them; only other settings sample again and forget the results.
     if (pathDrawingObject.IsNull() || !(drawnPath == pathDrawingKey())) {
         slotHideCartesianDrawing();
-        buildPathDrawing();
+        if (posesAreSampledForThePath())
+            pathDrawingObject = new PathPolyline(path.points);
+        else
+            buildPathDrawing();
         drawnPath = pathDrawingKey();
     }
-    context->Display(pathDrawingObject, true);
+    if (!context.IsNull())
+        context->Display(pathDrawingObject, true);
     reachPoint(path.firstPoint, path.firstNormal);
 }
 
 void MireloDoc::slotHideCartesianDrawing()
 {
-    if (!pathDrawingObject.IsNull())
+    if (!pathDrawingObject.IsNull() && !context.IsNull())
         context->Remove(pathDrawingObject, true);
 }

@@ -164,6 +164,7 @@ bool MireloDoc::openDocument(const QString& fileName)
     slotAnimStop();
     geomFileName = read.value->partFileName;
     applyRecord(*read.value, machine, path);
+    sampledPath.reset();
     computed = path.jointCoordinates.has_value();
     frameCount = computed ? int(path.jointCoordinates->size()) : 0;
     currentFrame = 0;
@@ -239,7 +240,16 @@ void MireloDoc::slotSaveCartesianPointsFile()
     const QString fileName = prompts->askSaveFileName(QString());
     if (fileName.isEmpty())
         return;
-    // The path is sampled again once the file is open, which discards the joint table. Until
+    collectPathFromTree();
+    // Poses sampled for the path as it stands are written as they are, and keep their joints.
+    if (posesAreSampledForThePath()) {
+        if (const SaveProblem problem = saveWhole(fileName, [&](QIODevice& device) {
+                return writeCartesianPoints(triplesOf(path.points), triplesOf(path.normals), device);
+            }))
+            warn(*problem);
+        return;
+    }
+    // Otherwise the path is sampled again once the file is open, which discards the joint table. Until
     // the file is whole the old results are only set aside: when it cannot be written (or the
     // path cannot be sampled) they are put back and the document is as it was.
     PathResults setAside;

@@ -38,6 +38,7 @@ void MireloDoc::attachViewer(const Handle(V3d_Viewer)& viewer)
 void MireloDoc::initPath()
 {
     path.clear();
+    sampledPath.reset();
     path.machine = &machine;
     path.pivotOffset = machine.pivotOffset;
     path.toolLength = machine.tool ? machine.tool->length : KorlanTool::defaultLength;

@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -262,6 +263,9 @@ private:
     // throws is left to slotCompute.
     void computeJoints();
     PathDrawingKey pathDrawingKey() const;
+    // Whether the path's poses are those a sampling of the path as it stands would make: they
+    // were sampled with today's face, edges and settings, so their results still hold.
+    bool posesAreSampledForThePath() const;
     // What the compute just ended did: poses, method and time, the poses an iterative method
     // left at its iteration limit, or why it stopped.
     QString computeSummary(qint64 milliseconds) const;
@@ -287,6 +291,9 @@ private:
     // The document as last saved, opened or made new.
     SimulationRecord savedRecord;
     PathDrawingKey drawnPath;
+    // What decided the poses the path holds; none when they were not sampled here (a new
+    // document, a file of poses whose path is unknown).
+    std::optional<PathDrawingKey> sampledPath;
     // What a click picks: whole objects (TopAbs_SHAPE), or faces, edges or vertices of the workpiece.
     TopAbs_ShapeEnum pickKind = TopAbs_SHAPE;
 };

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -135,6 +136,8 @@ void MireloDoc::slotCompute()
     QString stopped;
     try {
         computeJoints();
+    } catch (const std::bad_alloc&) {
+        stopped = QStringLiteral("the run needs more memory than the system gives it");
     } catch (const std::exception& error) {
         stopped = QString::fromLocal8Bit(error.what());
     } catch (const Standard_Failure& failure) {

@@ -219,8 +219,8 @@ TEST_F(DocumentFixture, AThrowInTheRunIsReportedAndLeavesTheDocumentUsable)
     doc.slotCompute();
     ASSERT_EQ(prompts.warnings().size(), 1);
     EXPECT_TRUE(prompts.warnings()[0].startsWith(QStringLiteral("The computation stopped:")));
-    EXPECT_TRUE(prompts.warnings()[0].contains(QStringLiteral("bad_alloc")));
-    EXPECT_TRUE(summary.contains(QStringLiteral("bad_alloc"))) << summary.toStdString();
+    EXPECT_TRUE(prompts.warnings()[0].contains(QStringLiteral("more memory than the system gives")));
+    EXPECT_TRUE(summary.contains(QStringLiteral("more memory"))) << summary.toStdString();
     EXPECT_FALSE(doc.isComputing());
     EXPECT_FALSE(doc.computed);
     EXPECT_FALSE(doc.path.jointCoordinates.has_value());

@@ -50,9 +50,9 @@ TopoDS_Shape readPart(const QString& fileName)
     return read.shape;
 }
 
-std::vector<TopoDS_Face> readFaces(const QString& partFile)
+std::vector<TopoDS_Face> facesOf(const TopoDS_Shape& part, const QString& partFile)
 {
-    std::vector<TopoDS_Face> faces = partFaces(readPart(partFile));
+    std::vector<TopoDS_Face> faces = partFaces(part);
     if (faces.empty())
         throw BatchError{QStringLiteral("--part %1: the shape has no face").arg(partFile)};
     return faces;
@@ -150,7 +150,7 @@ void writeProgram(QIODevice& device, BatchOutputs& outputs, const MireloDoc& doc
 int run(const BatchOptions& options, const std::function<void(int)>& ended)
 {
     if (options.listFaces) {
-        printText(stdout, faceListing(readFaces(options.partFile)));
+        printText(stdout, faceListing(facesOf(readPart(options.partFile), options.partFile)));
         if (ended)
             ended(batchDone);
         return batchDone;
@@ -162,11 +162,14 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
     QIODevice* gcode = options.gcodeFile.isEmpty() ? nullptr : &outputs.open("gcode", options.gcodeFile);
     QIODevice* sim = options.simFile.isEmpty() ? nullptr : &outputs.open("sim", options.simFile);
 
-    const TopoDS_Face face = chosenFace(readFaces(options.partFile), options);
+    const TopoDS_Shape part = readPart(options.partFile);
+    const TopoDS_Face face = chosenFace(facesOf(part, options.partFile), options);
 
     BatchPrompts prompts(options);
     MireloDoc doc;
     doc.prompts = &prompts;
+    // Not displayed: the simulation file names the path's face and edges by their place in it.
+    doc.part.shape = part;
     doc.checkAfterCompute = options.check;
     prepareDocument(doc, options);
     selectPath(doc, face, options);

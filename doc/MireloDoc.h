@@ -218,6 +218,9 @@ private:
     };
 
     void choosePathKind(PathKind kind);
+    // Picks the path a simulation file stored on the part shown, keeping the results read;
+    // why it cannot, or nothing when it is picked.
+    QString restorePathOnPart(const PathOnPartRecord& onPart);
     // Reads a part file in the part reader, its progress shown with a Cancel; warns when the
     // file gives no part, unless the user cancelled.
     PartReadResult readPart(const QString& fileName);

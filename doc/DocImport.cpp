@@ -16,6 +16,7 @@
 
 
 namespace {
+// The machine's files carry the mesh the display would make: read, they show at once.
 TopoDS_Shape readMachineFile(const QString& path)
 {
     TopoDS_Shape shape;

@@ -67,13 +67,6 @@ void MireloDoc::showPart(const PartReadResult& read)
 
 void MireloDoc::importMachineShapes()
 {
-    displayMachine();
-    if (!context.IsNull())
-        context->UpdateCurrentViewer();
-}
-
-void MireloDoc::displayMachine()
-{
     // Removed, not only erased: hidden-line display would show erased objects again.
     removePathHighlight();
     if (!context.IsNull())

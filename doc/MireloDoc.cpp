@@ -70,7 +70,7 @@ bool MireloDoc::newDocumentFromFile(const QString& fileName)
         return false;
     // The scene is made again whole and drawn once: whole objects are picked in it.
     pickKind = TopAbs_SHAPE;
-    displayMachine();
+    importMachineShapes();
     initPath();
     initSimulation();
     geomFileName = fileName;

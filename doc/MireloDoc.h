@@ -42,7 +42,9 @@ public:
     void attachViewer(const Handle(V3d_Viewer)& viewer);
     // Erases the scene and reads, places and displays the five machine solids and the tool.
     // The solids are read once per machine directory and shown again from memory after.
-    // With no context yet it only reads and places them.
+    // With no context yet it only reads and places them. It does not redraw: the caller draws
+    // once its whole scene is made (the window's first paint frames the machine next, and a
+    // frame drawn before that would cost a tenth of a second for nothing).
     void importMachineShapes();
     void initPath();
     void initSimulation();
@@ -245,8 +247,6 @@ private:
     void refreshSelectionModes();
     // Picks `kind` from now on (TopAbs_SHAPE for whole objects) and redraws once.
     void pickWith(TopAbs_ShapeEnum kind);
-    // importMachineShapes without its redraw, for a New that redraws once it is whole.
-    void displayMachine();
     // Runs the point dialog on one end pose of the path; the pose changes only when accepted
     // with an orientation that can be a normal.
     void editPose(gp_Pnt& point, gp_Dir& normal);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JointRow.h"
+#include "Kinematics.h"
 #include "PathModes.h"
 
 #include <gp_Dir.hxx>

@@ -105,3 +105,30 @@ TEST(ParallelBlocks, APollThatSaysStopEndsTheRunEarly)
             << "the stop was answered at once";
     }
 }
+
+TEST(ParallelBlocks, OrderedBlocksArePassedOnInOrderUpToAFailure)
+{
+    for (const bool oneCore : coreCounts) {
+        const Cores cores(oneCore);
+        std::vector<std::size_t> places(4);
+        std::vector<std::size_t> passed;
+        try {
+            runBlocksInOrder(
+                1000, places.size(),
+                [&](std::size_t b, std::size_t place) {
+                    if (b == 600)
+                        throw std::runtime_error("block 600");
+                    places[place] = b;
+                },
+                [&](std::size_t, std::size_t place) { passed.push_back(places[place]); });
+            ADD_FAILURE() << "no failure thrown";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_EQ(std::string(failure.what()), "block 600");
+        }
+        ASSERT_EQ(passed.size(), 600u) << (oneCore ? "one core" : "all cores");
+        std::size_t outOfOrder = 0;
+        for (std::size_t b = 0; b < passed.size(); ++b)
+            outOfOrder += passed[b] != b;
+        EXPECT_EQ(outOfOrder, 0u);
+    }
+}

@@ -1,6 +1,6 @@
 #include "GCodeRun.h"
 
-#include "KorlanMachine.h"
+#include "MachineSettings.h"
 #include "KorlanPath.h"
 
 #include <QDateTime>
@@ -17,7 +17,7 @@ QString methodText(SolverMethod method)
 
 } // namespace
 
-GCodeHeader gcodeHeaderFor(const KorlanPath& path, const KorlanMachine& machine,
+GCodeHeader gcodeHeaderFor(const KorlanPath& path, const MachineSettings& machine,
                            const QString& partFile, const QString& settingsFile)
 {
     QString settings = QStringLiteral("discretisation %1, precision %2, maximum iterations %3, "
@@ -27,7 +27,7 @@ GCodeHeader gcodeHeaderFor(const KorlanPath& path, const KorlanMachine& machine,
                            .arg(path.maxIter)
                            .arg(toInt(path.criteria) + 1)
                            .arg(path.toolLength)
-                           .arg(machine.tool ? machine.tool->diameter : KorlanTool::defaultDiameter);
+                           .arg(machine.toolSettings().diameter);
     if (!settingsFile.isEmpty())
         settings += QStringLiteral(", from ") + settingsFile;
     return {partFile, methodText(path.method), settings,

@@ -1,6 +1,6 @@
 #include "PoseCheck.h"
 
-#include "KorlanMachine.h"
+#include "MachineSettings.h"
 #include "KorlanPath.h"
 
 #include <gp_Mat.hxx>
@@ -169,7 +169,7 @@ bool isNote(FindingKind kind)
     return kind == FindingKind::NearVertical;
 }
 
-CheckedMachine checkedMachine(const KorlanMachine& machine)
+CheckedMachine checkedMachine(const MachineSettings& machine)
 {
     CheckedMachine checked;
     checked.limits.lower = {machine.Xmin, machine.Ymin, machine.Zmin, machine.Amin, machine.Cmin};
@@ -254,7 +254,7 @@ PoseCheck checkPoses(const CheckedMachine& machine, std::span<const gp_Pnt> poin
     return check;
 }
 
-PoseCheck checkPath(const KorlanMachine& machine, const KorlanPath& path,
+PoseCheck checkPath(const MachineSettings& machine, const KorlanPath& path,
                     const IterationLimitFlags& stoppedAtLimit, const PoseCheckSettings& settings)
 {
     std::span<const JointRow> rows;

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-class KorlanMachine;
+class MachineSettings;
 class KorlanPath;
 
 // The five joints in the stored order, for indexing limits and findings.
@@ -38,7 +38,7 @@ struct CheckedMachine
 };
 
 // The machine's live limits, lengths and allowed deviation; the machine must have its tool.
-CheckedMachine checkedMachine(const KorlanMachine& machine);
+CheckedMachine checkedMachine(const MachineSettings& machine);
 
 // The thresholds of the check, all user-settable.
 struct PoseCheckSettings
@@ -106,7 +106,7 @@ PoseCheck checkPoses(const CheckedMachine& machine, std::span<const gp_Pnt> poin
                      const PoseCheckSettings& settings);
 
 // The same for the path's poses and joint table, with its method, on the given machine.
-PoseCheck checkPath(const KorlanMachine& machine, const KorlanPath& path,
+PoseCheck checkPath(const MachineSettings& machine, const KorlanPath& path,
                     const IterationLimitFlags& stoppedAtLimit, const PoseCheckSettings& settings);
 
 bool isNote(FindingKind kind);

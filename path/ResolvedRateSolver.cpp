@@ -1,13 +1,13 @@
 #include "ResolvedRateSolver.h"
 
-#include "KorlanMachine.h"
+#include "MachineSettings.h"
 #include "RelativeRotation.h"
 #include "Convergence.h"
 #include "ResolvedRateJacobian.h"
 
 #include <math_SVD.hxx>
 
-ResolvedRateSolver::ResolvedRateSolver(const KorlanMachine& machine, double pivotOffset,
+ResolvedRateSolver::ResolvedRateSolver(const MachineSettings& machine, double pivotOffset,
                                        double toolLength, bool exactAngleSteps)
     : machine(machine)
     , pivotOffset(pivotOffset)

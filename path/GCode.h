@@ -1,7 +1,7 @@
 #pragma once
 
 #include "JointRow.h"
-#include "PoseCheck.h"
+#include "TravelLimits.h"
 
 #include <QString>
 

@@ -3,6 +3,7 @@
 #include "GCode.h"
 #include "KorlanMachine.h"
 #include "NgcReader.h"
+#include "PoseCheck.h"
 
 #include <QBuffer>
 

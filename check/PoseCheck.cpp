@@ -15,8 +15,6 @@ namespace {
 // The typical step is the median of at most this many evenly spaced steps: exact for short
 // paths, and a fixed amount of work and memory however long the table is.
 constexpr std::size_t maxStepSamples = 4096;
-// Units in the last place of a bound's size that a joint value may lie past it by rounding.
-constexpr double travelRoundingUlps = 4.0;
 
 // The running record of one kind of finding while the rows go by.
 struct Tally
@@ -194,25 +192,6 @@ void reportRange(FindingKind kind, int first, int last, std::vector<PoseFinding>
 }
 
 } // namespace
-
-double travelRounding(double bound)
-{
-    return travelRoundingUlps * std::numeric_limits<double>::epsilon() * std::max(std::abs(bound), 1.0);
-}
-
-bool withinBounds(double value, double lower, double upper)
-{
-    return value >= lower - travelRounding(lower) && value <= upper + travelRounding(upper);
-}
-
-bool withinTravel(const JointRow& row, const TravelLimits& limits)
-{
-    const std::array<double, 5> values = valuesOf(row);
-    for (std::size_t j = 0; j < 5; ++j)
-        if (!withinBounds(values[j], limits.lower[j], limits.upper[j]))
-            return false;
-    return true;
-}
 
 bool PoseCheck::runnable() const
 {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// Writes the files' text: numbers as printf writes "%g" (six significant digits) and "%d",
-// gathered in blocks that go to the device whole. Keeps the first failed write. A sink made
+// Writes the files' text: numbers as printf writes "%g" (six significant digits), "%.Nf" and
+// "%d" in the C locale whatever the user's, gathered in blocks that go to the device whole. Keeps the first failed write. A sink made
 // without a device keeps its text in memory, for a part formatted apart and passed on later.
 class TextSink
 {
@@ -25,6 +25,13 @@ public:
     void number(double value);
     void number(int value);
     void number(unsigned long value);
+    // As "%.<decimals>f"; a value that rounds to zero is written without a minus sign.
+    void fixed(double value, int decimals);
+    void put(char c)
+    {
+        *room(1) = c;
+        ++used;
+    }
     void tab() { put('\t'); }
     void endLine() { put('\n'); }
 
@@ -39,11 +46,6 @@ public:
     bool finish();
 
 private:
-    void put(char c)
-    {
-        *room(1) = c;
-        ++used;
-    }
     // Makes room for `size` more bytes, handing the block over first when it is full.
     char* room(std::size_t size)
     {

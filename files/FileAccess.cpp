@@ -1,10 +1,11 @@
 #include "FileAccess.h"
 
 #include "MemoryBudget.h"
+#include "ReplacingFile.h"
+#include "ResolvedFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -51,25 +52,31 @@ QString shownName(const QString& fileName)
 }
 
 SaveProblem saveWhole(const QString& fileName,
-                      const std::function<SaveProblem(QIODevice&)>& write)
+                      const std::function<SaveProblem(QIODevice&)>& write, Durability durability)
 {
     const auto refused = [&](const QString& why) {
         return QStringLiteral("Cannot save %1: %2").arg(shownName(fileName), why);
     };
     if (fileName.isEmpty())
         return QStringLiteral("Cannot save: no file name was given.");
-    QSaveFile file(fileName);
-    // Unbuffered: every write reaches the file at once, so that a write the disk refuses fails
-    // there with the system's reason. Through Qt's buffer the last block would only be written
-    // by commit(), which takes no notice of that write failing and puts the cut file in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return refused(file.errorString());
-    if (const SaveProblem problem = write(file)) {
-        file.cancelWriting();
+    const auto resolved = resolveFile(fileName);
+    if (const QString* reason = std::get_if<QString>(&resolved))
+        return refused(*reason);
+    const ResolvedFile& target = std::get<ResolvedFile>(resolved);
+    if (const std::optional<QString> reason = notRegularFile(target))
+        return refused(*reason);
+    auto created = ReplacingFile::create(target, durability);
+    if (const QString* reason = std::get_if<QString>(&created))
+        return refused(*reason);
+    ReplacingFile& file = *std::get<std::unique_ptr<ReplacingFile>>(created);
+    // The device writes every block at once, so that a write the disk refuses fails there
+    // with the system's reason.
+    if (const SaveProblem problem = write(file.device()))
         return refused(*problem);
-    }
-    if (!file.commit())
-        return refused(file.errorString());
+    if (const std::optional<QString> reason = file.finish())
+        return refused(*reason);
+    if (const std::optional<QString> reason = file.replace())
+        return refused(*reason);
     return std::nullopt;
 }
 

@@ -1,4 +1,4 @@
-#include "BatchResolvedFile.h"
+#include "ResolvedFile.h"
 
 #include <QFile>
 
@@ -84,4 +84,17 @@ std::variant<ResolvedFile, QString> resolveFile(const QString& name)
         const QByteArray next(target, length);
         path = next.startsWith('/') ? next : split(path).first + '/' + next;
     }
+}
+
+std::optional<QString> notRegularFile(const ResolvedFile& file)
+{
+    if (!file.exists || S_ISREG(file.mode))
+        return std::nullopt;
+    if (S_ISDIR(file.mode))
+        return QStringLiteral("it is a folder");
+    if (S_ISFIFO(file.mode))
+        return QStringLiteral("it is a FIFO, not a regular file");
+    if (S_ISSOCK(file.mode))
+        return QStringLiteral("it is a socket, not a regular file");
+    return QStringLiteral("it is a device, not a regular file");
 }

@@ -143,6 +143,21 @@ void TextSink::number(double value)
     used = end - block.data();
 }
 
+void TextSink::fixed(double value, int decimals)
+{
+    // The longest finite double has 309 digits before the point; a sign and the point besides.
+    const std::size_t longest = 311 + std::size_t(std::max(decimals, 0));
+    char* first = room(longest);
+    char* end = std::to_chars(first, first + longest, value, std::chars_format::fixed, decimals).ptr;
+    const bool negativeZero = first[0] == '-'
+        && std::string_view(first + 1, end).find_first_not_of("0.") == std::string_view::npos;
+    if (negativeZero) {
+        std::memmove(first, first + 1, std::size_t(end - first - 1));
+        --end;
+    }
+    used = end - block.data();
+}
+
 void TextSink::number(int value)
 {
     char* first = room(longestNumber);

@@ -1,6 +1,6 @@
 #include "GCode.h"
 
-#include "BlockWriter.h"
+#include "TextSink.h"
 
 #include <array>
 #include <cmath>
@@ -37,7 +37,7 @@ std::string commentText(const QString& text)
 }
 
 // A comment line of the program.
-void comment(BlockWriter& out, const char* label, const QString& text)
+void comment(TextSink& out, const char* label, const QString& text)
 {
     out.put('(');
     out.text(label);
@@ -48,7 +48,7 @@ void comment(BlockWriter& out, const char* label, const QString& text)
 }
 
 // One word of a line: the letter and the number with the program's decimals.
-void word(BlockWriter& out, char letter, double value)
+void word(TextSink& out, char letter, double value)
 {
     out.put(' ');
     out.put(letter);
@@ -89,7 +89,7 @@ std::optional<QString> gcodeRefusal(std::span<const JointRow> rows, const Travel
 bool writeGCode(QIODevice& device, const GCodeHeader& header, std::span<const JointRow> rows,
                 const TravelLimits& limits, const GCodeMotion& motion)
 {
-    BlockWriter out(device);
+    TextSink out(device);
     comment(out, "Mirelo joint program", QStringLiteral("%1 poses").arg(rows.size()));
     comment(out, "part", header.partFile);
     comment(out, "method", header.method);
@@ -125,5 +125,5 @@ bool writeGCode(QIODevice& device, const GCodeHeader& header, std::span<const Jo
     }
     out.text("M2");
     out.endLine();
-    return out.flush();
+    return out.finish();
 }

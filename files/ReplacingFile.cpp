@@ -1,4 +1,4 @@
-#include "BatchOutputFile.h"
+#include "ReplacingFile.h"
 
 #include <QRandomGenerator>
 
@@ -37,7 +37,8 @@ std::variant<QByteArray, QString> freshName(const QByteArray& base, Make make)
 
 } // namespace
 
-std::variant<std::unique_ptr<BatchOutputFile>, QString> BatchOutputFile::create(const ResolvedFile& target)
+std::variant<std::unique_ptr<ReplacingFile>, QString> ReplacingFile::create(const ResolvedFile& target,
+                                                                               Durability durability)
 {
     // A new file gets what the umask leaves of read and write for all at once; one that
     // replaces a file gets that file's permissions when the run commits, and none meanwhile.
@@ -49,19 +50,21 @@ std::variant<std::unique_ptr<BatchOutputFile>, QString> BatchOutputFile::create(
     });
     if (const QString* reason = std::get_if<QString>(&made))
         return *reason;
-    return std::unique_ptr<BatchOutputFile>(
-        new BatchOutputFile(target.path, std::get<QByteArray>(made), descriptor));
+    return std::unique_ptr<ReplacingFile>(
+        new ReplacingFile(target.path, std::get<QByteArray>(made), descriptor, durability));
 }
 
-BatchOutputFile::BatchOutputFile(const QByteArray& target, const QByteArray& temporary, int descriptor)
+ReplacingFile::ReplacingFile(const QByteArray& target, const QByteArray& temporary, int descriptor,
+                             Durability durability)
     : target(target)
     , temporary(temporary)
     , descriptor(descriptor)
-    , writer(std::make_unique<BatchFileDevice>(descriptor))
+    , durability(durability)
+    , writer(std::make_unique<FileDevice>(descriptor))
 {
 }
 
-BatchOutputFile::~BatchOutputFile()
+ReplacingFile::~ReplacingFile()
 {
     if (descriptor >= 0)
         ::close(descriptor);
@@ -69,14 +72,14 @@ BatchOutputFile::~BatchOutputFile()
         ::unlink(temporary.constData());
 }
 
-std::optional<QString> BatchOutputFile::writeFailure() const
+std::optional<QString> ReplacingFile::writeFailure() const
 {
     if (writer->failed())
         return writer->errorString();
     return std::nullopt;
 }
 
-std::optional<QString> BatchOutputFile::finish()
+std::optional<QString> ReplacingFile::finish()
 {
     if (const std::optional<QString> failure = writeFailure())
         return failure;
@@ -87,6 +90,8 @@ std::optional<QString> BatchOutputFile::finish()
     } else if (errno != ENOENT) {
         return systemReason(errno);
     }
+    if (durability == Durability::WaitForDisk && ::fsync(descriptor) != 0)
+        return systemReason(errno);
     // A file system that writes late (NFS) reports a full disk here.
     const int closed = ::close(descriptor);
     descriptor = -1;
@@ -95,7 +100,7 @@ std::optional<QString> BatchOutputFile::finish()
     return std::nullopt;
 }
 
-std::optional<QString> BatchOutputFile::keepOld()
+std::optional<QString> ReplacingFile::keepOld()
 {
     struct stat old {};
     if (::lstat(target.constData(), &old) != 0)
@@ -109,7 +114,7 @@ std::optional<QString> BatchOutputFile::keepOld()
     return std::nullopt;
 }
 
-std::optional<QString> BatchOutputFile::replace()
+std::optional<QString> ReplacingFile::replace()
 {
     if (std::rename(temporary.constData(), target.constData()) != 0)
         return systemReason(errno);
@@ -117,7 +122,7 @@ std::optional<QString> BatchOutputFile::replace()
     return std::nullopt;
 }
 
-std::optional<QString> BatchOutputFile::restore()
+std::optional<QString> ReplacingFile::restore()
 {
     if (!replaced)
         return std::nullopt;
@@ -132,7 +137,7 @@ std::optional<QString> BatchOutputFile::restore()
     return std::nullopt;
 }
 
-void BatchOutputFile::dropOld()
+void ReplacingFile::dropOld()
 {
     if (kept.isEmpty())
         return;

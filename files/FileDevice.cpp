@@ -1,16 +1,16 @@
-#include "BatchFileDevice.h"
+#include "FileDevice.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
-BatchFileDevice::BatchFileDevice(int descriptor) : descriptor(descriptor)
+FileDevice::FileDevice(int descriptor) : descriptor(descriptor)
 {
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
-qint64 BatchFileDevice::writeData(const char* data, qint64 size)
+qint64 FileDevice::writeData(const char* data, qint64 size)
 {
     qint64 done = 0;
     while (done < size && !failure) {

@@ -5,10 +5,10 @@
 // Writes straight to a file descriptor it does not own, and keeps the system's reason when a
 // write fails: Qt's file devices report a write that stopped part way (as on a full disk) as
 // "Unknown error". The writers hand it blocks of a megabyte, so it needs no buffer of its own.
-class BatchFileDevice final : public QIODevice
+class FileDevice final : public QIODevice
 {
 public:
-    explicit BatchFileDevice(int descriptor);
+    explicit FileDevice(int descriptor);
 
     // Whether a write failed; errorString() then says why, in the system's words.
     bool failed() const { return failure; }

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <variant>
 
 // The file a name stands for once every symbolic link on the way is followed, at the end of a
@@ -28,3 +29,7 @@ struct ResolvedFile
 // Follows the links of `name` to their end; the system's reason when that cannot be done (a
 // folder on the way is missing, the links loop).
 std::variant<ResolvedFile, QString> resolveFile(const QString& name);
+
+// Why a file that exists cannot take a written file's bytes (a folder, a FIFO, a socket, a
+// device); none for a regular file or a file still to be made.
+std::optional<QString> notRegularFile(const ResolvedFile& file);

@@ -27,5 +27,7 @@ const ToolSettings& KorlanMachine::toolSettings() const
 
 ToolSettings& KorlanMachine::toolSettings()
 {
-    return tool ? *tool : MachineSettings::toolSettings();
+    if (!tool)
+        tool = std::make_unique<KorlanTool>();
+    return *tool;
 }

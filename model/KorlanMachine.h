@@ -22,7 +22,8 @@ public:
     // Shows every solid and the tool at its rest placement (current placements kept).
     void showBasePlacements();
 
-    // The tool's own sizes once it exists, the default sizes before.
+    // The tool's own sizes once it exists, the default sizes before; a change of them makes
+    // the tool first, so that what is set stays with it.
     const ToolSettings& toolSettings() const override;
     ToolSettings& toolSettings() override;
 

@@ -70,7 +70,7 @@ private:
     CriteriaTarget target;
     double w0;
     bool exactAngleSteps;
-    // The steps as written only.
+    // The steps added as they come, in radians to degrees, only.
     math_Matrix J3;
     math_Matrix J3pinv;
     math_Vector e;

@@ -12,6 +12,13 @@ namespace {
 
 std::atomic<long> started{0};
 
+// Only the process under test is refused: the programs it starts (the part reader) start
+// their threads as usual.
+[[gnu::constructor]] void confineToThisProcess()
+{
+    unsetenv("LD_PRELOAD");
+}
+
 } // namespace
 
 extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes,

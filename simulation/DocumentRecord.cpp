@@ -1,7 +1,7 @@
-// Converting between the document's machine, tool and path and the simulation file's record.
+// Converting between a machine, its tool and a path and the simulation file's record.
 #include "DocumentRecord.h"
 
-#include "KorlanMachine.h"
+#include "MachineSettings.h"
 #include "KorlanPath.h"
 
 namespace {
@@ -60,7 +60,7 @@ std::vector<kinematics::Joints> jointRowsOf(const std::vector<JointValues>& valu
     return rows;
 }
 
-SimulationRecord recordOf(const QString& partFileName, const KorlanMachine& machine,
+SimulationRecord recordOf(const QString& partFileName, const MachineSettings& machine,
                           const KorlanPath& path)
 {
     SimulationRecord record;
@@ -79,7 +79,7 @@ SimulationRecord recordOf(const QString& partFileName, const KorlanMachine& mach
     m.orientationWeight = machine.orientationWeight;
     m.jointWeights = machine.jointWeights;
     const kinematics::Geometry geometry = machine.geometry();
-    record.tool.diameter = machine.tool ? machine.tool->diameter : KorlanTool::defaultDiameter;
+    record.tool.diameter = machine.toolSettings().diameter;
     record.tool.length = geometry.toolLength;
     PathRecord& p = record.path;
     p.firstPoint = tripleOf(path.firstPoint.XYZ());
@@ -101,7 +101,7 @@ SimulationRecord recordOf(const QString& partFileName, const KorlanMachine& mach
     return record;
 }
 
-void applyRecord(const SimulationRecord& record, KorlanMachine& machine, KorlanPath& path)
+void applyRecord(const SimulationRecord& record, MachineSettings& machine, KorlanPath& path)
 {
     path.clear();
     const MachineRecord& m = record.machine;
@@ -117,10 +117,9 @@ void applyRecord(const SimulationRecord& record, KorlanMachine& machine, KorlanP
     machine.Cmax = m.Cmax;
     machine.orientationWeight = m.orientationWeight;
     machine.jointWeights = m.jointWeights;
-    if (!machine.tool)
-        machine.tool = std::make_unique<KorlanTool>();
-    machine.tool->diameter = record.tool.diameter;
-    machine.tool->length = record.tool.length;
+    ToolSettings& tool = machine.toolSettings();
+    tool.diameter = record.tool.diameter;
+    tool.length = record.tool.length;
     const PathRecord& p = record.path;
     path.firstPoint = pointOf(p.firstPoint);
     path.firstNormal = directionOf(p.firstNormal);

@@ -5,21 +5,20 @@
 
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
-#include "SimulationRecord.h"
 
 #include <vector>
 
-class KorlanMachine;
+class MachineSettings;
 class KorlanPath;
 class QString;
 
-// What a simulation file holds of the document, taken from it.
-SimulationRecord recordOf(const QString& partFileName, const KorlanMachine& machine,
+// What a simulation file holds of a machine, its tool and a path, taken from them.
+SimulationRecord recordOf(const QString& partFileName, const MachineSettings& machine,
                           const KorlanPath& path);
 
 // Puts a record that read cleanly into the machine, its tool and the path (the path is
 // cleared first; its face and edges, the solids and the tool's display are not touched).
-void applyRecord(const SimulationRecord& record, KorlanMachine& machine, KorlanPath& path);
+void applyRecord(const SimulationRecord& record, MachineSettings& machine, KorlanPath& path);
 
 // Points or directions as the files store them.
 std::vector<Triple> triplesOf(const std::vector<gp_Pnt>& points);

@@ -114,12 +114,12 @@ private:
 
 } // namespace
 
-WorkerThreads::WorkerThreads(std::size_t wanted, const std::function<void()>& worker)
+WorkerThreads::WorkerThreads(std::size_t wanted, const std::function<void(std::size_t)>& worker)
 {
     threads.reserve(wanted);
     try {
         for (std::size_t i = 0; i < wanted; ++i)
-            threads.emplace_back(worker);
+            threads.emplace_back(worker, i);
     } catch (const std::system_error&) {
         // No more threads to be had (the system's limit, a container's): those started do
         // the work.
@@ -142,7 +142,7 @@ bool runBlocksInParallel(std::size_t blocks, const std::function<void(std::size_
     std::mutex mutex;
     std::condition_variable finished;
     std::size_t done = 0;
-    const auto runWorker = [&] {
+    const auto runWorker = [&](std::size_t) {
         for (std::size_t b; !stopped && (b = next++) < blocks;) {
             try {
                 work(b);
@@ -190,12 +190,78 @@ bool runBlocksInParallel(std::size_t blocks, const std::function<void(std::size_
     return true;
 }
 
+bool runBlocksOnWorkers(std::size_t blocks, unsigned workers,
+                        const std::function<void(std::size_t, unsigned)>& work,
+                        const std::function<bool(std::size_t)>& poll)
+{
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> stop = false;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t done = 0;
+    std::exception_ptr failure;
+    std::size_t failedBlock = blocks;
+
+    const auto runOne = [&](std::size_t block, unsigned worker) {
+        try {
+            work(block, worker);
+        } catch (...) {
+            const std::lock_guard lock(mutex);
+            if (block < failedBlock) {
+                failure = std::current_exception();
+                failedBlock = block;
+            }
+            stop = true;
+        }
+        const std::lock_guard lock(mutex);
+        ++done;
+        changed.notify_all();
+    };
+    // The calling thread is worker 0; the others start here, as many as the system gives.
+    const std::size_t wanted = std::min<std::size_t>(workers, blocks);
+    WorkerThreads threads(wanted > 0 ? wanted - 1 : 0, [&](std::size_t thread) {
+        for (std::size_t b; !stop && (b = next++) < blocks;)
+            runOne(b, unsigned(thread + 1));
+    });
+
+    bool stopped = false;
+    for (std::size_t b; !stop && (b = next++) < blocks;) {
+        runOne(b, 0);
+        std::size_t doneSoFar;
+        {
+            const std::lock_guard lock(mutex);
+            doneSoFar = done;
+        }
+        if (!poll(doneSoFar)) {
+            stopped = true;
+            stop = true;
+        }
+    }
+    std::unique_lock lock(mutex);
+    while (!changed.wait_for(lock, pollInterval, [&] {
+        return done == std::min<std::size_t>(next.load(), blocks);
+    })) {
+        const std::size_t doneSoFar = done;
+        lock.unlock();
+        if (!stopped && !poll(doneSoFar)) {
+            stopped = true;
+            stop = true;
+        }
+        lock.lock();
+    }
+    lock.unlock();
+    threads.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    return !stopped;
+}
+
 void runBlocksInOrder(std::size_t blocks, std::size_t places,
                       const std::function<void(std::size_t block, std::size_t place)>& make,
                       const std::function<void(std::size_t block, std::size_t place)>& passOn)
 {
     BlockRing ring(blocks, std::max<std::size_t>(places, 1), make);
-    WorkerThreads threads(workersFor(blocks), [&ring] { ring.work(); });
+    WorkerThreads threads(workersFor(blocks), [&ring](std::size_t) { ring.work(); });
     if (threads.started() == 0) {
         for (std::size_t block = 0; block < blocks; ++block) {
             make(block, 0);

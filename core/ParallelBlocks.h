@@ -10,11 +10,11 @@
 // those it has, down to the calling thread alone, so a lack of threads only slows it down.
 
 // Threads that all run one function, as many as the system gives of those asked for; joined
-// when the object goes.
+// when the object goes. The function is told which of them it runs on, from 0 up.
 class WorkerThreads
 {
 public:
-    WorkerThreads(std::size_t wanted, const std::function<void()>& worker);
+    WorkerThreads(std::size_t wanted, const std::function<void(std::size_t thread)>& worker);
     WorkerThreads(const WorkerThreads&) = delete;
     WorkerThreads& operator=(const WorkerThreads&) = delete;
 
@@ -37,6 +37,16 @@ std::size_t workersFor(std::size_t blocks);
 // rethrows the exception of the first block, in block order, whose work threw.
 bool runBlocksInParallel(std::size_t blocks, const std::function<void(std::size_t)>& work,
                          const std::function<bool(std::size_t)>& poll);
+
+// Runs work(block, worker) for every block in [0, blocks) on up to `workers` workers, the
+// calling thread being worker 0 and doing blocks too; worker w < workers only ever runs on one
+// thread, so it may own per-thread state. poll(done) is called on the calling thread every few
+// milliseconds with the count of blocks done; once it returns false no new block starts and
+// the run returns false. The first exception a block threw, in block order, is rethrown once
+// all stopped.
+bool runBlocksOnWorkers(std::size_t blocks, unsigned workers,
+                        const std::function<void(std::size_t block, unsigned worker)>& work,
+                        const std::function<bool(std::size_t done)>& poll);
 
 // Makes every block b in [0, blocks) with make(b, place) on worker threads and hands each to
 // passOn(b, place) on the calling thread, in block order. The blocks are made into a ring of

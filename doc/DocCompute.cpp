@@ -1,12 +1,8 @@
 // Computing the joints along the picked path, and drawing the path's poses.
 #include "MireloDoc.h"
 
-#include "ComputeProgress.h"
-#include "DiscretisationError.h"
-#include "MemoryBudget.h"
+#include "ComputeSteps.h"
 #include "PathPolyline.h"
-#include "PoseMemory.h"
-#include "UserPrompts.h"
 
 #include <Standard_Failure.hxx>
 
@@ -14,40 +10,6 @@
 
 #include <exception>
 #include <new>
-
-namespace {
-
-// Above this many poses the user is asked first: sampling and solving them takes minutes.
-constexpr long long askAbovePoses = 1000000;
-// Above this many poses even the sampling alone shows its progress.
-constexpr long long progressAbovePoses = 100000;
-
-QString megabytes(double bytes)
-{
-    return QString::number(bytes / 1e6, 'f', 0);
-}
-
-// Marks the document as computing while it lives and puts the old state back however the
-// scope is left, also through an exception, so that no throw leaves every command refused.
-class ComputingState
-{
-public:
-    explicit ComputingState(bool& computing)
-        : computing(computing)
-        , was(computing)
-    {
-        computing = true;
-    }
-    ~ComputingState() { computing = was; }
-    ComputingState(const ComputingState&) = delete;
-    ComputingState& operator=(const ComputingState&) = delete;
-
-private:
-    bool& computing;
-    const bool was;
-};
-
-} // namespace
 
 bool MireloDoc::refusedWhileComputing()
 {
@@ -57,60 +19,12 @@ bool MireloDoc::refusedWhileComputing()
     return true;
 }
 
-bool MireloDoc::poseCountAccepted()
-{
-    const long long count = path.poseCount();
-    const double bytes = double(count) * bytesPerPose(path.method);
-    if (bytes > memoryForPoses()) {
-        warn(QStringLiteral("The path would have %1 poses, about %2 MB: more than this computer "
-                            "can hold (%3 MB) !\nLower the discretisation.")
-                 .arg(count)
-                 .arg(megabytes(bytes), megabytes(memoryForPoses())));
-        return false;
-    }
-    if (count <= askAbovePoses)
-        return true;
-    return prompts->confirm(QStringLiteral("Long path"),
-                            QStringLiteral("The path will have %1 poses, about %2 MB: sampling "
-                                           "and computing them may take minutes.\nGo on?")
-                                .arg(count)
-                                .arg(megabytes(bytes)));
-}
-
 bool MireloDoc::discretisePath()
 {
     path.clearResults();
-    return poseCountAccepted() && samplePath();
-}
-
-bool MireloDoc::samplePath()
-{
-    // A long sampling serves the user's events: no other command may change the path meanwhile.
-    std::unique_ptr<ComputeProgress> ownProgress;
-    if (!path.progress && path.poseCount() > progressAbovePoses) {
-        ownProgress = prompts->showProgress(path);
-        path.progress = ownProgress.get();
-    }
-    bool sampled = false;
-    {
-        const ComputingState busy(computing);
-        try {
-            path.discretise();
-            sampledPath = pathDrawingKey();
-            sampled = true;
-        } catch (const SamplingCancelled&) {
-        } catch (const DiscretisationError& error) {
-            warn(QStringLiteral("The path cannot be discretised:\n%1 !")
-                     .arg(QString::fromStdString(error.what())));
-        } catch (...) {
-            // Anything else is reported by the compute's own guard; no progress of ours stays.
-            if (ownProgress)
-                path.progress = nullptr;
-            throw;
-        }
-    }
-    if (ownProgress)
-        path.progress = nullptr;
+    const bool sampled = poseCountAccepted(path, *prompts) && samplePath(path, *prompts, computing);
+    if (sampled)
+        sampledPath = pathDrawingKey();
     return sampled;
 }
 
@@ -125,17 +39,14 @@ void MireloDoc::slotCompute()
     }
     slotNeutral();
     currentFrame = 0;
-    path.clearResults();
-    if (!poseCountAccepted())
-        return;
-
     QElapsedTimer clock;
     clock.start();
     // A throw from the run (memory refused to a table, a fault of ours) must not escape the
     // command: the user hears what stopped it, and the document stays usable with no results.
+    std::optional<ComputeRun> run;
     QString stopped;
     try {
-        computeJoints();
+        run = computeJoints(path, *prompts, computing);
     } catch (const std::bad_alloc&) {
         stopped = QStringLiteral("the run needs more memory than the system gives it");
     } catch (const std::exception& error) {
@@ -145,7 +56,6 @@ void MireloDoc::slotCompute()
     } catch (...) {
         stopped = QStringLiteral("an unknown error");
     }
-    path.progress = nullptr;
     if (!stopped.isEmpty()) {
         path.running = false;
         path.clearResults();
@@ -153,53 +63,18 @@ void MireloDoc::slotCompute()
         frameCount = 0;
         path.refusal = stopped.toStdString();
         warn(QStringLiteral("The computation stopped:\n%1 !").arg(stopped));
+        run = ComputeRun{false, false, clock.elapsed()};
     }
-    emit computeEnded(computeSummary(clock.elapsed()));
+    if (!run)
+        return;
+    if (run->sampled) {
+        frameCount = int(path.points.size());
+        sampledPath = pathDrawingKey();
+    }
+    computed = run->computed;
+    emit computeEnded(computeSummary(path, computed, run->milliseconds));
     if (checkAfterCompute)
         recheck();
-}
-
-void MireloDoc::computeJoints()
-{
-    // A long path shows its progress from the sampling on; a short one only while the
-    // iterative methods run (method 0 solves each point at once).
-    std::unique_ptr<ComputeProgress> progress;
-    if (path.poseCount() > progressAbovePoses)
-        progress = prompts->showProgress(path);
-    path.progress = progress.get();
-    const ComputingState busy(computing);
-    if (!samplePath())
-        return;
-    frameCount = int(path.points.size());
-    if (!progress && path.method != SolverMethod::InverseKinematics)
-        progress = prompts->showProgress(path);
-    path.progress = progress.get();
-    computed = path.compute();
-    path.progress = nullptr;
-    if (!path.refusal.empty())
-        warn(QStringLiteral("The joints cannot be computed:\n%1 !")
-                 .arg(QString::fromStdString(path.refusal)));
-}
-
-QString MireloDoc::computeSummary(qint64 milliseconds) const
-{
-    if (!path.refusal.empty())
-        return tr("Nothing computed: %1").arg(QString::fromStdString(path.refusal));
-    const qsizetype rows = path.jointCoordinates ? qsizetype(path.jointCoordinates->size()) : 0;
-    const qsizetype poses = qsizetype(path.points.size());
-    if (!computed)
-        return tr("Computation cancelled after %1 of %2 poses").arg(rows).arg(poses);
-    const QString methods[] = {tr("Inverse kinematics"), tr("Resolve motion rate"),
-                               tr("Resolve motion rate with criteria")};
-    QString summary = tr("Computed %1 poses by \"%2\" in %3 s")
-                          .arg(poses)
-                          .arg(methods[toInt(path.method)])
-                          .arg(QString::number(double(milliseconds) / 1000.0, 'f', 2));
-    if (path.method != SolverMethod::InverseKinematics)
-        summary += tr("; %1 stopped at the iteration limit (%2)")
-                       .arg(path.posesAtIterationLimit)
-                       .arg(path.maxIter);
-    return summary;
 }
 
 MireloDoc::PathDrawingKey MireloDoc::pathDrawingKey() const

@@ -176,7 +176,7 @@ TEST_F(BatchMessagesTest, ARunThatCannotGoOnSaysWhyAndEndsWithStatusOne)
         {"out of memory",
          {"--batch", "--part", plate, "--face", "2", "--method", "0", "--discretisation", "1000000", "--joints", "out.jnt"},
          smallMemory,
-         {"mirelo: The computation stopped: the run needs more memory than the system gives it"}},
+         {"mirelo: the run needs more memory than the system gives it"}},
     };
     for (const auto& c : cases) {
         const MireloRun stopped = runMirelo(c.arguments, folder.path(), c.inChild);

@@ -163,11 +163,12 @@ TEST_F(DocumentFixture, CommandsThatWouldSpoilARunAreRefusedDuringIt)
         doc.slotShowCartesianDrawing();
         doc.slotOptions();
         doc.slotEditTool();
+        doc.slotEditMachine();
         doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep"));
     });
     doc.slotCompute();
     const auto& asked = prompts.asked();
-    ASSERT_EQ(asked.size(), 7u);
+    ASSERT_EQ(asked.size(), 8u);
     EXPECT_EQ(asked[0].ask, ScriptedPrompts::Ask::Progress);
     for (std::size_t i = 1; i < asked.size(); ++i) {
         EXPECT_EQ(asked[i].ask, ScriptedPrompts::Ask::Warn) << i;

@@ -5,8 +5,10 @@
 #include "DocumentRecord.h"
 #include "FileAccess.h"
 #include "MemoryBudget.h"
+#include "PathOnPart.h"
 #include "PoseMemory.h"
 #include "ResultFiles.h"
+#include "SettingEdits.h"
 #include "SimulationFile.h"
 #include "UserPrompts.h"
 
@@ -96,8 +98,23 @@ bool readingAccepted(UserPrompts& prompts, const QString& fileName,
 SimulationRecord MireloDoc::currentRecord() const
 {
     SimulationRecord record = recordOf(geomFileName, machine, path);
+    record.path.onPart = pathonpart::recordOf(part.shape, pathMode, selection);
     record.partPlacement = placement;
     return record;
+}
+
+QString MireloDoc::restorePathOnPart(const PathOnPartRecord& onPart)
+{
+    pathonpart::Found found = pathonpart::find(part.shape, onPart);
+    if (!found.problem.isEmpty())
+        return found.problem;
+    // Put in place as the picks would, without forgetting the rows the file brought.
+    selection = std::move(found.selection);
+    pathMode = onPart.kind;
+    collectPathFromTree();
+    pickKind = onPart.kind == PathKind::CustomPath ? TopAbs_EDGE : TopAbs_FACE;
+    refreshSelectionModes();
+    return {};
 }
 
 bool MireloDoc::hasUnsavedChanges() const
@@ -155,9 +172,9 @@ bool MireloDoc::openDocument(const QString& fileName)
         return false;
     }
     // A placement no user could type (a file written by hand) is refused with the file.
-    if (const std::string refusal = placementRefusal(read.value->partPlacement); !refusal.empty()) {
+    if (const std::optional<QString> refusal = placementRefusal(read.value->partPlacement)) {
         warn(tr("Cannot open %1: its part placement is out of range.\n%2 !")
-                 .arg(shownName(fileName), QString::fromStdString(refusal)));
+                 .arg(shownName(fileName), *refusal));
         return false;
     }
     // The part too is read before anything changes: cancelling its reading cancels the Open.
@@ -176,16 +193,29 @@ bool MireloDoc::openDocument(const QString& fileName)
     frameCount = computed ? int(path.jointCoordinates->size()) : 0;
     currentFrame = 0;
     machine.showBasePlacements();
-    // The part is placed before it is shown: the path is found again on the placed shape.
+    // The old part's picks go with it; the file's path is picked again on the new part, which
+    // is placed before it is shown, so that the path is found on the placed shape.
+    removePathHighlight();
+    selection.clear();
+    pathMode = PathKind::None;
     placement = read.value->partPlacement;
     if (partRead && partRead->ok()) {
         showPart(*partRead);
     } else {
-        removePathHighlight();
         part.releaseShape();
         modelledPart.Nullify();
     }
     emit partPlaced();
+    QString notRestored;
+    if (read.value->path.onPart)
+        notRestored = restorePathOnPart(*read.value->path.onPart);
+    collectPathFromTree();
+    // The file's poses are those of its path and settings: Show path draws them as they are.
+    sampledPath.reset();
+    if (!path.points.empty() && notRestored.isEmpty())
+        sampledPath = pathDrawingKey();
+    showPathHighlight();
+    emit pathSelectionChanged();
     std::cerr << "///////////////////////////////" << std::endl;
     QFile trace;
     if (trace.open(stderr, QIODevice::WriteOnly))
@@ -197,6 +227,10 @@ bool MireloDoc::openDocument(const QString& fileName)
     // Lines the reader passed over (options of a newer program) are named once it is open.
     if (!read.warnings.isEmpty())
         warn(read.warnings.join(QLatin1Char('\n')));
+    if (!notRestored.isEmpty())
+        warn(QStringLiteral("The path of %1 cannot be picked again: %2 !\nPick it again on the "
+                            "part.")
+                 .arg(shownName(fileName), notRestored));
     return true;
 }
 
@@ -251,7 +285,16 @@ void MireloDoc::slotSaveCartesianPointsFile()
     const QString fileName = prompts->askSaveFileName(QString());
     if (fileName.isEmpty())
         return;
-    // The path is sampled again once the file is open, which discards the joint table. Until
+    collectPathFromTree();
+    // Poses sampled for the path as it stands are written as they are, and keep their joints.
+    if (posesAreSampledForThePath()) {
+        if (const SaveProblem problem = saveWhole(fileName, [&](QIODevice& device) {
+                return writeCartesianPoints(triplesOf(path.points), triplesOf(path.normals), device);
+            }))
+            warn(*problem);
+        return;
+    }
+    // Otherwise the path is sampled again once the file is open, which discards the joint table. Until
     // the file is whole the old results are only set aside: when it cannot be written (or the
     // path cannot be sampled) they are put back and the document is as it was.
     PathResults setAside;

@@ -66,6 +66,7 @@ bool MireloDoc::placePart(const PartPlacement& newPlacement)
         context->Remove(pathDrawingObject, false);
     pathDrawingObject.Nullify();
     path.clearResults();
+    sampledPath.reset();
     placement = newPlacement;
     showPartShape(*shape);
     forgetResults();

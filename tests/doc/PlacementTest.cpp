@@ -88,14 +88,18 @@ double largestDifference(const std::vector<JointRow>& a, const std::vector<Joint
     return largest;
 }
 
-// Documents with no 3D view, the machine read from the sample machine files.
+// Documents with no 3D view, the machine read from the sample machine files at each New.
 struct Placement : ::testing::Test
 {
     Placement()
     {
+        // As the window starts them: machine, path and simulation at their defaults.
         for (MireloDoc* doc : {&doc, &other}) {
             doc->prompts = &prompts;
             doc->machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine");
+            doc->machine.resetPlacements();
+            doc->initPath();
+            doc->initSimulation();
         }
     }
 
@@ -348,7 +352,15 @@ TEST_F(Placement, ThePlacementGoesThroughSaveAsAndOpen)
     placedpart::tightBox(other.part.shape).Get(opened[0], opened[1], opened[2], opened[3], opened[4], opened[5]);
     for (int i = 0; i < 6; ++i)
         EXPECT_NEAR(opened[i], kept[i], 1e-9) << i;
-    EXPECT_EQ(other.path.points.size(), doc.path.points.size());
+    // The stored path is picked again on the placed part, and computes as the saved one did.
+    TopTools_IndexedMapOfShape openedShapes;
+    TopExp::MapShapes(other.part.shape, openedShapes);
+    ASSERT_TRUE(openedShapes.Contains(other.selection.face()));
+    EXPECT_EQ(other.selection.edges().size(), doc.selection.edges().size());
+    other.computed = false;
+    other.slotCompute();
+    ASSERT_TRUE(other.computed);
+    EXPECT_EQ(largestDistance(other.path.points, doc.path.points), 0.0);
 
     // Placed back home, the file has no placement line; opened, the part is where modelled.
     ASSERT_TRUE(other.placePart({}));

@@ -98,16 +98,13 @@ void JointPlot::buildChart(JointChart& joint, const QString& title)
 
 void JointPlot::setRows(std::span<const JointRow> rows, const TravelLimits& limits)
 {
-    for (std::size_t j = 0; j < joints.size(); ++j) {
-        JointChart& joint = joints[j];
+    for (Joint j : storedJoints) {
+        JointChart& joint = at(joints, j);
         joint.values.resize(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const JointRow& row = rows[i];
-            const double values[] = {row.x, row.y, row.z, row.aDeg, row.cDeg};
-            joint.values[i] = values[j];
-        }
-        joint.lower = limits.lower[j];
-        joint.upper = limits.upper[j];
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            joint.values[i] = rows[i][j];
+        joint.lower = at(limits.lower, j);
+        joint.upper = at(limits.upper, j);
         fitValueAxis(joint);
         const double end = std::max(1, lastPose());
         joint.band->upperSeries()->replace({QPointF(0, joint.upper), QPointF(end, joint.upper)});
@@ -160,12 +157,12 @@ void JointPlot::showPoses(double first, double last)
 
 QChart* JointPlot::chart(Joint joint) const
 {
-    return joints[std::size_t(joint)].chart;
+    return at(joints, joint).chart;
 }
 
 int JointPlot::columns(Joint joint) const
 {
-    return columnsOf(joints[std::size_t(joint)]);
+    return columnsOf(at(joints, joint));
 }
 
 int JointPlot::columnsOf(const JointChart& joint)

@@ -1,6 +1,6 @@
-// The joint order: every name reads its own joint from a stored row, and a row is finite only
-// when each of its five joints is.
-#include "Kinematics.h"
+// The two joint orders: every name reads its own joint from a stored row and from a solver
+// vector, and a row is finite only when each of its five joints is.
+#include "SolverVector.h"
 
 #include <gtest/gtest.h>
 
@@ -13,26 +13,42 @@ constexpr kinematics::Joints distinctRow{.x = 1.0, .y = 2.0, .z = 3.0, .aDeg = 4
 
 } // namespace
 
-TEST(JointOrder, EachNameReadsItsOwnJoint)
+TEST(JointOrder, EachNameReadsItsOwnJointInBothOrders)
 {
     const struct
     {
         Joint stored;
+        SolverJoint solver;
         double value;
         char letter;
     } cases[] = {
-        {Joint::X, 1.0, 'X'}, {Joint::Y, 2.0, 'Y'}, {Joint::Z, 3.0, 'Z'},
-        {Joint::A, 4.0, 'A'}, {Joint::C, 5.0, 'C'},
+        {Joint::X, SolverJoint::X, 1.0, 'X'}, {Joint::Y, SolverJoint::Y, 2.0, 'Y'},
+        {Joint::Z, SolverJoint::Z, 3.0, 'Z'}, {Joint::A, SolverJoint::A, 4.0, 'A'},
+        {Joint::C, SolverJoint::C, 5.0, 'C'},
     };
+    const math_Vector q = solverVector(distinctRow);
+    const kinematics::Joints back = jointsOf(q);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.letter);
         EXPECT_EQ(distinctRow[c.stored], c.value);
+        EXPECT_EQ(at(q, c.solver), c.value);
+        EXPECT_EQ(back[c.stored], c.value);
+        EXPECT_EQ(storedJoint(c.solver), c.stored);
         EXPECT_EQ(jointLetter(c.stored), c.letter);
         kinematics::Joints row = distinctRow;
         row[c.stored] = -1.0;
         for (Joint other : storedJoints)
             EXPECT_EQ(row[other], other == c.stored ? -1.0 : distinctRow[other]);
     }
+    // The Jacobians' columns and the machine's weights, which the simulation file keeps in
+    // this order, rely on this layout of the vector.
+    ASSERT_EQ(q.Lower(), 1);
+    ASSERT_EQ(q.Upper(), 5);
+    EXPECT_EQ(q(1), distinctRow.cDeg);
+    EXPECT_EQ(q(2), distinctRow.aDeg);
+    EXPECT_EQ(q(3), distinctRow.x);
+    EXPECT_EQ(q(4), distinctRow.y);
+    EXPECT_EQ(q(5), distinctRow.z);
 }
 
 TEST(JointOrder, ARowIsFiniteOnlyWhenEveryJointIs)

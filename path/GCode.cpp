@@ -8,7 +8,6 @@
 
 namespace {
 
-
 QString outsideTravel(char letter, double value, double lower, double upper)
 {
     return QStringLiteral("%1 = %2 is outside its travel %3 to %4")
@@ -63,7 +62,7 @@ std::optional<QString> gcodeRefusal(std::span<const JointRow> rows, const Travel
         return QStringLiteral("the safe height %1 is not a number").arg(safeHeight);
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (!isFiniteRow(rows[i]))
-            return QStringLiteral("pose %1 holds a value that is not a number").arg(i);
+            return QStringLiteral("pose %1 holds a value that is not a number").arg(i + 1);
     if (force)
         return std::nullopt;
     if (!withinBounds(safeHeight, zLower, zUpper))
@@ -73,7 +72,7 @@ std::optional<QString> gcodeRefusal(std::span<const JointRow> rows, const Travel
             const double value = rows[i][j];
             const double lower = at(limits.lower, j), upper = at(limits.upper, j);
             if (!withinBounds(value, lower, upper))
-                return QStringLiteral("pose %1: ").arg(i)
+                return QStringLiteral("pose %1: ").arg(i + 1)
                     + outsideTravel(jointLetter(j), value, lower, upper);
         }
     }

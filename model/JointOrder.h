@@ -40,6 +40,12 @@ constexpr std::size_t position(SolverJoint joint)
     return std::size_t(joint);
 }
 
+// True for the joints that turn (A, C, in degrees), false for those that slide (X, Y, Z, in mm).
+constexpr bool isRotary(Joint joint)
+{
+    return joint == Joint::A || joint == Joint::C;
+}
+
 // The joint's letter, as the machine's axes and a G-code program's words name it.
 constexpr char jointLetter(Joint joint)
 {

@@ -101,11 +101,10 @@ JointPlot::JointPlot(QWidget* parent) : QWidget(parent)
     auto* chartLayout = new QVBoxLayout(charts);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->setSpacing(0);
-    const char* names[] = {"X", "Y", "Z", "A", "C"};
-    for (std::size_t j = 0; j < joints.size(); ++j) {
-        const QString unit = j < 3 ? QStringLiteral("mm") : QStringLiteral("\u00b0");
-        buildChart(joints[j], QString::fromLatin1(names[j]), unit);
-        chartLayout->addWidget(joints[j].view);
+    for (Joint j : storedJoints) {
+        const QString unit = isRotary(j) ? QStringLiteral("\u00b0") : QStringLiteral("mm");
+        buildChart(at(joints, j), QString(QChar::fromLatin1(jointLetter(j))), unit);
+        chartLayout->addWidget(at(joints, j).view);
     }
     // The charts share the pose axis: the lowest one names it.
     joints.back().poseAxis->setTitleText(tr("Pose"));
@@ -235,12 +234,12 @@ void JointPlot::placeNotes(JointChart& joint)
 
 QString JointPlot::lowerLimitNote(Joint joint) const
 {
-    return joints[std::size_t(joint)].lowerNote->text();
+    return at(joints, joint).lowerNote->text();
 }
 
 QString JointPlot::upperLimitNote(Joint joint) const
 {
-    return joints[std::size_t(joint)].upperNote->text();
+    return at(joints, joint).upperNote->text();
 }
 
 int JointPlot::rowCount() const

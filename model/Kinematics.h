@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JointOrder.h"
+#include "JointRow.h"
 
 #include <gp_Dir.hxx>
 #include <gp_Mat.hxx>
@@ -11,28 +11,6 @@
 // taken from the chain of KinematicChain.h, and their closed-form inverse. Lengths in mm, angles
 // in degrees; radians only inside the trigonometry.
 namespace kinematics {
-
-// Joint values in the stored order X, Y, Z (mm), A, C (degrees).
-struct Joints
-{
-    double x = 0.0;
-    double y = 0.0;
-    double z = 0.0;
-    double aDeg = 0.0;
-    double cDeg = 0.0;
-
-    // One joint's value, by its name.
-    double& operator[](Joint joint) { return this->*field(joint); }
-    double operator[](Joint joint) const { return this->*field(joint); }
-
-private:
-    static constexpr double Joints::*field(Joint joint)
-    {
-        constexpr double Joints::*fields[jointCount] = {&Joints::x, &Joints::y, &Joints::z,
-                                                        &Joints::aDeg, &Joints::cDeg};
-        return fields[position(joint)];
-    }
-};
 
 // The two lengths the chain depends on.
 struct Geometry

@@ -1,6 +1,6 @@
 #include "CriteriaSolver.h"
 
-#include "KorlanMachine.h"
+#include "MachineSettings.h"
 #include "Convergence.h"
 #include "ResolvedRateJacobian.h"
 
@@ -14,7 +14,7 @@ namespace {
 // The machine's travel limits of each joint, in the solvers' order.
 struct SolverTravel
 {
-    explicit SolverTravel(const KorlanMachine& m)
+    explicit SolverTravel(const MachineSettings& m)
     {
         using enum SolverJoint;
         at(lower, C) = m.Cmin;
@@ -34,7 +34,7 @@ struct SolverTravel
 
 } // namespace
 
-CriteriaTarget middleOfRangesTarget(KorlanMachine& machine)
+CriteriaTarget middleOfRangesTarget(MachineSettings& machine)
 {
     machine.updateWeights();
     CriteriaTarget target;
@@ -46,7 +46,7 @@ CriteriaTarget middleOfRangesTarget(KorlanMachine& machine)
     return target;
 }
 
-CriteriaTarget meanPoseTarget(KorlanMachine& machine, const std::vector<gp_Pnt>& points,
+CriteriaTarget meanPoseTarget(MachineSettings& machine, const std::vector<gp_Pnt>& points,
                               const std::vector<gp_Dir>& normals)
 {
     gp_XYZ pointSum, normalSum;
@@ -73,7 +73,7 @@ CriteriaTarget meanPoseTarget(KorlanMachine& machine, const std::vector<gp_Pnt>&
     return target;
 }
 
-CriteriaSolver::CriteriaSolver(const KorlanMachine& machine, double pivotOffset,
+CriteriaSolver::CriteriaSolver(const MachineSettings& machine, double pivotOffset,
                                double toolLength, const CriteriaTarget& target,
                                double orientationWeight, bool exactAngleSteps)
     : machine(machine)

@@ -2,7 +2,7 @@
 // carry. A run past them would stop on a kernel failure or give joints that cannot be right.
 #include "KorlanPath.h"
 
-#include "KorlanMachine.h"
+#include "MachineSettings.h"
 #include "SettingRanges.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ struct Travel
 };
 
 // The machine's X, Y and Z travels.
-std::array<Travel, 3> linearTravels(const KorlanMachine& machine)
+std::array<Travel, 3> linearTravels(const MachineSettings& machine)
 {
     return {{{Joint::X, machine.Xmin, machine.Xmax},
              {Joint::Y, machine.Ymin, machine.Ymax},

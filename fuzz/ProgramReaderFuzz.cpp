@@ -51,7 +51,8 @@ void checkRows(const JointProgram& program)
     if (ends) {
         require(ends.value->size() == program.moves.size());
         for (std::size_t i = 0; i < program.moves.size(); ++i)
-            require((*ends.value)[i].joints == program.moves[i].end && isFiniteRow(program.moves[i].end));
+            require((*ends.value)[i].joints == program.moves[i].end
+                    && isFiniteRow(program.moves[i].end));
     }
     const long long count = programRowCount(program, step);
     const ReadResult<std::vector<ProgramRow>> cut = programRows(program, step, mostRows);

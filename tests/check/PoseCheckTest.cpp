@@ -90,7 +90,8 @@ TEST_F(PoseCheckTest, ABoundIsInsideAndAnythingPastItIsOutside)
                 normals.clear();
                 const PoseCheck result = check(rows);
                 const auto finding = find(result, FindingKind::OutsideTravel);
-                SCOPED_TRACE(testing::Message() << "joint " << jointLetter(j) << (upper ? " upper" : " lower")
+                SCOPED_TRACE(testing::Message() << "joint " << jointLetter(j)
+                                                << (upper ? " upper" : " lower")
                                                 << (over ? " past" : " at"));
                 ASSERT_EQ(finding.has_value(), over);
                 EXPECT_EQ(withinTravel(rows[1], machine.limits), !over);
@@ -181,7 +182,8 @@ TEST_F(PoseCheckTest, TablesShorterOrLongerThanThePoses)
     std::vector<JointRow> longer = all;
     longer.push_back(all.back());
     longer.push_back(all.back());
-    longer.back().y = at(machine.limits.upper, Joint::Y) + 1.0; // far from any pose, and off its travel
+    // Far from any pose, and off its travel.
+    longer.back().y = at(machine.limits.upper, Joint::Y) + 1.0;
     const PoseCheck result = check(longer);
     EXPECT_FALSE(find(result, FindingKind::NotReached));
     const auto beyond = find(result, FindingKind::RowsWithoutPose);

@@ -38,8 +38,8 @@ struct FacePath
         path.discretisation = discretisation;
     }
 
-    // Discretises the outer wire afresh and solves it with the given method and step option.
-    bool solve(int method, bool exactAngleSteps)
+    // Discretises the outer wire afresh for the given method and step option.
+    void discretise(int method, bool exactAngleSteps)
     {
         path.clear();
         for (TopExp_Explorer edges(BRepTools::OuterWire(path.face), TopAbs_EDGE); edges.More();
@@ -48,6 +48,12 @@ struct FacePath
         path.method = *solverMethodFromInt(method);
         path.exactAngleSteps = exactAngleSteps;
         path.discretise();
+    }
+
+    // Discretises the outer wire afresh and solves it with the given method and step option.
+    bool solve(int method, bool exactAngleSteps)
+    {
+        discretise(method, exactAngleSteps);
         return path.compute();
     }
 

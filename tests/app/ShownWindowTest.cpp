@@ -22,13 +22,16 @@
 
 namespace {
 
+// Shows the window and waits for its viewer; the display tests run side by side with a
+// software renderer, so a busy machine may take many seconds (the wait ends when it is ready).
 bool startWindow(MireloApp& window)
 {
+    constexpr int startUpWaitMs = 60000;
     window.document()->machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine/");
     window.resize(1000, 700);
     window.show();
-    return QTest::qWaitForWindowExposed(&window)
-        && QTest::qWaitFor([&] { return window.isViewerReady(); });
+    return QTest::qWaitForWindowExposed(&window, startUpWaitMs)
+        && QTest::qWaitFor([&] { return window.isViewerReady(); }, startUpWaitMs);
 }
 
 // The face that reaches highest: the top of a sample part.

@@ -4,6 +4,10 @@
 #include "PoseCheck.h"
 #include "PoseCheckText.h"
 
+#include <BRepTools.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Wire.hxx>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

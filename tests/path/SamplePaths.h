@@ -2,28 +2,12 @@
 
 #include "KorlanMachine.h"
 #include "KorlanPath.h"
+#include "SampleParts.h"
 
 #include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
-#include <TopoDS_Shape.hxx>
-
-#include <string>
-#include <vector>
-
-// The faces of a sample part from the data folder, in the order the file lists them.
-inline std::vector<TopoDS_Face> samplePartFaces(const char* fileName)
-{
-    TopoDS_Shape shape;
-    BRep_Builder builder;
-    BRepTools::Read(shape, (std::string(MIRELO_DATA_DIR "/parts/") + fileName).c_str(), builder);
-    std::vector<TopoDS_Face> faces;
-    for (TopExp_Explorer explorer(shape, TopAbs_FACE); explorer.More(); explorer.Next())
-        faces.push_back(TopoDS::Face(explorer.Current()));
-    return faces;
-}
+#include <TopoDS_Wire.hxx>
 
 // A path along the outer wire of one face, with the default settings and a default machine.
 struct FacePath

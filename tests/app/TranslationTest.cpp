@@ -5,10 +5,10 @@
 #include "MireloApp.h"
 #include "Translation.h"
 #include "WindowPrompts.h"
+#include "WorkingFolder.h"
 #include "optionDlg.h"
 #include "toolDlg.h"
 
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -33,7 +33,9 @@ QStringList menuTitles(MireloApp& window)
 
 TEST(Translation, FrenchLocaleGivesAFrenchWindowMessagesAndDialogs)
 {
-    QDir::setCurrent(QStringLiteral(MIRELO_RUN_DIR));
+    // Started in the run folder, the window finds mirelo.fr.qm and its images there.
+    const WorkingFolder runFolder(QStringLiteral(MIRELO_RUN_DIR));
+    ASSERT_TRUE(runFolder.isEntered());
     const Translation french(QStringLiteral("fr_FR")); // found as mirelo.fr.qm
     ASSERT_TRUE(french.isLoaded());
 
@@ -83,7 +85,9 @@ TEST(Translation, EveryTextOfTheCommandTableHasItsFrenchText)
 
 TEST(Translation, WithoutAFileForTheLocaleTheWindowStaysEnglish)
 {
-    QDir::setCurrent(QStringLiteral(MIRELO_RUN_DIR));
+    // Started in the run folder, the window finds mirelo.fr.qm and its images there.
+    const WorkingFolder runFolder(QStringLiteral(MIRELO_RUN_DIR));
+    ASSERT_TRUE(runFolder.isEntered());
     const Translation none(QStringLiteral("xx_YY"));
     EXPECT_FALSE(none.isLoaded());
     MireloApp window;

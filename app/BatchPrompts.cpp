@@ -79,8 +79,8 @@ bool BatchPrompts::editOptions(SolverOptions& values)
     values.precision = options.precision.value_or(values.precision);
     values.discretisation = options.discretisation.value_or(values.discretisation);
     values.maxIter = options.maxIter.value_or(values.maxIter);
-    // The document's options command hands this on to the solvers as it does the dialog's.
-    values.exactAngleSteps = options.exactAngleSteps;
+    // The flag turns the option on; without it the option stays as the settings file left it.
+    values.exactAngleSteps = values.exactAngleSteps || options.exactAngleSteps;
     return true;
 }
 

@@ -4,11 +4,16 @@
 #include "MireloDoc.h"
 #include "SimulationFile.h"
 
+#include <cstdio>
+
 std::optional<QString> readSettingsFile(const QString& fileName, MireloDoc& doc)
 {
     ReadResult<SimulationRecord> read = readSimulationFile(fileName);
     if (!read)
         return QStringLiteral("--settings: %1").arg(read.problem);
+    // What the reader passed over goes to the error stream; the run goes on without it.
+    for (const QString& warning : read.warnings)
+        std::fputs(qUtf8Printable(QStringLiteral("mirelo: --settings: %1\n").arg(warning)), stderr);
     // The settings only: the part comes from --part, the poses from the compute.
     SimulationRecord settings = std::move(*read.value);
     settings.path.points.clear();

@@ -25,6 +25,11 @@ const SimulationRecord& millionPoints()
         SimulationRecord r;
         r.partFileName = QStringLiteral("/data/part.brep");
         r.path.firstNormal = r.path.lastNormal = {0.0, 0.0, 1.0};
+        // Settings within the ranges the reader takes.
+        r.tool = {19.05, 161.366};
+        r.path.discretisation = 50;
+        r.path.precision = 0.0001;
+        r.path.maxIter = 10000;
         std::mt19937_64 random(7);
         std::uniform_real_distribution<double> mm(-400.0, 400.0), deg(-180.0, 180.0);
         r.path.jointRows.emplace();

@@ -3,10 +3,10 @@
 
 #include "ComputeProgress.h"
 #include "DiscretisationError.h"
+#include "MemoryBudget.h"
 #include "PathPolyline.h"
+#include "PoseMemory.h"
 #include "UserPrompts.h"
-
-#include <unistd.h>
 
 #include <QElapsedTimer>
 
@@ -16,20 +16,6 @@ namespace {
 constexpr long long askAbovePoses = 1000000;
 // Above this many poses even the sampling alone shows its progress.
 constexpr long long progressAbovePoses = 100000;
-
-// What one pose holds in memory: point, normal, joint row and a vertex of the drawing, plus an
-// orientation matrix for method 1.
-double bytesPerPose(SolverMethod method)
-{
-    const double each = sizeof(gp_Pnt) + sizeof(gp_Dir) + sizeof(JointRow) + 3 * sizeof(float);
-    return each + (method == SolverMethod::ResolvedMotionRate ? sizeof(gp_Mat) : 0);
-}
-
-// The memory the poses may take: half of the computer's, the rest left to everything else.
-double memoryForPoses()
-{
-    return 0.5 * double(sysconf(_SC_PHYS_PAGES)) * double(sysconf(_SC_PAGE_SIZE));
-}
 
 QString megabytes(double bytes)
 {

@@ -3,29 +3,43 @@
 
 #include "ComputeProgress.h"
 #include "DocumentRecord.h"
+#include "FileAccess.h"
+#include "MemoryBudget.h"
+#include "PoseMemory.h"
 #include "ResultFiles.h"
 #include "SimulationFile.h"
 #include "UserPrompts.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
 
 const QString simulationFilter = QStringLiteral("File (*.sim)");
+// The rows of each table that the trace of an Open copies: enough to see what was read, few
+// enough that a file of a million points does not flood the error stream.
+constexpr std::size_t tracedRows = 100;
+
+// How fast the readers take a file in, about (50 to 70 MB a second measured on joint files of
+// 84 MB and 1 GB): what the question before a long read tells.
+constexpr double readBytesPerSecond = 50e6;
 
 // A read's progress and Cancel: the progress dialog of long runs, whose Cancel stops the
-// path's run flag.
+// path's run flag. Its memory is that of the poses of a compute, each row a pose with the
+// record's own copy of it.
 struct ReadProgress
 {
-    explicit ReadProgress(UserPrompts& prompts, KorlanPath& path)
+    explicit ReadProgress(UserPrompts& prompts, KorlanPath& path, double memoryBytes)
         : path(path)
         , progress(prompts.showProgress(path))
     {
         path.running = true;
         control.progress = progress.get();
         control.cancelRequested = [&path] { return !path.running; };
+        control.memoryBytes = memoryBytes;
+        control.bytesPerRow = bytesPerPose(path.method) + ReadControl::recordBytesPerPose;
     }
     ~ReadProgress() { path.running = false; }
 
@@ -33,6 +47,49 @@ struct ReadProgress
     std::unique_ptr<ComputeProgress> progress;
     ReadControl control;
 };
+
+// What a new sampling of the path replaces: its poses and results, and whether they counted
+// as computed. Set aside while the cartesian points are written, and put back when the file
+// cannot be written.
+struct PathResults
+{
+    std::vector<gp_Pnt> points;
+    std::vector<gp_Dir> normals;
+    std::vector<gp_Mat> orientations;
+    std::optional<SolverMethod> sampledFor;
+    std::optional<std::vector<JointRow>> jointCoordinates;
+    unsigned long posesAtIterationLimit = 0;
+    std::vector<bool> stoppedAtIterationLimit;
+    bool computed = false;
+};
+
+// Exchanges the path's results with `results`, without copying a table.
+void swapResults(KorlanPath& path, bool& computed, PathResults& results)
+{
+    std::swap(path.points, results.points);
+    std::swap(path.normals, results.normals);
+    std::swap(path.orientations, results.orientations);
+    std::swap(path.sampledFor, results.sampledFor);
+    std::swap(path.jointCoordinates, results.jointCoordinates);
+    std::swap(path.posesAtIterationLimit, results.posesAtIterationLimit);
+    std::swap(path.stoppedAtIterationLimit, results.stoppedAtIterationLimit);
+    std::swap(computed, results.computed);
+}
+
+// Whether to read a file: at once when its reading takes a few seconds at most, otherwise when
+// the user says so. A file the read will refuse (too large for the memory, not a regular file)
+// is handed to the read without a question, and refused there with its reason.
+bool readingAccepted(UserPrompts& prompts, const QString& fileName,
+                     const MireloDoc::FileReading& reading)
+{
+    const std::optional<qint64> size = regularFileSize(fileName);
+    if (!size || double(*size) <= reading.askAboveBytes || double(*size) > reading.memoryBytes)
+        return true;
+    return prompts.confirm(QStringLiteral("Large file"),
+                           QStringLiteral("%1 holds %2: reading it may take %3 s or more.\nGo on?")
+                               .arg(shownName(fileName), shownSize(double(*size)))
+                               .arg(std::max(1, int(double(*size) / readBytesPerSecond))));
+}
 
 } // namespace
 
@@ -55,6 +112,18 @@ bool MireloDoc::saveDocumentAs(const QString& fileName)
 {
     if (fileName.isEmpty())
         return false;
+    // The file keeps one joint row per point or none: rows of their own count (read from a
+    // joint-coordinates file) would be left out, which the user hears of first.
+    if (computed && path.jointCoordinates && path.jointCoordinates->size() != path.points.size()
+        && !prompts->confirm(QStringLiteral("Save"),
+                             QStringLiteral("%1 will not hold the %2 joint rows the animation "
+                                            "plays: a simulation file keeps one joint row per "
+                                            "point of the path, which has %3.\nSave without "
+                                            "them?")
+                                 .arg(shownName(fileName))
+                                 .arg(path.jointCoordinates->size())
+                                 .arg(path.points.size())))
+        return false;
     if (const SaveProblem problem = saveSimulationFile(fileName, currentRecord())) {
         warn(*problem);
         return false;
@@ -70,11 +139,11 @@ bool MireloDoc::saveDocument()
 
 bool MireloDoc::openDocument(const QString& fileName)
 {
-    if (refusedWhileComputing())
+    if (refusedWhileComputing() || !readingAccepted(*prompts, fileName, fileReading))
         return false;
     ReadResult<SimulationRecord> read;
     {
-        ReadProgress progress(*prompts, path);
+        ReadProgress progress(*prompts, path, fileReading.memoryBytes);
         read = readSimulationFile(fileName, progress.control);
     }
     // A file that does not read whole changes nothing: the record is swapped in only now.
@@ -108,11 +177,14 @@ bool MireloDoc::openDocument(const QString& fileName)
     std::cerr << "///////////////////////////////" << std::endl;
     QFile trace;
     if (trace.open(stderr, QIODevice::WriteOnly))
-        writePathBlock(*read.value, trace);
+        writePathBlock(*read.value, trace, tracedRows);
     std::cerr << std::endl;
     markSaved();
     recheck();
     emit documentChanged(false);
+    // Lines the reader passed over (options of a newer program) are named once it is open.
+    if (!read.warnings.isEmpty())
+        warn(read.warnings.join(QLatin1Char('\n')));
     return true;
 }
 
@@ -121,11 +193,11 @@ void MireloDoc::slotOpenJointCoordinatesFile()
     if (refusedWhileComputing())
         return;
     const QString fileName = prompts->askOpenFileName(QStringLiteral("*"));
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || !readingAccepted(*prompts, fileName, fileReading))
         return;
     ReadResult<std::vector<JointValues>> read;
     {
-        ReadProgress progress(*prompts, path);
+        ReadProgress progress(*prompts, path, fileReading.memoryBytes);
         read = readJointCoordinatesFile(fileName, progress.control);
     }
     // A file that does not read whole leaves the table, the frames and computed as they were.
@@ -167,11 +239,29 @@ void MireloDoc::slotSaveCartesianPointsFile()
     const QString fileName = prompts->askSaveFileName(QString());
     if (fileName.isEmpty())
         return;
-    // Sampling again discards the joint table: nothing may read it afterwards.
-    forgetResults();
-    if (!discretisePath())
+    // The path is sampled again once the file is open, which discards the joint table. Until
+    // the file is whole the old results are only set aside: when it cannot be written (or the
+    // path cannot be sampled) they are put back and the document is as it was.
+    PathResults setAside;
+    bool takenAside = false;
+    bool sampled = false;
+    const SaveProblem problem = saveWhole(fileName, [&](QIODevice& device) -> SaveProblem {
+        swapResults(path, computed, setAside);
+        takenAside = true;
+        recheck();
+        sampled = discretisePath();
+        if (!sampled)
+            return QString();
+        return writeCartesianPoints(triplesOf(path.points), triplesOf(path.normals), device);
+    });
+    if (!problem)
         return;
-    if (const SaveProblem problem = saveCartesianPointsFile(fileName, triplesOf(path.points),
-                                                            triplesOf(path.normals)))
+    if (takenAside) {
+        path.clearResults();
+        swapResults(path, computed, setAside);
+        recheck();
+    }
+    // A sampling that failed has said why; a cancelled one says nothing.
+    if (!takenAside || sampled)
         warn(*problem);
 }

@@ -3,6 +3,7 @@
 #include "KorlanMachine.h"
 #include "KorlanObject.h"
 #include "KorlanPath.h"
+#include "MemoryBudget.h"
 #include "PartReader.h"
 #include "PathHighlight.h"
 #include "PathPolyline.h"
@@ -117,6 +118,15 @@ public:
 
     // The directory holding the five machine BRep files; "./machine/" unless a test moves it.
     QString machineDirectory = QStringLiteral("./machine/");
+    // How simulation and joint files are read: above `askAboveBytes`, a read of more than a few
+    // seconds, the user is asked first; the text and its rows may take `memoryBytes`, each row
+    // counted as a pose of the path. Tests lower both.
+    struct FileReading
+    {
+        double askAboveBytes = 250e6;
+        double memoryBytes = memoryForPoses();
+    };
+    FileReading fileReading;
 
     Handle(AIS_InteractiveContext) context;
     PathKind pathMode = PathKind::None;

@@ -65,10 +65,18 @@ int main(int argc, char** argv)
     SimulationRecord notComputed = computed;
     notComputed.partFileName.clear();
     notComputed.path.jointRows.reset();
+    // The options after the joint rows; with no rows, after the points.
+    SimulationRecord withOptions = computed;
+    withOptions.path.exactAngleSteps = true;
+    SimulationRecord optionsNotComputed = notComputed;
+    optionsNotComputed.path.exactAngleSteps = true;
     const bool written
         = save(saveSimulationFile(at("seeds/simulation/startup.sim"), startupRecord()))
         && save(saveSimulationFile(at("seeds/simulation/computed.sim"), computed))
         && save(saveSimulationFile(at("seeds/simulation/not-computed.sim"), notComputed))
+        && save(saveSimulationFile(at("seeds/simulation/options.sim"), withOptions))
+        && save(saveSimulationFile(at("seeds/simulation/options-not-computed.sim"),
+                                   optionsNotComputed))
         && save(saveJointCoordinatesFile(at("seeds/joints/rows.txt"), *computed.path.jointRows))
         && save(saveJointCoordinatesFile(at("seeds/joints/empty.txt"), {}))
         && save(saveCartesianPointsFile(at("seeds/points/points.txt"), computed.path.points,

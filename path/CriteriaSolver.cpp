@@ -121,24 +121,29 @@ double CriteriaSolver::stepAsWritten(math_Vector& q, const gp_Pnt& P, const gp_D
 
 namespace {
 
-// The most the exact null-space step turns A or C in one iteration (radians): the joints that
-// keep the tip in place are right to first order only, so a longer turn would leave the path.
+// The most the exact step turns A or C in one iteration (radians): the Newton model of the
+// criterion holds near q only, and where the criterion hardly curves its step is long.
 constexpr double maxTurnRad = 0.25;
-// Halvings of the exact null-space step before this iteration takes the tip correction alone.
+// Halvings of the exact turn before this iteration makes the tip correction alone.
 constexpr int maxHalvings = 30;
 
-// Of a symmetric 2 x 2 matrix [[a, b], [b, c]] made positive definite by raising both
-// diagonal entries, the solution s of M s = -g.
+// The solution s of M s = -g, M being the symmetric 2 x 2 matrix [[a, b], [b, c]] with each
+// curvature taken by its size and raised to a small fraction of the highest. Where the
+// criterion curves down (the axis far from the normal, in the turn that swings it past), the
+// step then leaves the crest as far as the curvature tells instead of leaping along it; a
+// curvature of nothing at all (a turn that changes nothing) gets a long but finite step.
 std::array<double, 2> newtonStep(double a, double b, double c, double g0, double g1)
 {
     const double mean = (a + c) / 2, radius = std::hypot((a - c) / 2, b);
-    // Where the criterion curves down (the axis far from the normal) or not at all (a turn
-    // that changes nothing), the lowest curvature is raised to a small fraction of the highest.
-    const double floor = 1e-9 * std::max(1.0, mean + radius);
-    const double lowest = mean - radius;
-    if (lowest < floor) {
-        a += floor - lowest;
-        c += floor - lowest;
+    const double floor = 1e-9 * std::max(1.0, std::abs(mean) + radius);
+    if (mean - radius < floor) {
+        // M = mean I + radius U, U having the eigenvalues +1 and -1 on M's eigenvectors.
+        const double high = std::max(std::abs(mean + radius), floor);
+        const double low = std::max(std::abs(mean - radius), floor);
+        const double middle = (high + low) / 2, half = radius > 0.0 ? (high - low) / 2 / radius : 0.0;
+        a = middle + half * (a - mean);
+        c = middle + half * (c - mean);
+        b = half * b;
     }
     const double det = a * c - b * b;
     return {(b * g1 - c * g0) / det, (b * g0 - a * g1) / det};
@@ -146,92 +151,109 @@ std::array<double, 2> newtonStep(double a, double b, double c, double g0, double
 
 } // namespace
 
+kinematics::RotaryTrig CriteriaSolver::putTipOn(math_Vector& q, const gp_Pnt& P) const
+{
+    using namespace solverjoint;
+    const kinematics::RotaryTrig trig(q(A), q(C));
+    const gp_XYZ e = P.XYZ() - kinematics::tipPosition(machine.geometry(), jointsOf(q), trig);
+    // The tip moves with X, Y, Z along these orthonormal directions and exactly in
+    // proportion, so one move along them puts it on P, however far it was.
+    const double sA = trig.sA, cA = trig.cA, sC = trig.sC, cC = trig.cC;
+    q(X) += -cC * e.X() + sC * e.Y();
+    q(Y) += -sC * cA * e.X() - cC * cA * e.Y() + sA * e.Z();
+    q(Z) += sC * sA * e.X() + cC * sA * e.Y() + cA * e.Z();
+    return trig;
+}
+
+double CriteriaSolver::criterionOnPath(math_Vector& q, const gp_Pnt& P, const gp_Dir& N) const
+{
+    putTipOn(q, P);
+    return criterion(q, N);
+}
+
 double CriteriaSolver::exactStep(math_Vector& q, const gp_Pnt& P, const gp_Dir& N)
 {
     using namespace solverjoint;
-    const kinematics::RotaryTrig trig = tipErrorAndJacobian(q, P);
-    const double sA = trig.sA, cA = trig.cA, sC = trig.sC, cC = trig.cC;
     const double degPerRad = kinematics::radToDeg(1.0);
+    for (int j = 1; j <= 5; ++j)
+        dq(j) = q(j);
 
-    // The tip correction, taken whole. The tip moves with X, Y, Z along the orthonormal
-    // columns of J3 and exactly in proportion, so moving them alone puts it on P in one step,
-    // however far it was; the turn below then takes the null-space share that J3+ e would
-    // have spread onto A and C, where a long way off it turns the tool by many radians.
-    dq(C) = 0.0;
-    dq(A) = 0.0;
-    for (int l = 0; l < 3; ++l)
-        dq(X + l) = J3(1, X + l) * e(1) + J3(2, X + l) * e(2) + J3(3, X + l) * e(3);
+    // With the tip held on P, X, Y, Z follow from C and A: the criterion becomes a function of
+    // the turn (C, A) alone, which Newton steps lower and every trial is measured by. A trial
+    // judged with the tip left where the turn carried it may seem lower only because the tip
+    // left the path, and the tip correction that follows undoes the gain: the pose then swings
+    // between two turns for ever.
+    const kinematics::RotaryTrig trig = putTipOn(q, P);
+    const double sA = trig.sA, cA = trig.cA, sC = trig.sC, cC = trig.cC;
 
-    // Gradient and Hessian of the criterion with C and A in radians: the weights apply to
-    // degrees, so their angular terms gain one and two factors of degPerRad.
-    double grad[5], curvature[5];
-    for (int j = 0; j < 5; ++j) {
-        const double perUnit = j < 2 ? degPerRad : 1.0;
-        grad[j] = target.weights[j] * (q(j + 1) - target.joints[j]) * perUnit;
-        curvature[j] = target.weights[j] * perUnit * perUnit;
-    }
+    // The gradient and Hessian of that function in radians. The weights apply to degrees, so
+    // the rotary terms gain one and two factors of degPerRad.
+    double gC = target.weights[0] * (q(C) - target.joints[0]) * degPerRad;
+    double gA = target.weights[1] * (q(A) - target.joints[1]) * degPerRad;
+    double hCC = target.weights[0] * degPerRad * degPerRad;
+    double hAA = target.weights[1] * degPerRad * degPerRad;
+    double hCA = 0.0;
     // N . axis = sA * along + Nz cA, with along and its derivative in C, across.
     const double along = N.X() * sC + N.Y() * cC;
     const double across = N.X() * cC - N.Y() * sC;
-    grad[0] -= w0 * sA * across;
-    grad[1] -= w0 * (cA * along - N.Z() * sA);
-    const double hCC = w0 * sA * along;
-    const double hCA = -w0 * cA * across;
-    const double hAA = w0 * (sA * along + N.Z() * cA);
-
-    // The joint motions that leave the tip in place to first order: a turn (dC, dA) and the
-    // X, Y, Z that undo its tip motion (the X, Y, Z columns of J3 are orthonormal).
-    double basis[5][2] = {{1.0, 0.0}, {0.0, 1.0}};
-    for (int l = 0; l < 3; ++l)
-        for (int k = 0; k < 2; ++k)
-            basis[2 + l][k] = -(J3(1, 3 + l) * J3(1, 1 + k) + J3(2, 3 + l) * J3(2, 1 + k)
-                                + J3(3, 3 + l) * J3(3, 1 + k));
-    // The criterion's model over that plane, seen from q plus the tip correction.
-    const auto hessianTimes = [&](int j, double vC, double vA, double v) {
-        const double rotary = j == 0 ? hCC * vC + hCA * vA : j == 1 ? hCA * vC + hAA * vA : 0.0;
-        return curvature[j] * v + rotary;
+    gC -= w0 * sA * across;
+    gA -= w0 * (cA * along - N.Z() * sA);
+    hCC += w0 * sA * along;
+    hCA -= w0 * cA * across;
+    hAA += w0 * (sA * along + N.Z() * cA);
+    // The tip on P fixes v = (-X, -Y, Z + pivotOffset - toolLength) = turn (P - pivot), the
+    // turn being A's after C's; r = C's turn alone of P - pivot. Their derivatives give those of
+    // X, Y, Z in C and A, first (dC, dA) and second (dCC, dCA, dAA).
+    const double vx = -q(X), vy = -q(Y), vz = q(Z) + pivotOffset - toolLength;
+    const double rx = vx, ry = cA * vy + sA * vz;
+    const struct
+    {
+        double dC, dA, dCC, dCA, dAA;
+    } follow[3] = {
+        {ry, 0.0, rx, 0.0, 0.0},
+        {-cA * rx, vz, cA * ry, sA * rx, vy},
+        {sA * rx, vy, -sA * ry, cA * rx, -vz},
     };
-    double a = 0, b = 0, c = 0, g0 = 0, g1 = 0;
-    for (int j = 0; j < 5; ++j) {
-        const double slope = grad[j] + hessianTimes(j, dq(C), dq(A), dq(j + 1));
-        g0 += basis[j][0] * slope;
-        g1 += basis[j][1] * slope;
-        const double h0 = hessianTimes(j, 1.0, 0.0, basis[j][0]);
-        const double h1 = hessianTimes(j, 0.0, 1.0, basis[j][1]);
-        a += basis[j][0] * h0;
-        b += basis[j][0] * h1;
-        c += basis[j][1] * h1;
+    for (int l = 0; l < 3; ++l) {
+        const double weight = target.weights[2 + l];
+        const double slope = weight * (q(X + l) - target.joints[2 + l]);
+        gC += slope * follow[l].dC;
+        gA += slope * follow[l].dA;
+        hCC += weight * follow[l].dC * follow[l].dC + slope * follow[l].dCC;
+        hCA += weight * follow[l].dC * follow[l].dA + slope * follow[l].dCA;
+        hAA += weight * follow[l].dA * follow[l].dA + slope * follow[l].dAA;
     }
-    const std::array<double, 2> turn = newtonStep(a, b, c, g0, g1);
+    const std::array<double, 2> turn = newtonStep(hCC, hCA, hAA, gC, gA);
 
-    // Halves the turn until the criterion goes down from where the tip correction alone
-    // leads; a Newton step overshoots where the criterion is not quadratic, and a step that
-    // only went down on average would make the pose oscillate.
+    // Halves the turn until the criterion, with the tip back on P, goes down from where the
+    // tip correction alone leads: a Newton step overshoots where the criterion is not
+    // quadratic, and a step that only went down on average would make the pose oscillate.
+    const double base = criterion(q, N);
     const auto moveTrial = [&](double scale) {
-        for (int j = 0; j < 5; ++j) {
-            const double step = dq(j + 1) + scale * (basis[j][0] * turn[0] + basis[j][1] * turn[1]);
-            trial(j + 1) = q(j + 1) + step * (j < 2 ? degPerRad : 1.0);
-        }
-        return criterion(trial, N);
+        for (int j = 1; j <= 5; ++j)
+            trial(j) = q(j);
+        trial(C) += scale * turn[0] * degPerRad;
+        trial(A) += scale * turn[1] * degPerRad;
+        return criterionOnPath(trial, P, N);
     };
-    const double base = moveTrial(0.0);
     // Rounding alone must not reject the last, vanishing turns of a pose.
     const double noise = 1e-14 * (1.0 + std::abs(base));
     double scale = std::min(1.0, maxTurnRad / std::max({std::abs(turn[0]), std::abs(turn[1]), 1e-300}));
     for (int halvings = 0; moveTrial(scale) > base + noise; ++halvings) {
         if (halvings == maxHalvings) {
             scale = 0.0;
+            moveTrial(scale);
             break;
         }
         scale /= 2;
     }
-    for (int j = 0; j < 5; ++j)
-        dq(j + 1) += scale * (basis[j][0] * turn[0] + basis[j][1] * turn[1]);
-    q(C) += dq(C) * degPerRad;
-    q(A) += dq(A) * degPerRad;
-    q(X) += dq(X);
-    q(Y) += dq(Y);
-    q(Z) += dq(Z);
+    // The step made, with its angular entries in radians.
+    dq(C) = scale * turn[0];
+    dq(A) = scale * turn[1];
+    for (int j = X; j <= Z; ++j)
+        dq(j) = trial(j) - dq(j);
+    for (int j = 1; j <= 5; ++j)
+        q(j) = trial(j);
     return dq.Norm();
 }
 

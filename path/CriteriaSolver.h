@@ -32,9 +32,10 @@ CriteriaTarget meanPoseTarget(KorlanMachine& machine, const std::vector<gp_Pnt>&
 // joints towards the target. Its matrices are made once.
 // As written, the tip correction goes through the Jacobian's pseudo-inverse and the null-space
 // step is one gradient step of unit length, its angular entries added to degrees unchanged.
-// With exact angle steps the tip correction moves X, Y, Z alone and is always taken whole, and
-// the null-space step is a Newton step on the criterion in radians and mm, turned into degrees
-// before it is added and halved until the criterion goes down.
+// With exact angle steps the tip is held on the point by X, Y, Z alone, which makes the
+// criterion a function of C and A; the turn is a Newton step on that function in radians,
+// turned into degrees before it is added and halved until the criterion, with the tip put
+// back on the point, goes down.
 class CriteriaSolver
 {
 public:
@@ -50,13 +51,18 @@ public:
     // The goal the null-space step lowers at q (C, A in degrees): half the weighted squared
     // distance to the target joints, minus w0 times the cosine of the tool axis to N.
     double criterion(const math_Vector& q, const gp_Dir& N) const;
+    // Moves X, Y, Z of q to put the tip on P, C and A unchanged, and returns the criterion
+    // there: what the exact steps lower.
+    double criterionOnPath(math_Vector& q, const gp_Pnt& P, const gp_Dir& N) const;
 
 private:
     double stepAsWritten(math_Vector& q, const gp_Pnt& P, const gp_Dir& N);
     double exactStep(math_Vector& q, const gp_Pnt& P, const gp_Dir& N);
-    // Writes the tip's error at q into e and the position Jacobian into J3; returns the
-    // rotary sines and cosines at q.
+    // Writes the tip's error at q into e and the position Jacobian into J3 (the steps as
+    // written); returns the rotary sines and cosines at q.
     kinematics::RotaryTrig tipErrorAndJacobian(const math_Vector& q, const gp_Pnt& P);
+    // Moves X, Y, Z of q to put the tip on P; returns the rotary sines and cosines at q.
+    kinematics::RotaryTrig putTipOn(math_Vector& q, const gp_Pnt& P) const;
 
     const KorlanMachine& machine;
     double pivotOffset;
@@ -64,11 +70,12 @@ private:
     CriteriaTarget target;
     double w0;
     bool exactAngleSteps;
+    // The steps as written only.
     math_Matrix J3;
-    math_Matrix J3pinv; // the steps as written only
+    math_Matrix J3pinv;
     math_Vector e;
     math_Vector Jh; // J3 h
     math_Vector h;
-    math_Vector dq;
-    math_Vector trial; // a candidate q of the exact step's halving
+    math_Vector dq;    // the last step; the exact steps keep in it where q started until then
+    math_Vector trial; // the exact steps' candidate q while the turn is halved
 };

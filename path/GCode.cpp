@@ -16,11 +16,6 @@ std::array<double, 5> valuesOf(const JointRow& row)
     return {row.x, row.y, row.z, row.aDeg, row.cDeg};
 }
 
-bool withinBounds(double value, double lower, double upper)
-{
-    return value >= lower && value <= upper;
-}
-
 QString outsideTravel(char letter, double value, double lower, double upper)
 {
     return QStringLiteral("%1 = %2 is outside its travel %3 to %4")

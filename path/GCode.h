@@ -31,8 +31,9 @@ struct GCodeMotion
 constexpr int gcodeDecimals = 4;
 
 // Why the rows cannot become a program, in words for the user, naming the first pose at fault;
-// none when they can. A row or a safe height outside the travel is refused unless `force`; a
-// table with no row, a value that is not a number or a feed that is not above 0 always is.
+// none when they can. A row or a safe height outside the travel (past a bound by more than its
+// rounding, as the check counts it) is refused unless `force`; a table with no row, a value
+// that is not a number or a feed that is not above 0 always is.
 std::optional<QString> gcodeRefusal(std::span<const JointRow> rows, const TravelLimits& limits,
                                     const GCodeMotion& motion, bool force);
 

@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 // The typical step is the median of at most this many evenly spaced steps: exact for short
 // paths, and a fixed amount of work and memory however long the table is.
 constexpr std::size_t maxStepSamples = 4096;
+// Units in the last place of a bound's size that a joint value may lie past it by rounding.
+constexpr double travelRoundingUlps = 4.0;
 
 // The running record of one kind of finding while the rows go by.
 struct Tally
@@ -140,6 +143,49 @@ void findJumps(std::span<const JointRow> rows, const JumpThresholds& thresholds,
     c.report(FindingKind::Jump, Measure::C, findings);
 }
 
+// The rows near the vertical where C turns. There C does not turn the tool, only the part
+// under it: a turn is the table spinning at the singular zone, while a C that stays put there
+// (a plain three-axis job) is nothing to note. A step between two rows of the zone that turns
+// C by more than the setting marks both rows; a row that is not a number ends the stretch.
+class VerticalZone
+{
+public:
+    VerticalZone(double sineSquaredLimit, double turnDeg)
+        : sineSquaredLimit(sineSquaredLimit), turnDeg(turnDeg)
+    {
+    }
+
+    // Row i, finite, whose tool axis has the squared sine `sineSquared` from the C axis.
+    void next(int i, const JointRow& row, double sineSquared)
+    {
+        const bool inZone = sineSquared < sineSquaredLimit;
+        bool marked = false;
+        if (inZone && previousInZone && std::abs(row.cDeg - previousC) > turnDeg) {
+            if (!previousMarked)
+                tally.note(i - 1, previousA, -previousSineSquared);
+            tally.note(i, row.aDeg, -sineSquared);
+            marked = true;
+        }
+        previousInZone = inZone;
+        previousMarked = marked;
+        previousA = row.aDeg;
+        previousC = row.cDeg;
+        previousSineSquared = sineSquared;
+    }
+    void gap() { previousInZone = false; }
+
+    Tally tally;
+
+private:
+    double sineSquaredLimit;
+    double turnDeg;
+    bool previousInZone = false;
+    bool previousMarked = false;
+    double previousA = 0.0;
+    double previousC = 0.0;
+    double previousSineSquared = 0.0;
+};
+
 // The range of poses from `first` to `last`, as one finding without a worst value.
 void reportRange(FindingKind kind, int first, int last, std::vector<PoseFinding>& findings)
 {
@@ -149,11 +195,21 @@ void reportRange(FindingKind kind, int first, int last, std::vector<PoseFinding>
 
 } // namespace
 
+double travelRounding(double bound)
+{
+    return travelRoundingUlps * std::numeric_limits<double>::epsilon() * std::max(std::abs(bound), 1.0);
+}
+
+bool withinBounds(double value, double lower, double upper)
+{
+    return value >= lower - travelRounding(lower) && value <= upper + travelRounding(upper);
+}
+
 bool withinTravel(const JointRow& row, const TravelLimits& limits)
 {
     const std::array<double, 5> values = valuesOf(row);
     for (std::size_t j = 0; j < 5; ++j)
-        if (!(values[j] >= limits.lower[j] && values[j] <= limits.upper[j]))
+        if (!withinBounds(values[j], limits.lower[j], limits.upper[j]))
             return false;
     return true;
 }
@@ -199,30 +255,37 @@ PoseCheck checkPoses(const CheckedMachine& machine, std::span<const gp_Pnt> poin
     const double verticalSine = std::sin(kinematics::degToRad(settings.nearVerticalDeg));
     const double verticalSineSquared = verticalSine * verticalSine;
 
-    Tally nonFinite, tipOff, axisOff, nearVertical, iterationLimit;
+    // The bounds widened by their rounding, as withinBounds() widens them.
+    std::array<double, 5> lowest, highest;
+    for (std::size_t j = 0; j < 5; ++j) {
+        lowest[j] = machine.limits.lower[j] - travelRounding(machine.limits.lower[j]);
+        highest[j] = machine.limits.upper[j] + travelRounding(machine.limits.upper[j]);
+    }
+
+    Tally nonFinite, tipOff, axisOff, iterationLimit;
     std::array<Tally, 5> outside;
+    VerticalZone nearVertical(verticalSineSquared, settings.nearVerticalTurnDeg);
     for (int i = 0; i < check.rows; ++i) {
         const JointRow& row = rows[std::size_t(i)];
         if (!isFinite(row)) {
             nonFinite.note(i, 0.0, 0.0);
+            nearVertical.gap();
             continue;
         }
         const std::array<double, 5> values = valuesOf(row);
         for (std::size_t j = 0; j < 5; ++j) {
             const double below = values[j] - machine.limits.lower[j];
             const double above = values[j] - machine.limits.upper[j];
-            if (below < 0.0)
+            if (values[j] < lowest[j])
                 outside[j].note(i, values[j], -below, below);
-            else if (above > 0.0)
+            else if (values[j] > highest[j])
                 outside[j].note(i, values[j], above, above);
         }
         gp_XYZ tip;
         gp_Mat orientation;
         kinematics::forward(machine.geometry, row, tip, orientation);
         const gp_XYZ axis = orientation.Column(3);
-        const double sineSquared = axis.X() * axis.X() + axis.Y() * axis.Y();
-        if (sineSquared < verticalSineSquared)
-            nearVertical.note(i, row.aDeg, -sineSquared);
+        nearVertical.next(i, row, axis.X() * axis.X() + axis.Y() * axis.Y());
         if (i >= check.poses)
             continue;
         const double offSquared = (tip - points[std::size_t(i)].XYZ()).SquareModulus();
@@ -250,7 +313,7 @@ PoseCheck checkPoses(const CheckedMachine& machine, std::span<const gp_Pnt> poin
     iterationLimit.report(FindingKind::IterationLimit, Measure::None, check.findings);
     reportRange(FindingKind::MissingRows, check.rows, check.poses - 1, check.findings);
     reportRange(FindingKind::RowsWithoutPose, check.poses, check.rows - 1, check.findings);
-    nearVertical.report(FindingKind::NearVertical, Measure::A, check.findings);
+    nearVertical.tally.report(FindingKind::NearVertical, Measure::A, check.findings);
     return check;
 }
 

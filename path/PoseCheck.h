@@ -16,13 +16,22 @@ class KorlanPath;
 // The five joints in the stored order, for indexing limits and findings.
 enum class Joint { X = 0, Y = 1, Z = 2, A = 3, C = 4 };
 
-// Travel of each joint in the order X, Y, Z (mm), A, C (degrees); a value equal to a bound is
-// inside.
+// Travel of each joint in the order X, Y, Z (mm), A, C (degrees); a value equal to a bound, or
+// past it by its rounding alone, is inside.
 struct TravelLimits
 {
     std::array<double, 5> lower{};
     std::array<double, 5> upper{};
 };
+
+// How far past a bound a joint value still lies on it: the rounding that the joints' own
+// computation leaves, a few units in the last place of the bound's size (of 1 for a bound at
+// 0). A tool axis whose z is -6e-17 instead of 0 gives A = 90.00000000000001 on a travel up
+// to 90, which the machine reaches.
+double travelRounding(double bound);
+
+// True when `value` is a number within [lower, upper], each bound widened by its rounding.
+bool withinBounds(double value, double lower, double upper);
 
 // True when every joint of the row is finite and within its travel (bounds included).
 bool withinTravel(const JointRow& row, const TravelLimits& limits);
@@ -49,8 +58,12 @@ struct PoseCheckSettings
     double jumpFactor = 10.0;
     double minimumLinearJumpMm = 1.0;
     double minimumRotaryJumpDeg = 5.0;
-    // Within this of A = 0 (or of any multiple of 180 degrees) C is undefined.
+    // Within this of A = 0 (or of any multiple of 180 degrees) C is undefined; rows there are
+    // noted where C turns from one to the next by more than nearVerticalTurnDeg, the last
+    // decimal of a G-code program's C. The solvers' rounding moves C by some 1e-14 degrees
+    // on a three-axis job, far below it.
     double nearVerticalDeg = 1.0;
+    double nearVerticalTurnDeg = 1e-4;
 };
 
 // The kinds of finding, in the order the check lists them.
@@ -62,7 +75,8 @@ enum class FindingKind {
     IterationLimit,  // an iterative run stopped at its iteration limit
     MissingRows,     // poses with no joint row
     RowsWithoutPose, // rows past the last pose, checked for travel and jumps only
-    NearVertical,    // the tool along the C axis, where C is undefined; a note, not a fault
+    NearVertical,    // C turning while the tool runs along the C axis, where C is undefined; a
+                     // note, not a fault
 };
 
 // What a finding's worst value measures.

@@ -25,9 +25,9 @@ template <class T, class Read>
 ReadResult<T> readFile(const QString& fileName, const ReadControl& control, Read read)
 {
     QString problem;
-    const std::optional<QByteArray> text = readWhole(fileName, problem);
+    const std::optional<QByteArray> text = readWhole(fileName, control.memoryBytes, problem);
     if (!text)
-        return {std::nullopt, problem, false};
+        return {std::nullopt, problem, false, {}};
     return RowReader::run<T>(*text, control, shownName(fileName), read);
 }
 

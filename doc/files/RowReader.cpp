@@ -1,6 +1,7 @@
 #include "RowReader.h"
 
 #include "ComputeProgress.h"
+#include "MemoryBudget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,14 @@ void RowReader::stop(const QString& text) const
     throw Stop{scanner.line(), text, false};
 }
 
+void RowReader::warn(const QString& text)
+{
+    if (warnings.size() < warningsKept)
+        warnings.push_back({scanner.line(), text, false});
+    else
+        ++warningsLeftOut;
+}
+
 QString RowReader::problemText(const QString& fileName, const Stop& stop)
 {
     const QString where = fileName.isEmpty() ? QStringLiteral("Line %1").arg(stop.line)
@@ -39,6 +48,16 @@ QString RowReader::problemText(const QString& fileName, const Stop& stop)
                                                    .arg(fileName)
                                                    .arg(stop.line);
     return QStringLiteral("%1: %2.").arg(where, stop.text);
+}
+
+QString RowReader::warningText(const QString& fileName, const Stop& warning)
+{
+    // The file did read: it is named without "Cannot read".
+    const QString where = fileName.isEmpty() ? QStringLiteral("Line %1").arg(warning.line)
+                                             : QStringLiteral("%1, line %2")
+                                                   .arg(fileName)
+                                                   .arg(warning.line);
+    return QStringLiteral("%1: %2.").arg(where, warning.text);
 }
 
 QString RowReader::named(const char* what, int row)
@@ -54,6 +73,13 @@ T RowReader::value(const char* kind, const char* what, int row, Parse parse)
         stop(QStringLiteral("expected %1 (%2), %3")
                  .arg(QLatin1String(kind), named(what, row), scanner.problem()));
     return v;
+}
+
+void RowReader::labelledLine(const char* what, QByteArrayView& label, QByteArrayView& values)
+{
+    if (!scanner.labelledLine(label, values))
+        stop(QStringLiteral("expected %1 (a label ending in \"=\"), %2")
+                 .arg(QLatin1String(what), scanner.problem()));
 }
 
 void RowReader::label(const char* what)
@@ -105,6 +131,48 @@ Triple RowReader::unit(Triple v, const char* what, int row) const
     return {v.x / length, v.y / length, v.z / length};
 }
 
+void RowReader::within(const SettingRange& range, const char* what, double value,
+                       const QString& shown) const
+{
+    if (range.contains(value))
+        return;
+    const QString unit = *range.unit ? QStringLiteral(" ") + QLatin1String(range.unit) : QString();
+    stop(QStringLiteral("%1 %2 is outside the range of the %3, %4 to %5%6")
+             .arg(QLatin1String(what), shown, QLatin1String(range.name),
+                  QString::number(range.low, 'g', 15), QString::number(range.high, 'g', 15), unit));
+}
+
+double RowReader::number(const char* what, const SettingRange& range)
+{
+    const double v = number(what);
+    within(range, what, v, QString::number(v, 'g', 6));
+    return v;
+}
+
+int RowReader::integer(const char* what, const SettingRange& range)
+{
+    const int v = integer(what);
+    within(range, what, v, QString::number(v));
+    return v;
+}
+
+unsigned long RowReader::whole(const char* what, const SettingRange& range)
+{
+    const unsigned long v = whole(what);
+    within(range, what, double(v), QString::number(v));
+    return v;
+}
+
+Triple RowReader::triple(const char* what, const SettingRange& range)
+{
+    return {number(what, range), number(what, range), number(what, range)};
+}
+
+Triple RowReader::direction(const char* what, const SettingRange& range)
+{
+    return unit(triple(what, range), what, 0);
+}
+
 int RowReader::count(const char* what, int shortestRow)
 {
     const int n = value<int>("a count", what, 0, [this](int& v) { return scanner.readInt(v); });
@@ -114,6 +182,15 @@ int RowReader::count(const char* what, int shortestRow)
         stop(QStringLiteral("the count %1 (%2) is more rows than the rest of the file holds")
                  .arg(n)
                  .arg(QLatin1String(what)));
+    // The text stays in memory while its rows are read.
+    const double text = double(scanner.length());
+    const double rows = double(n) * control.bytesPerRow;
+    if (text + rows > control.memoryBytes)
+        stop(QStringLiteral("the count %1 (%2) is more rows than this computer can hold: about %3 "
+                            "with the file's %4, where it has %5")
+                 .arg(n)
+                 .arg(QLatin1String(what), shownSize(rows), shownSize(text),
+                      shownSize(control.memoryBytes)));
     return n;
 }
 

@@ -1,17 +1,32 @@
 #include "SimulationFile.h"
 
 #include "FileAccess.h"
+#include "FileOptions.h"
 #include "RowReader.h"
 #include "RowWriter.h"
 
+#include <algorithm>
+#include <limits>
+#include <span>
+
 namespace {
 
-// The part file's name as the locale writes file names (UTF-8 here); files from elsewhere
-// may hold Latin-1, which is what bytes that are not UTF-8 are taken for.
+// The part file's name as read: UTF-8 when its bytes are valid UTF-8, Latin-1 otherwise.
 QString partName(QByteArrayView bytes)
 {
     const QByteArrayView trimmed = bytes.trimmed();
     return trimmed.isValidUtf8() ? QString::fromUtf8(trimmed) : QString::fromLatin1(trimmed);
+}
+
+// The part file's name as written: in Latin-1, as the format has it, when the name fits in it
+// and its Latin-1 bytes read back as the same name; in UTF-8 otherwise (a name of another script,
+// or one such as "Ã©" whose Latin-1 bytes are the UTF-8 of another name).
+QByteArray partNameBytes(const QString& name)
+{
+    const QByteArray latin1 = name.toLatin1();
+    const bool fits = QString::fromLatin1(latin1) == name;
+    const bool readsBack = !QByteArrayView(latin1).isValidUtf8() || QString::fromUtf8(latin1) == name;
+    return fits && readsBack ? latin1 : name.toUtf8();
 }
 
 SaveProblem contentProblem(const SimulationRecord& record)
@@ -97,7 +112,16 @@ void toolBlock(TextSink& out, const ToolRecord& t)
     labelled(out, "length= ", t.length);
 }
 
-void pathBlock(TextSink& out, const PathRecord& p)
+// A trace's line in place of the rows it leaves out.
+void rowsLeftOut(TextSink& out, std::size_t count)
+{
+    out.text("... ");
+    out.number(static_cast<unsigned long>(count));
+    out.text(" more rows\n");
+}
+
+// The path block; `rowsShown` cuts each table of rows short, for a trace.
+void pathBlock(TextSink& out, const PathRecord& p, std::size_t rowsShown)
 {
     out.text("path_parameters\n");
     pose(out, "first_point\n", p.firstPoint);
@@ -111,32 +135,38 @@ void pathBlock(TextSink& out, const PathRecord& p)
     labelledInteger(out, "max_iter= ", p.maxIter);
     labelledInteger(out, "min_nb_iter= ", p.minNbIter);
     labelledInteger(out, "max_nb_iter= ", p.maxNbIter);
-    if (p.exactAngleSteps)
-        labelledInteger(out, "exact_angle_steps= ", 1);
     out.text("cartesian_points_and_normals\n");
     out.number(static_cast<int>(p.points.size()));
     out.endLine();
-    rowwriter::pointRows(out, p.points, p.normals);
+    const std::size_t shown = std::min(rowsShown, p.points.size());
+    rowwriter::pointRows(out, std::span(p.points).first(shown), std::span(p.normals).first(shown));
+    if (shown < p.points.size())
+        rowsLeftOut(out, p.points.size() - shown);
     out.text("joint_coordinates\n");
     // The reader expects one joint row per point, or none at all (nothing computed).
-    if (p.jointRows && p.jointRows->size() == p.points.size())
-        rowwriter::jointRows(out, *p.jointRows);
+    if (p.jointRows && p.jointRows->size() == p.points.size()) {
+        rowwriter::jointRows(out, std::span<const JointValues>(*p.jointRows).first(shown));
+        if (shown < p.jointRows->size())
+            rowsLeftOut(out, p.jointRows->size() - shown);
+    }
 }
 
-SaveProblem write(const SimulationRecord& record, QIODevice& device, bool withPartName)
+SaveProblem write(const SimulationRecord& record, QIODevice& device, bool withPartName,
+                  std::size_t rowsShown)
 {
     if (SaveProblem problem = contentProblem(record))
         return problem;
     TextSink out(device);
     if (withPartName) {
         out.text("geom_file_name= ");
-        const QByteArray name = record.partFileName.toLocal8Bit();
+        const QByteArray name = partNameBytes(record.partFileName);
         out.text(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
         out.endLine();
     }
     machineBlock(out, record.machine);
     toolBlock(out, record.tool);
-    pathBlock(out, record.path);
+    pathBlock(out, record.path, rowsShown);
+    fileoptions::write(out, record);
     return rowwriter::finished(out, device);
 }
 
@@ -148,16 +178,24 @@ MachineRecord readMachine(RowReader& in)
         in.label(what);
         value = in.number(what);
     };
-    pair(m.Xmin, "Xmin");
-    pair(m.Xmax, "Xmax");
-    pair(m.Ymin, "Ymin");
-    pair(m.Ymax, "Ymax");
-    pair(m.Zmin, "Zmin");
-    pair(m.Zmax, "Zmax");
-    pair(m.Amin, "Amin");
-    pair(m.Amax, "Amax");
-    pair(m.Cmin, "Cmin");
-    pair(m.Cmax, "Cmax");
+    // One axis's line: its limits within the machine dialog's range, the minimum not above the
+    // maximum.
+    const auto travel = [&in](double& min, const char* minLabel, double& max, const char* maxLabel,
+                              const SettingRange& range) {
+        in.label(minLabel);
+        min = in.number(minLabel, range);
+        in.label(maxLabel);
+        max = in.number(maxLabel, range);
+        if (min > max)
+            in.stop(QStringLiteral("%1 (%2) is above %3 (%4)")
+                        .arg(QLatin1String(minLabel), QString::number(min, 'g', 6),
+                             QLatin1String(maxLabel), QString::number(max, 'g', 6)));
+    };
+    travel(m.Xmin, "Xmin", m.Xmax, "Xmax", settingranges::linearLimit);
+    travel(m.Ymin, "Ymin", m.Ymax, "Ymax", settingranges::linearLimit);
+    travel(m.Zmin, "Zmin", m.Zmax, "Zmax", settingranges::linearLimit);
+    travel(m.Amin, "Amin", m.Amax, "Amax", settingranges::rotaryLimit);
+    travel(m.Cmin, "Cmin", m.Cmax, "Cmax", settingranges::rotaryLimit);
     pair(m.orientationWeight, "orientation_weight");
     pair(m.jointWeights[0], "x_weight");
     pair(m.jointWeights[1], "y_weight");
@@ -172,9 +210,9 @@ ToolRecord readTool(RowReader& in)
     ToolRecord t;
     in.label("tool");
     in.label("diameter");
-    t.diameter = in.number("diameter");
+    t.diameter = in.number("diameter", settingranges::toolDiameter);
     in.label("length");
-    t.length = in.number("length");
+    t.length = in.number("length", settingranges::toolLength);
     return t;
 }
 
@@ -182,18 +220,19 @@ PathRecord readPath(RowReader& in)
 {
     PathRecord p;
     in.label("path_parameters");
+    using namespace settingranges;
     in.label("first_point");
-    p.firstPoint = in.triple("first_point");
+    p.firstPoint = in.triple("first_point", pointCoordinate);
     in.label("first_normal");
-    p.firstNormal = in.direction("first_normal");
+    p.firstNormal = in.direction("first_normal", orientationComponent);
     in.label("last_point");
-    p.lastPoint = in.triple("last_point");
+    p.lastPoint = in.triple("last_point", pointCoordinate);
     in.label("last_normal");
-    p.lastNormal = in.direction("last_normal");
+    p.lastNormal = in.direction("last_normal", orientationComponent);
     in.label("discretisation");
-    p.discretisation = in.integer("discretisation");
+    p.discretisation = in.integer("discretisation", settingranges::discretisation);
     in.label("precision");
-    p.precision = in.number("precision");
+    p.precision = in.number("precision", settingranges::precision);
     in.label("method");
     const int method = in.integer("method");
     const std::optional<SolverMethod> solver = solverMethodFromInt(method);
@@ -207,19 +246,21 @@ PathRecord readPath(RowReader& in)
         in.stop(QStringLiteral("the criteria %1 name no criteria (0 or 1)").arg(criteria));
     p.criteria = *kind;
     in.label("max_iter");
-    p.maxIter = in.whole("max_iter");
+    p.maxIter = in.whole("max_iter", maxIterations);
     in.label("min_nb_iter");
     p.minNbIter = in.whole("min_nb_iter");
     in.label("max_nb_iter");
     p.maxNbIter = in.whole("max_nb_iter");
+    // Files of earlier copies of the program held this option here, before the points.
     if (in.optionalLabel("exact_angle_steps="))
         p.exactAngleSteps = in.integer("exact_angle_steps") != 0;
     in.label("cartesian_points_and_normals");
     const int n = in.count("cartesian_points_and_normals", RowReader::shortestPointRow);
     in.pointRows(n, p.points, p.normals);
     in.label("joint_coordinates");
-    // A file that ends here holds points but nothing computed for them.
-    if (n == 0 || !in.atEnd()) {
+    // A file that ends here, or goes on with its options, holds points but nothing computed
+    // for them.
+    if (n == 0 || !(in.atEnd() || in.nextIsLabel())) {
         p.jointRows.emplace();
         in.jointRows(n, *p.jointRows);
     }
@@ -234,6 +275,7 @@ SimulationRecord readRecord(RowReader& in)
     record.machine = readMachine(in);
     record.tool = readTool(in);
     record.path = readPath(in);
+    fileoptions::read(in, record);
     return record;
 }
 
@@ -247,12 +289,12 @@ ReadResult<SimulationRecord> read(QByteArrayView text, const ReadControl& contro
 
 SaveProblem writeSimulation(const SimulationRecord& record, QIODevice& device)
 {
-    return write(record, device, true);
+    return write(record, device, true, std::numeric_limits<std::size_t>::max());
 }
 
-SaveProblem writePathBlock(const SimulationRecord& record, QIODevice& device)
+SaveProblem writePathBlock(const SimulationRecord& record, QIODevice& device, std::size_t rowsShown)
 {
-    return write(record, device, false);
+    return write(record, device, false, rowsShown);
 }
 
 SaveProblem saveSimulationFile(const QString& fileName, const SimulationRecord& record)
@@ -270,8 +312,8 @@ ReadResult<SimulationRecord> readSimulationFile(const QString& fileName,
                                                 const ReadControl& control)
 {
     QString problem;
-    const std::optional<QByteArray> text = readWhole(fileName, problem);
+    const std::optional<QByteArray> text = readWhole(fileName, control.memoryBytes, problem);
     if (!text)
-        return {std::nullopt, problem, false};
+        return {std::nullopt, problem, false, {}};
     return read(*text, control, shownName(fileName));
 }

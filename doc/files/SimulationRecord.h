@@ -65,8 +65,8 @@ struct PathRecord
     unsigned long maxIter = 0;
     unsigned long minNbIter = 0;
     unsigned long maxNbIter = 0;
-    // Methods 1 and 2 add their angular steps in degrees. Stored only when on, so that files
-    // written with it off read as before in every copy of the program.
+    // Methods 1 and 2 add their angular steps in degrees. Stored among the file's options,
+    // only when on, so that files written with it off are as they always were.
     bool exactAngleSteps = false;
     // The cartesian points and their tool axes, one each per pose (read axes have length 1).
     std::vector<Triple> points;

@@ -1,5 +1,7 @@
 #include "TextScanner.h"
 
+#include <QList>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -38,12 +40,28 @@ bool parseTiny(QByteArrayView token, double& value)
     return stop == copy.c_str() + copy.size() && std::abs(value) < 1.0;
 }
 
+// The length of the UTF-8 character `bytes` start with when it is one a message can show as
+// it is; 0 for a byte of no valid character, and for control and format characters (a NUL
+// would cut the message, a direction override would turn its text around).
+qsizetype printableLength(QByteArrayView bytes)
+{
+    const uchar lead = uchar(bytes.front());
+    const qsizetype length = lead < 0x80 ? 1 : lead < 0xc2 ? 0 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3
+                           : lead < 0xf5 ? 4 : 0;
+    if (length == 0 || length > bytes.size() || !bytes.first(length).isValidUtf8())
+        return 0;
+    const QList<uint> character = QString::fromUtf8(bytes.first(length)).toUcs4();
+    const QChar::Category category = QChar::category(char32_t(character.front()));
+    return category == QChar::Other_Control || category == QChar::Other_Format ? 0 : length;
+}
+
 } // namespace
 
-TextScanner::TextScanner(QByteArrayView text)
+TextScanner::TextScanner(QByteArrayView text, const char* endOfText)
     : begin(text.data())
     , next(text.data())
     , end(text.data() + text.size())
+    , endOfText(endOfText)
 {
 }
 
@@ -92,6 +110,27 @@ QByteArrayView TextScanner::restOfLine()
     return QByteArrayView(first, last - first);
 }
 
+bool TextScanner::nextIsLabel()
+{
+    const TextScanner before = *this;
+    const bool label = word().contains('=');
+    *this = before;
+    return label;
+}
+
+bool TextScanner::labelledLine(QByteArrayView& label, QByteArrayView& values)
+{
+    const QByteArrayView found = word();
+    const qsizetype equals = found.indexOf('=');
+    if (equals < 0)
+        return false;
+    label = found.first(equals + 1);
+    // A value written against the "=" belongs to the values too.
+    next = found.data() + equals + 1;
+    values = restOfLine();
+    return true;
+}
+
 bool TextScanner::readNumber(double& value)
 {
     const QByteArrayView token = word();
@@ -127,13 +166,30 @@ int TextScanner::perMille() const
     return end == begin ? 1000 : static_cast<int>((next - begin) * 1000 / (end - begin));
 }
 
+QString TextScanner::shown(QByteArrayView bytes)
+{
+    constexpr int longest = 24;
+    QString text;
+    int characters = 0;
+    qsizetype at = 0;
+    for (; at < bytes.size() && characters < longest; ++characters) {
+        const qsizetype length = printableLength(bytes.sliced(at));
+        if (length > 0) {
+            text += QString::fromUtf8(bytes.sliced(at, length));
+            at += length;
+        } else {
+            text += QString::asprintf("\\x%02X", uchar(bytes[at]));
+            ++at;
+        }
+    }
+    if (at < bytes.size())
+        text += QStringLiteral("...");
+    return text;
+}
+
 QString TextScanner::problem() const
 {
     if (failedWord.isEmpty())
-        return QStringLiteral("the file ends");
-    constexpr qsizetype shown = 24;
-    QString found = QString::fromUtf8(failedWord.first(std::min(failedWord.size(), shown)));
-    if (failedWord.size() > shown)
-        found += QStringLiteral("...");
-    return QStringLiteral("found \"%1\"").arg(found);
+        return QLatin1String(endOfText);
+    return QStringLiteral("found \"%1\"").arg(shown(failedWord));
 }

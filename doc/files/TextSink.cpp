@@ -166,9 +166,14 @@ char* TextSink::grow(std::size_t size)
 
 void TextSink::write(std::string_view bytes)
 {
-    if (!bytes.empty() && !failed)
-        failed = device->write(bytes.data(), static_cast<qint64>(bytes.size()))
-              != static_cast<qint64>(bytes.size());
+    // A write that stops short (the disk filled up) is tried again with the rest: the second
+    // one fails, and leaves the system's reason in the device's errorString().
+    while (!bytes.empty() && !failed) {
+        const qint64 written = device->write(bytes.data(), static_cast<qint64>(bytes.size()));
+        failed = written <= 0;
+        if (written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
 }
 
 void TextSink::flush()

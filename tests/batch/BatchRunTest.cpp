@@ -154,6 +154,10 @@ TEST_F(BatchRunTest, BadInputGivesOneLineAndWritesNothing)
          "--settings: Cannot open base.sim"},
         {"bad settings file", {"--part", plate, "--face", "2", "--settings", "bad.sim"},
          "--settings: Cannot read bad.sim, line 3"},
+        {"settings from a device", {"--part", plate, "--face", "2", "--settings", "/dev/zero"},
+         "--settings: Cannot open /dev/zero: it is a device, not a regular file"},
+        {"settings from a folder", {"--part", plate, "--face", "2", "--settings", "."},
+         "--settings: Cannot open .: it is a folder, not a file"},
     };
     QFile bad(file("bad.sim"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
@@ -183,18 +187,29 @@ TEST_F(BatchRunTest, SettingsComeFromASimulationFileAndTheRunIsSavedAsOne)
     EXPECT_TRUE(saved.contains(QStringLiteral("exact_angle_steps= 1")));
     EXPECT_EQ(saved.value(0), QStringLiteral("geom_file_name= ") + plate);
 
+    // An option of a newer program is named on the error stream and the run goes on.
+    QFile settings(file("first.sim"));
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    settings.write("rotary_table= 2\n");
+    settings.close();
     const MireloRun second = run({"--part", plate, "--face", "1", "--method", "0", "--settings",
                                   "first.sim", "--sim", "second.sim"});
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_EQ(second.err, QStringLiteral("mirelo: --settings: first.sim, line %1: the option "
+                                         "\"rotary_table=\" is not one this program knows; its "
+                                         "line was passed over.\n")
+                              .arg(saved.size() + 1));
     const QStringList again = lines(contentOf(file("second.sim")));
     EXPECT_TRUE(again.contains(QStringLiteral("length= 150")));
     EXPECT_TRUE(again.contains(QStringLiteral("method= 0")));
-    // Its points are this run's own, one joint row each.
+    // The settings file's exact angle steps hold without the flag.
+    EXPECT_TRUE(again.contains(QStringLiteral("exact_angle_steps= 1")));
+    // Its points are this run's own, one joint row each, and the option's line follows them.
     const qsizetype count = again.indexOf(QStringLiteral("cartesian_points_and_normals"));
     ASSERT_GE(count, 0);
     const int points = again.value(count + 1).toInt();
     EXPECT_GT(points, 0);
-    EXPECT_EQ(again.size(), count + 3 + 2 * points);
+    EXPECT_EQ(again.size(), count + 4 + 2 * points);
 }
 
 // The window asks before a run of over a million poses; a script has asked for it already.

@@ -1,6 +1,8 @@
 // The document's files as the user meets them: Save As then Open gives the same document, a
 // bad file changes nothing, the joint-coordinates file replaces what the animation plays.
+#include "DocumentRecord.h"
 #include "FileRecords.h"
+#include "MemoryBudget.h"
 #include "MireloDoc.h"
 #include "PoseCheckText.h"
 #include "SampleParts.h"
@@ -8,10 +10,14 @@
 #include "SimulationFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -117,11 +123,18 @@ TEST_F(DocumentFiles, ABadSimulationFileChangesNothingAndNamesTheLine)
     hugeCount.replace("cartesian_points_and_normals\n", "cartesian_points_and_normals\n2000000000\n");
     QByteArray zeroNormal = text;
     zeroNormal.replace("first_normal\n0\t0\t1", "first_normal\n0\t0\t0");
+    const auto replaced = [&text](const char* from, const char* to) {
+        return QByteArray(text).replace(from, to);
+    };
     const Case cases[] = {
         {"ends early", text.left(text.size() / 2), "line"},
         {"a word where a number stands", wordForNumber, "line 26"},
         {"an absurd count", hugeCount, "line"},
         {"a zero normal", zeroNormal, "line 21"},
+        {"a tool of no diameter", replaced("diameter= 19.05", "diameter= -5"), "line 15: diameter -5 is outside"},
+        {"limits the wrong way round", replaced("Xmin= -453.133", "Xmin= 400"), "line 3: Xmin (400) is above Xmax"},
+        {"more iterations than a number holds", replaced("max_iter= 10000", "max_iter= 4294967296"),
+         "line 30: max_iter 4294967296 is outside the range of the maximum number of iterations"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,6 +149,114 @@ TEST_F(DocumentFiles, ABadSimulationFileChangesNothingAndNamesTheLine)
         EXPECT_EQ(doc.frameCount, frames);
         EXPECT_TRUE(doc.computed);
     }
+}
+
+TEST_F(DocumentFiles, OnlyARegularFileThatFitsInTheMemoryIsRead)
+{
+    computePlate();
+    const QString sim = dir.filePath(QStringLiteral("job.sim"));
+    ASSERT_TRUE(doc.saveDocumentAs(sim));
+    const QString rows = dir.filePath(QStringLiteral("rows.txt"));
+    ASSERT_TRUE(write(rows, "2\n1 2 200 0 0\n4 5 210 10 20\n"));
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const SimulationRecord before = doc.currentRecord();
+    const int frames = doc.frameCount;
+
+    // Open, and Open a joint coordinates file.
+    const std::function<void(const QString&)> opens[] = {
+        [this](const QString& file) { EXPECT_FALSE(doc.openDocument(file)); },
+        [this](const QString& file) {
+            prompts.openFileNames = {file};
+            doc.slotOpenJointCoordinatesFile();
+        },
+    };
+    const struct
+    {
+        QString sim, rows;
+        double simMemory, rowsMemory;
+        QString says;
+    } cases[] = {
+        {dir.path(), dir.path(), 1e9, 1e9, QStringLiteral("it is a folder, not a file")},
+        {fifo, fifo, 1e9, 1e9, QStringLiteral("it is a pipe, not a regular file")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("/dev/zero"), 1e9, 1e9,
+         QStringLiteral("it is a device, not a regular file")},
+        {sim, rows, 20, 20, QStringLiteral("more than this computer can hold (20 bytes)")},
+        // The text fits, its rows counted as poses do not.
+        {sim, rows, double(QFileInfo(sim).size()) + 100, 100,
+         QStringLiteral("more rows than this computer can hold")},
+    };
+    for (std::size_t i = 0; i < std::size(opens); ++i) {
+        for (const auto& c : cases) {
+            const QString file = i == 0 ? c.sim : c.rows;
+            SCOPED_TRACE(file.toStdString());
+            prompts = ScriptedPrompts();
+            doc.fileReading.memoryBytes = i == 0 ? c.simMemory : c.rowsMemory;
+            opens[i](file);
+            ASSERT_EQ(warnings().size(), 1);
+            EXPECT_TRUE(warnings()[0].contains(file)) << warnings()[0].toStdString();
+            EXPECT_TRUE(warnings()[0].contains(c.says)) << warnings()[0].toStdString();
+            EXPECT_TRUE(doc.currentRecord() == before);
+            EXPECT_EQ(doc.frameCount, frames);
+            EXPECT_TRUE(doc.computed);
+        }
+    }
+}
+
+TEST_F(DocumentFiles, AReadOfMoreThanAFewSecondsIsAskedFirst)
+{
+    computePlate();
+    const QString sim = dir.filePath(QStringLiteral("job.sim"));
+    ASSERT_TRUE(doc.saveDocumentAs(sim));
+    const QString rows = dir.filePath(QStringLiteral("rows.txt"));
+    ASSERT_TRUE(write(rows, "2\n1 2 200 0 0\n4 5 210 10 20\n"));
+    doc.fileReading.askAboveBytes = 20;
+    const auto question = [](const QString& file) {
+        return QStringLiteral("Large file: %1 holds %2: reading it may take 1 s or more.\nGo on?")
+            .arg(file, shownSize(double(QFileInfo(file).size())));
+    };
+
+    // Cancel reads nothing.
+    const int frames = doc.frameCount;
+    prompts.confirmations = {false, false};
+    EXPECT_FALSE(doc.openDocument(sim));
+    prompts.openFileNames = {rows};
+    doc.slotOpenJointCoordinatesFile();
+    EXPECT_EQ(prompts.summary().join('\n').toStdString(),
+              QStringList({question(sim), "Open file: *", question(rows)}).join('\n').toStdString());
+    EXPECT_EQ(doc.frameCount, frames);
+
+    // Ok reads.
+    prompts = ScriptedPrompts();
+    prompts.confirmations = {true, true};
+    EXPECT_TRUE(doc.openDocument(sim));
+    prompts.openFileNames = {rows};
+    doc.slotOpenJointCoordinatesFile();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
+    EXPECT_EQ(doc.frameCount, 2);
+}
+
+TEST_F(DocumentFiles, AnOptionOfANewerProgramIsNamedAndTheFileOpens)
+{
+    computePlate();
+    doc.path.exactAngleSteps = true;
+    const QString name = dir.filePath(QStringLiteral("newer.sim"));
+    ASSERT_TRUE(doc.saveDocumentAs(name));
+    QByteArray text = contentOf(name);
+    const int lines = int(text.count('\n'));
+    ASSERT_TRUE(text.endsWith("exact_angle_steps= 1\n"));
+    // An option of a newer program before the one this program knows.
+    text.insert(text.size() - qsizetype(sizeof "exact_angle_steps= 1\n" - 1), "rotary_table= 2 0.5\n");
+    ASSERT_TRUE(write(name, text));
+
+    doc.path.exactAngleSteps = false;
+    ASSERT_TRUE(doc.openDocument(name));
+    EXPECT_EQ(warnings(), QStringList{QStringLiteral("%1, line %2: the option \"rotary_table=\" is not "
+                                                     "one this program knows; its line was passed over.")
+                                          .arg(name)
+                                          .arg(lines)});
+    EXPECT_TRUE(doc.path.exactAngleSteps);
+    EXPECT_TRUE(doc.computed);
 }
 
 TEST_F(DocumentFiles, AFailedSaveSaysSoAndKeepsTheChangesUnsaved)
@@ -173,9 +294,22 @@ TEST_F(DocumentFiles, AJointFileReplacesTheRowsTheAnimationPlays)
     EXPECT_EQ(doc.currentFrame, 2);
     EXPECT_EQ(doc.path.jointCoordinates->size(), 3u);
 
-    // Saved now, the three rows of their own count are not the points' table: the file keeps
-    // the points and opens as not computed.
+    // Saved now, the three rows of their own count are not the points' table: the file would
+    // keep the points only, which the user is asked about first. Cancel saves nothing.
     const QString sim = dir.filePath(QStringLiteral("three.sim"));
+    prompts = ScriptedPrompts();
+    prompts.confirmations = {false};
+    EXPECT_FALSE(doc.saveDocumentAs(sim));
+    ASSERT_EQ(prompts.summary(),
+              QStringList{QStringLiteral("Save: %1 will not hold the 3 joint rows the animation "
+                                         "plays: a simulation file keeps one joint row per point "
+                                         "of the path, which has %2.\nSave without them?")
+                              .arg(sim)
+                              .arg(points)});
+    EXPECT_FALSE(QFile::exists(sim));
+    EXPECT_TRUE(doc.hasUnsavedChanges());
+    // Ok saves the points, and the file opens as not computed.
+    prompts.confirmations = {true};
     ASSERT_TRUE(doc.saveDocumentAs(sim));
     ScriptedPrompts otherPrompts;
     MireloDoc other;
@@ -208,4 +342,45 @@ TEST_F(DocumentFiles, ResultFilesNeedSomethingToWrite)
     EXPECT_TRUE(lines[1].endsWith('\t'));
     // Sampling again discarded the rows: nothing computed until the next compute.
     EXPECT_FALSE(doc.computed);
+}
+
+TEST_F(DocumentFiles, PointsThatCannotBeSavedChangeNothing)
+{
+    computePlate();
+    const std::vector<JointValues> rows = jointValuesOf(*doc.path.jointCoordinates);
+    const std::size_t poses = doc.path.points.size();
+    const int findings = int(doc.check.findings.size());
+    const int checkedRows = doc.check.rows;
+    const QString old = dir.filePath(QStringLiteral("old.txt"));
+    ASSERT_TRUE(write(old, "old points\n"));
+    const struct
+    {
+        const char* name;
+        QString file;
+        rlim_t largestFile;
+    } cases[] = {
+        {"a missing folder", dir.filePath(QStringLiteral("missing/points.txt")), RLIM_INFINITY},
+        // The disk fills up once the path is sampled again and the rows are being written.
+        {"a full disk", old, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts = ScriptedPrompts();
+        prompts.saveFileNames = {c.file};
+        {
+            const filerecords::FileSizeLimit limit(c.largestFile);
+            doc.slotSaveCartesianPointsFile();
+        }
+        ASSERT_EQ(warnings().size(), 1);
+        EXPECT_TRUE(warnings()[0].startsWith(QStringLiteral("Cannot save %1: ").arg(c.file)))
+            << warnings()[0].toStdString();
+        EXPECT_TRUE(doc.computed);
+        EXPECT_EQ(doc.path.points.size(), poses);
+        EXPECT_EQ(jointValuesOf(*doc.path.jointCoordinates), rows);
+        EXPECT_EQ(doc.check.rows, checkedRows);
+        EXPECT_EQ(int(doc.check.findings.size()), findings);
+        EXPECT_EQ(contentOf(old), "old points\n");
+    }
+    doc.slotAnimLast();
+    EXPECT_EQ(warnings().size(), 1) << "the rows still play";
 }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/resource.h>
+
 // Records and texts the file tests share.
 namespace filerecords {
 
@@ -28,5 +30,20 @@ void expectSameDirections(std::vector<Triple>& read, const std::vector<Triple>& 
 
 // The text a record is written as.
 QByteArray simulationText(const SimulationRecord& record);
+
+// Lowers the largest file this process may write while it lives, as a full disk would stop a
+// write (the write fails with EFBIG instead of raising SIGXFSZ).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
 
 } // namespace filerecords

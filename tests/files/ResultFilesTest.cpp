@@ -118,6 +118,36 @@ TEST(JointCoordinatesFile, RefusesAShortOrBadFileNamingTheLine)
     }
 }
 
+// The word a problem quotes comes from the file: whatever its bytes, the message holds no NUL
+// (which would cut it), no control or direction character, only valid UTF-8, and a few dozen
+// characters at most.
+TEST(JointCoordinatesFile, AProblemQuotesTheFilesBytesSafely)
+{
+    const QByteArray utf16 = QByteArray("\xff\xfe", 2) + QByteArray("3\0\n\0""1\0 \0", 8);
+    const struct
+    {
+        QByteArray text;
+        const char* found;
+    } cases[] = {
+        {utf16, "\\xFF\\xFE3\\x00"},
+        {"1\n1 2 3 4 x\x01y", "x\\x01y"},
+        {"1\n1 2 3 4 5\xc3", "5\\xC3"},
+        {"1\n1 2 3 4 \xe2\x80\xae" "5", "\\xE2\\x80\\xAE5"},
+        {"1\n1 2 3 4 \xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},
+        {"1\n1 2 3 4 " + QByteArray(40, 'e'), "eeeeeeeeeeeeeeeeeeeeeeee..."},
+        {"1\n1 2 3 4 " + QByteArray(40, '\0'),
+         "\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00"
+         "\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00..."},
+    };
+    for (const auto& c : cases) {
+        const QString problem = readJointCoordinatesText(c.text).problem;
+        EXPECT_TRUE(problem.endsWith(QStringLiteral("found \"%1\".").arg(QString::fromUtf8(c.found))))
+            << problem.toStdString();
+        EXPECT_FALSE(problem.contains(QChar(0)));
+        EXPECT_TRUE(problem.toUtf8().isValidUtf8());
+    }
+}
+
 TEST(CartesianPointsFile, WritesPointAndAxisWithATabAfterEachNumber)
 {
     const PathRecord path = computedRecord().path;

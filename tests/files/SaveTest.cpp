@@ -10,9 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <cerrno>
+#include <cstring>
 #include <limits>
-#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace filerecords;
 
@@ -33,29 +34,6 @@ SimulationRecord bigRecord(int n)
     record.path.jointRows.emplace(n, JointValues{1.0, 2.0, 3.0, 4.0, 5.0});
     return record;
 }
-
-// Lowers the largest file this process may write, as a full disk would stop the write.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit saved{};
-    void (*previousHandler)(int) = nullptr;
-};
 
 // Counts the progress calls and asks to stop after the first.
 class CountingProgress : public ComputeProgress
@@ -89,15 +67,23 @@ TEST(Save, AFailedSaveKeepsTheOldFileAndSaysWhy)
     ASSERT_FALSE(saveSimulationFile(name, computedRecord()).has_value());
     const QByteArray old = contentOf(name);
 
+    // The disk fills up halfway through the new file: in the last block written, or in one of
+    // many; the message gives the system's reason.
+    const struct
     {
-        // The disk fills up halfway through the new file.
-        const FileSizeLimit limit(old.size() + 1000);
-        const SaveProblem problem = saveSimulationFile(name, bigRecord(100000));
+        SimulationRecord record;
+        rlim_t largestFile;
+    } full[] = {{computedRecord(), 100}, {bigRecord(100000), rlim_t(old.size()) + 1000}};
+    for (const auto& c : full) {
+        SaveProblem problem;
+        {
+            const FileSizeLimit limit(c.largestFile);
+            problem = saveSimulationFile(name, c.record);
+        }
         ASSERT_TRUE(problem.has_value());
-        EXPECT_TRUE(problem->startsWith(QStringLiteral("Cannot save %1: ").arg(name)))
-            << problem->toStdString();
+        EXPECT_EQ(*problem, QStringLiteral("Cannot save %1: %2").arg(name, QString::fromLocal8Bit(std::strerror(EFBIG))));
+        EXPECT_EQ(contentOf(name), old);
     }
-    EXPECT_EQ(contentOf(name), old);
 
     // A value that could not be read back: nothing is written.
     SimulationRecord record = computedRecord();
@@ -111,6 +97,29 @@ TEST(Save, AFailedSaveKeepsTheOldFileAndSaysWhy)
 
     EXPECT_TRUE(saveSimulationFile(dir.filePath(QStringLiteral("missing/job.sim")), computedRecord()));
     EXPECT_TRUE(saveCartesianPointsFile(QString(), {}, {}).has_value());
+}
+
+TEST(Save, AFullDeviceSaysSoInTheSystemsWords)
+{
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        GTEST_SKIP() << "no /dev/full here";
+    const SaveProblem problem = writeJointCoordinates(*computedRecord().path.jointRows, full);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(*problem, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+}
+
+TEST(Save, AReplacedFileKeepsItsPermissionsButNotSetUserOrGroupId)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("job.sim"));
+    ASSERT_FALSE(saveSimulationFile(name, startupRecord(QString())).has_value());
+    const QByteArray path = QFile::encodeName(name);
+    ASSERT_EQ(chmod(path.constData(), 06754), 0);
+    ASSERT_FALSE(saveSimulationFile(name, computedRecord()).has_value());
+    struct stat status{};
+    ASSERT_EQ(stat(path.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0754u);
 }
 
 TEST(Save, AFolderThatCannotBeWrittenKeepsTheOldFile)

@@ -2,6 +2,7 @@
 #include "FileRecords.h"
 #include "SimulationFile.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -151,10 +152,29 @@ TEST(SimulationFile, PartFileNamesKeepBlanksAndLettersOfAnyScript)
         EXPECT_EQ(read.partFileName, c.name) << c.line1.constData();
         EXPECT_EQ(read.path.points.size(), 3u);
     }
+}
+
+TEST(SimulationFile, PartFileNamesAreWrittenInLatin1WhenTheyFitAndReadBack)
+{
+    const struct
+    {
+        QString name;
+        QByteArray line1;
+    } cases[] = {
+        {QString(), "geom_file_name= "},
+        {QStringLiteral("/data/plate.brep"), "geom_file_name= /data/plate.brep"},
+        {QStringLiteral("/data/my pi\u00e8ce.brep"), "geom_file_name= /data/my pi\xe8" "ce.brep"},
+        // Not in Latin-1: UTF-8.
+        {QStringLiteral("/data/pi\u00e8ce \u03b1.brep"), "geom_file_name= /data/pi\xc3\xa8" "ce \xce\xb1.brep"},
+        // In Latin-1, but its Latin-1 bytes would read back as "\u00e9": UTF-8.
+        {QStringLiteral("/data/\u00c3\u00a9.brep"), "geom_file_name= /data/\xc3\x83\xc2\xa9.brep"},
+    };
     SimulationRecord record = computedRecord();
-    for (const QString& name : {QStringLiteral("/data/my pi\u00e8ce \u03b1.brep"), QString()}) {
-        record.partFileName = name;
-        EXPECT_EQ(readBack(simulationText(record)).partFileName, name);
+    for (const auto& c : cases) {
+        record.partFileName = c.name;
+        const QByteArray text = simulationText(record);
+        EXPECT_EQ(text.first(text.indexOf('\n')), c.line1);
+        EXPECT_EQ(readBack(text).partFileName, c.name);
     }
 }
 
@@ -211,6 +231,27 @@ TEST(SimulationFile, RefusesABadFileNamingTheLine)
         {replaced("criteria= 1", "criteria= -1"), 29, "no criteria"},
         {replaced("max_iter= 10000", "max_iter= -1"), 30, "from 0 up"},
         {replaced("discretisation= 50", "discretisation= 50.5"), 26, "found \"50.5\""},
+        // Values the dialogs and the flags would refuse.
+        {replaced("diameter= 19.05", "diameter= -5"), 15,
+         "diameter -5 is outside the range of the tool diameter, 0.1 to 100 mm"},
+        {replaced("diameter= 19.05", "diameter= 1e308"), 15, "diameter 1e+308 is outside"},
+        {replaced("length= 161.366", "length= 0.5"), 16, "length 0.5 is outside the range of the tool length, 1 to 500 mm"},
+        {replaced("discretisation= 50", "discretisation= -1"), 26,
+         "discretisation -1 is outside the range of the discretisation, 1 to 10000000"},
+        {replaced("discretisation= 50", "discretisation= 0"), 26, "discretisation 0 is outside"},
+        {replaced("precision= 0.0001", "precision= -0.0001"), 27, "precision -0.0001 is outside the range of the precision, 0 to 10"},
+        {replaced("max_iter= 10000", "max_iter= 4294967296"), 30,
+         "max_iter 4294967296 is outside the range of the maximum number of iterations, 1 to 1000000000"},
+        {replaced("max_iter= 10000", "max_iter= 0"), 30, "max_iter 0 is outside"},
+        {replaced("Xmin= -453.133", "Xmin= 400"), 3, "Xmin (400) is above Xmax (307.718)"},
+        {replaced("Zmax= 513.969", "Zmax= 20000"), 5,
+         "Zmax 20000 is outside the range of the limit of X, Y and Z, -10000 to 10000 mm"},
+        {replaced("Cmin= -100000", "Cmin= -100001"), 7,
+         "Cmin -100001 is outside the range of the limit of A and C, -100000 to 100000 deg"},
+        {replaced("last_point\n0\t0\t200", "last_point\n0\t1e+06\t200"), 23,
+         "last_point 1e+06 is outside the range of the coordinate of a point"},
+        {replaced("first_normal\n0\t0.6\t0.8", "first_normal\n0\t0.6\t2e6"), 21,
+         "first_normal 2e+06 is outside the range of the component of an orientation"},
     };
     for (const auto& c : cases) {
         const ReadResult<SimulationRecord> result = readSimulationText(c.text);
@@ -222,7 +263,7 @@ TEST(SimulationFile, RefusesABadFileNamingTheLine)
     }
 }
 
-TEST(SimulationFile, ExactAngleStepsAreWrittenOnlyWhenOnAndOlderFilesReadOff)
+TEST(SimulationFile, OptionsAreWrittenAfterTheJointRowsOnlyWhenOn)
 {
     SimulationRecord record = computedRecord();
     const QByteArray off = simulationText(record);
@@ -231,14 +272,105 @@ TEST(SimulationFile, ExactAngleStepsAreWrittenOnlyWhenOnAndOlderFilesReadOff)
 
     record.path.exactAngleSteps = true;
     const QByteArray on = simulationText(record);
-    const QList<QByteArray> lines = linesOf(on);
-    const qsizetype after = lines.indexOf(QByteArray("max_nb_iter= 4294967296"));
-    ASSERT_GE(after, 0);
-    EXPECT_EQ(lines[after + 1], QByteArray("exact_angle_steps= 1"));
-    // Apart from that line the file is the one written with the option off.
-    QList<QByteArray> without = lines;
-    without.removeAt(after + 1);
-    EXPECT_EQ(without, linesOf(off));
-    expectSameRecord(readBack(on), roundedRecord(record));
-    EXPECT_TRUE(readBack(on).path.exactAngleSteps);
+    // The file with the option off, then the option's line: a reader that takes the count
+    // after the path settings and stops after the rows reads the same file.
+    EXPECT_EQ(on, off + "exact_angle_steps= 1\n");
+    const ReadResult<SimulationRecord> read = readSimulationText(on);
+    ASSERT_TRUE(read) << read.problem.toStdString();
+    EXPECT_TRUE(read.warnings.isEmpty());
+    expectSameRecord(*read.value, roundedRecord(record));
+
+    // Points with no joint rows (nothing computed): the option's label is not taken for a row.
+    record.path.jointRows.reset();
+    const SimulationRecord notComputed = readBack(simulationText(record));
+    EXPECT_EQ(notComputed.path.points.size(), 3u);
+    EXPECT_FALSE(notComputed.path.jointRows.has_value());
+    EXPECT_TRUE(notComputed.path.exactAngleSteps);
+}
+
+TEST(SimulationFile, OptionsAreReadByTheirLabelInAnyOrderAndUnknownOnesPassedOver)
+{
+    const QByteArray rows = simulationText(computedRecord());
+    QByteArray oldLayout = rows;
+    oldLayout.replace("max_nb_iter= 4294967296\n", "max_nb_iter= 4294967296\nexact_angle_steps= 1\n");
+    const struct
+    {
+        QByteArray text;
+        bool exactAngleSteps;
+        QStringList warnings;
+    } cases[] = {
+        // The place where earlier copies of the program wrote it.
+        {oldLayout, true, {}},
+        {rows + "exact_angle_steps= 0\n", false, {}},
+        {rows + "exact_angle_steps=1", true, {}},
+        {rows + "part_placement= 1 2 3 90\r\n  exact_angle_steps= 1\npath_edges= 3\n", true,
+         {"Line 42: the option \"part_placement=\" is not one this program knows; its line was "
+          "passed over.",
+          "Line 44: the option \"path_edges=\" is not one this program knows; its line was passed "
+          "over."}},
+        {rows + "rotary= exact_angle_steps= 1\n", false,
+         {"Line 42: the option \"rotary=\" is not one this program knows; its line was passed "
+          "over."}},
+    };
+    for (const auto& c : cases) {
+        const ReadResult<SimulationRecord> read = readSimulationText(c.text);
+        ASSERT_TRUE(read) << read.problem.toStdString();
+        EXPECT_EQ(read.value->path.exactAngleSteps, c.exactAngleSteps) << c.text.constData();
+        EXPECT_EQ(read.warnings, c.warnings);
+        EXPECT_EQ(read.value->path.jointRows->size(), 3u);
+    }
+}
+
+TEST(SimulationFile, RefusesABadOptionLineNamingIt)
+{
+    const QByteArray rows = simulationText(computedRecord());
+    QByteArray rowMissing = rows;
+    rowMissing.chop(rowMissing.size() - rowMissing.lastIndexOf("0.5\t"));
+    const struct
+    {
+        QByteArray text;
+        const char* problem;
+    } cases[] = {
+        {rows + "exact_angle_steps= 2\n", "Line 42: expected 0 or 1 (exact_angle_steps=), found \"2\"."},
+        {rows + "exact_angle_steps=\n1\n", "Line 42: expected 0 or 1 (exact_angle_steps=), the line ends."},
+        {rows + "exact_angle_steps= 1 1\n",
+         "Line 42: expected the end of the line (exact_angle_steps=), found \"1\"."},
+        {rows + "exact_angle_steps= 1\nexact_angle_steps= 1\n",
+         "Line 43: the option \"exact_angle_steps=\" is given twice."},
+        {rows + "0 0 0 0 0\n",
+         "Line 42: expected an option (a label ending in \"=\"), found \"0\"."},
+        {rowMissing + "exact_angle_steps= 1\n",
+         "Line 41: expected a number (joint row 3), found \"exact_angle_steps=\"."},
+    };
+    for (const auto& c : cases) {
+        const ReadResult<SimulationRecord> read = readSimulationText(c.text);
+        EXPECT_FALSE(read);
+        EXPECT_EQ(read.problem.toStdString(), c.problem);
+    }
+}
+
+TEST(SimulationFile, TheTraceOfTheBlockShowsTheFirstRowsOfEachTable)
+{
+    SimulationRecord record = computedRecord();
+    record.path.exactAngleSteps = true;
+    record.path.points.assign(250, {1.5, -2.25, 3.125});
+    record.path.normals.assign(250, {0.0, 0.6, 0.8});
+    record.path.jointRows.emplace(250, JointValues{1.0, 2.0, 3.0, 4.0, 5.0});
+    const QList<QByteArray> whole = linesOf(simulationText(record));
+    const auto traced = [&record](std::size_t rowsShown) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_FALSE(writePathBlock(record, buffer, rowsShown).has_value());
+        return linesOf(buffer.data());
+    };
+
+    // Line 2 on, the first 100 rows of each table and the count of the others.
+    const QList<QByteArray> trace = traced(100);
+    QList<QByteArray> expected = whole.mid(1, 33 + 100);
+    expected << "... 150 more rows" << "joint_coordinates";
+    expected += whole.mid(34 + 250 + 1, 100);
+    expected << "... 150 more rows" << "exact_angle_steps= 1";
+    EXPECT_EQ(trace, expected);
+    // Short tables are copied whole.
+    EXPECT_EQ(traced(250), whole.mid(1));
 }

@@ -3,6 +3,7 @@
 #include "CriteriaSolver.h"
 #include "ResolvedRateSolver.h"
 #include "SamplePaths.h"
+#include "TestShapes.h"
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <gp_Cone.hxx>
@@ -183,7 +184,7 @@ TEST(ExactAngleSteps, Method2KeepsTheTipOnThePathAndConverges)
                     poseErrors(sample.machine, replay.q, sample.path.points[i], sample.path.normals[i]).positionMm);
             }
             EXPECT_LT(worstTip, 1e-3) << name << " criteria " << criteria;
-            EXPECT_GE(converged, 0.95 * n) << name << " criteria " << criteria;
+            EXPECT_EQ(converged, n) << name << " criteria " << criteria;
             EXPECT_LT(most, sample.path.maxIter / 100) << name << " criteria " << criteria;
         }
 }
@@ -266,3 +267,51 @@ TEST_P(ExactAngleStepsCriterion, Method2EndsWithACriterionNoWorseThanAsWritten)
 
 INSTANTIATE_TEST_SUITE_P(CurvedFaces, ExactAngleStepsCriterion,
                          ::testing::ValuesIn(curvedFaceComparisons()), comparisonName);
+
+// A turned part's end face, square to the C axis, and a flat helical ramp like a thread's
+// flank once made method 2 swing a pose between two turns, each lowering the criterion only by
+// taking the tip off the path, until the iteration limit: 0.67 mm off at A = 7.2 degrees. Every
+// pose must now converge, with its tip on its point and the criterion at a minimum along the
+// path: no small turn of C or A, the tip kept on the point, lowers it.
+TEST(ExactAngleSteps, Method2ConvergesOnEveryPoseOfTurnedAndHelicalFaces)
+{
+    std::vector<std::pair<std::string, TopoDS_Face>> faces;
+    int index = 0;
+    for (const TopoDS_Face& face : testshapes::turnedPartFaces())
+        faces.emplace_back("turned part face " + std::to_string(index++), face);
+    faces.emplace_back("helical ramp", testshapes::helicalRamp(30.0, 10.0, 3.0, 1.0));
+    const double turnDeg = 0.01;
+    for (int criteria : {0, 1})
+        for (const auto& [name, face] : faces) {
+            SCOPED_TRACE(name + " criteria " + std::to_string(criteria));
+            FacePath sample(face);
+            sample.path.criteria = *criteriaKindFromInt(criteria);
+            ASSERT_TRUE(sample.solve(2, true));
+            const KorlanPath& path = sample.path;
+            EXPECT_EQ(path.posesAtIterationLimit, 0u);
+            EXPECT_LT(path.maxNbIter, 50u);
+            CriteriaReplay replay(sample, true);
+            double worstTip = 0, worstDrop = 0;
+            for (std::size_t i = 0; i < path.points.size(); ++i) {
+                const JointRow& row = (*path.jointCoordinates)[i];
+                math_Vector q(1, 5);
+                q(1) = row.cDeg;
+                q(2) = row.aDeg;
+                q(3) = row.x;
+                q(4) = row.y;
+                q(5) = row.z;
+                worstTip = std::max(worstTip,
+                                    poseErrors(sample.machine, q, path.points[i], path.normals[i]).positionMm);
+                const double reached = replay.solver.criterion(q, path.normals[i]);
+                for (int joint : {1, 2})
+                    for (double turn : {-turnDeg, turnDeg}) {
+                        math_Vector turned = q;
+                        turned(joint) += turn;
+                        const double there = replay.solver.criterionOnPath(turned, path.points[i], path.normals[i]);
+                        worstDrop = std::max(worstDrop, reached - there);
+                    }
+            }
+            EXPECT_LT(worstTip, 1e-9);
+            EXPECT_LE(worstDrop, 1e-12);
+        }
+}

@@ -1,8 +1,12 @@
 // The check's forward kinematics against the solvers' own residuals on a sample part: the poses
 // it calls not reached are exactly those whose row the machine's kinematics put off the pose.
+// The travel test of the check and of the export on the rows of a vertical face; the zone near
+// A = 0 on the rows of flat faces.
+#include "GCode.h"
 #include "PathFixtures.h"
 #include "PoseCheck.h"
 #include "PoseCheckText.h"
+#include "SamplePaths.h"
 
 #include <BRepTools.hxx>
 #include <TopExp_Explorer.hxx>
@@ -11,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <optional>
 
@@ -93,5 +98,107 @@ TEST(PoseCheckSolver, AgreesWithTheSolversResidualsOnTheSampleCap)
             // The check takes the angle from a cosine, whose rounding near 0 is about 1e-6 degrees.
             expectAgreement(notReached(check, Measure::ToolAxis), solver.axisDeg, tolerance, 1e-5);
         }
+    }
+}
+
+// The last approach pose onto a vertical face (its normal 28 degrees from X) has an axis whose
+// z is a rounding below 0, hence A = 90.00000000000001 on a travel up to 90: the check and the
+// export take it as on the bound. Past a bound by more than rounding, a joint stays outside,
+// for the check, the export and the frame's status alike.
+TEST(PoseCheckSolver, RoundingPastABoundIsWithinTheTravel)
+{
+    const double turn = kinematics::degToRad(28.0);
+    const gp_Dir normal(std::cos(turn), std::sin(turn), 0.0);
+    PlanePath fixture(normal);
+    const gp_XYZ along = normal.XYZ() ^ gp_XYZ(0.0, 0.0, 1.0), height(0.0, 0.0, 5.0);
+    fixture.setEdges({BRepBuilderAPI_MakeEdge(gp_Pnt(height - 10.0 * along), gp_Pnt(height + 10.0 * along))});
+    fixture.path.discretisation = 5;
+    fixture.path.method = SolverMethod::InverseKinematics;
+    fixture.path.discretise();
+    ASSERT_TRUE(fixture.path.compute());
+    const std::vector<JointRow>& rows = *fixture.path.jointCoordinates;
+    CheckedMachine machine = checkedMachine(fixture.machine);
+    ASSERT_EQ(machine.limits.upper[3], 90.0);
+    const double highestA = std::max_element(rows.begin(), rows.end(), [](const JointRow& a, const JointRow& b) {
+                                return a.aDeg < b.aDeg;
+                            })->aDeg;
+    ASSERT_GT(highestA, 90.0) << "the rounding this test is about";
+
+    const PoseCheck check = checkPath(fixture.machine, fixture.path, {}, PoseCheckSettings());
+    EXPECT_TRUE(check.runnable()) << checkSummary(check).toStdString();
+    EXPECT_EQ(gcodeRefusal(rows, machine.limits, GCodeMotion{}, false).value_or(QString()).toStdString(), "");
+
+    machine.limits.lower[4] = 0.0; // a bound at 0 allows the rounding of 1
+    const struct
+    {
+        int joint;
+        double value;
+        bool inside;
+    } cases[] = {
+        {3, std::nextafter(90.0, 100.0), true},
+        {3, 90.0 + 1e-12, false},
+        {0, std::nextafter(machine.limits.lower[0], -1000.0), true},
+        {0, machine.limits.lower[0] - 1e-11, false},
+        {4, -1e-16, true},
+        {4, -1e-14, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "joint " << c.joint << " at " << c.value);
+        std::vector<JointRow> table(3, rows.back());
+        table[1].aDeg = 45.0;
+        table[1].cDeg = 10.0;
+        double* values[] = {&table[1].x, &table[1].y, &table[1].z, &table[1].aDeg, &table[1].cDeg};
+        *values[c.joint] = c.value;
+        EXPECT_EQ(withinTravel(table[1], machine.limits), c.inside);
+        const PoseCheck rowsAlone = checkPoses(machine, {}, {}, table, SolverMethod::InverseKinematics, {},
+                                               PoseCheckSettings());
+        const bool outside = std::any_of(rowsAlone.findings.begin(), rowsAlone.findings.end(),
+                                         [](const PoseFinding& f) { return f.kind == FindingKind::OutsideTravel; });
+        EXPECT_EQ(outside, !c.inside);
+        EXPECT_EQ(gcodeRefusal(table, machine.limits, GCodeMotion{}, false).has_value(), !c.inside);
+    }
+}
+
+// A three-axis job, the plate's top face by methods 0 and 1, keeps every row within the zone
+// near A = 0 and C still: nothing to note, where each of its 502 poses once was. Method 2 as
+// written turns C round the cylinder cap's top face with A in the zone: noted there.
+TEST(PoseCheckSolver, TheZoneNearAZeroIsNotedWhereTheSolverTurnsC)
+{
+    const struct
+    {
+        const char* part;
+        std::size_t face;
+        int method;
+        bool exactAngleSteps;
+        bool noted;
+    } cases[] = {
+        {"plate.brep", 1, 0, false, false},
+        {"plate.brep", 1, 1, false, false},
+        {"plate.brep", 1, 1, true, false},
+        {"cylinder-cap.brep", 4, 2, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.part << " face " << c.face << " method " << c.method
+                                        << (c.exactAngleSteps ? " exact" : ""));
+        FacePath sample(samplePartFaces(c.part).at(c.face));
+        ASSERT_TRUE(sample.solve(c.method, c.exactAngleSteps));
+        const std::vector<JointRow>& rows = *sample.path.jointCoordinates;
+        const auto inZone = [](const JointRow& row) { return std::abs(row.aDeg) < 1.0; };
+        const int zoneRows = int(std::count_if(rows.begin(), rows.end(), inZone));
+        const PoseCheck check = checkPath(sample.machine, sample.path, sample.path.stoppedAtIterationLimit,
+                                          PoseCheckSettings());
+        const auto note = std::find_if(check.findings.begin(), check.findings.end(), [](const PoseFinding& f) {
+            return f.kind == FindingKind::NearVertical;
+        });
+        const bool noted = note != check.findings.end();
+        if (!c.noted) {
+            EXPECT_EQ(zoneRows, int(rows.size())) << "a job wholly in the zone";
+            EXPECT_FALSE(noted) << (noted ? findingRange(*note).toStdString() : "");
+            continue;
+        }
+        ASSERT_TRUE(noted);
+        EXPECT_GT(note->count, zoneRows / 2);
+        EXPECT_LE(note->count, zoneRows);
+        EXPECT_TRUE(inZone(rows[std::size_t(note->first)]) && inZone(rows[std::size_t(note->last)]));
     }
 }

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -244,25 +246,49 @@ TEST_F(PoseCheckTest, JumpsAreStepsFarAboveTheMedianStep)
     EXPECT_EQ(find(milder, FindingKind::Jump, Measure::Linear)->count, 1);
 }
 
-// Where the tool runs along C (A at 0 or 180 degrees) C is undefined: a note, not a fault.
-TEST_F(PoseCheckTest, TheZoneNearAZeroIsANote)
+// Where the tool runs along C (A at 0 or 180 degrees) C is undefined: rows there are noted
+// where C turns from one to the next, never where C stays put (a three-axis job) or turns only
+// on the way into or out of the zone. A note, not a fault.
+TEST_F(PoseCheckTest, TheZoneNearAZeroIsNotedWhereCTurnsWithinIt)
 {
-    std::vector<JointRow> rows(6, inside());
-    rows[1].aDeg = 0.0;
-    rows[2].aDeg = 0.999;
-    rows[3].aDeg = 1.001;
-    rows[4].aDeg = -0.5;
-    posesFrom(rows);
+    // Rows 1, 2, 3, 5 and 6 lie within 1 degree of the vertical; row 4 just outside.
+    const double aDeg[] = {30.0, 0.0, 0.5, 0.999, 1.001, -0.5, 0.2, 30.0};
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<int, double>> cDeg; // rows whose C differs from 45 degrees
+        int count;                                // 0: no note
+        int first, last, worstPose;
+    } cases[] = {
+        {"C stays put", {}, 0, 0, 0, 0},
+        {"C drifts by rounding", {{2, 45.0 + 1e-12}, {3, 45.0 + 2e-12}, {6, 45.0 - 1e-12}}, 0, 0, 0, 0},
+        {"C turns on entering and leaving", {{0, 10.0}, {4, 60.0}, {7, 80.0}}, 0, 0, 0, 0},
+        {"C turns within the zone", {{2, 50.0}}, 3, 1, 3, 1},
+        {"C turns past the row outside", {{4, 60.0}, {6, 90.0}}, 2, 5, 6, 6},
+        {"C turns in both stretches", {{3, 46.0}, {6, 44.0}}, 4, 2, 6, 6},
+    };
     settings.minimumRotaryJumpDeg = 90.0;
-    const PoseCheck result = check(rows);
-    const auto near = find(result, FindingKind::NearVertical);
-    ASSERT_TRUE(near);
-    EXPECT_EQ(near->count, 3);
-    EXPECT_EQ(near->first, 1);
-    EXPECT_EQ(near->last, 4);
-    EXPECT_EQ(near->worstPose, 1);
-    EXPECT_TRUE(result.runnable());
-    EXPECT_EQ(checkSummary(result), QStringLiteral("6 poses: the machine can run every pose"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<JointRow> rows(8, inside());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i].aDeg = aDeg[i];
+        for (const auto& [row, cDeg] : c.cDeg)
+            rows[std::size_t(row)].cDeg = cDeg;
+        posesFrom(rows);
+        const PoseCheck result = check(rows);
+        const auto near = find(result, FindingKind::NearVertical);
+        ASSERT_EQ(near.has_value(), c.count > 0);
+        EXPECT_TRUE(result.runnable());
+        EXPECT_EQ(checkSummary(result), QStringLiteral("8 poses: the machine can run every pose"));
+        if (!near)
+            continue;
+        EXPECT_EQ(near->count, c.count);
+        EXPECT_EQ(near->first, c.first);
+        EXPECT_EQ(near->last, c.last);
+        EXPECT_EQ(near->worstPose, c.worstPose);
+        EXPECT_EQ(near->worst, aDeg[c.worstPose]);
+    }
 }
 
 // A row that puts the tip or the axis off its pose by more than the tolerance is not reached;

@@ -4,15 +4,23 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepFill.hxx>
+#include <BRepLib.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_Circ.hxx>
 
 #include <cmath>
+#include <utility>
 
 namespace testshapes {
 
@@ -49,6 +57,40 @@ TopoDS_Face polygonFace(int sides)
     }
     polygon.Close();
     return BRepBuilderAPI_MakeFace(polygon.Wire(), true).Face();
+}
+
+std::vector<TopoDS_Face> turnedPartFaces()
+{
+    BRepBuilderAPI_MakePolygon profile;
+    for (const auto& [r, z] : {std::pair{0., 0.}, {40., 0.}, {40., 10.}, {30., 20.}, {30., 40.},
+                               {20., 45.}, {0., 45.}})
+        profile.Add(gp_Pnt(r, 0., z));
+    BRepPrimAPI_MakeRevol turned(profile.Wire(), gp_Ax1(gp_Pnt(), gp_Dir(0., 0., 1.)));
+    std::vector<TopoDS_Face> faces;
+    for (TopExp_Explorer it(turned.Shape(), TopAbs_FACE); it.More(); it.Next())
+        faces.push_back(TopoDS::Face(it.Current()));
+    return faces;
+}
+
+namespace {
+
+// A helix about Z of the given radius, rising `pitch` per turn from the XY plane.
+TopoDS_Edge helix(double radius, double pitch, double turns)
+{
+    const Handle(Geom_CylindricalSurface) cylinder =
+        new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(), gp_Dir(0., 0., 1.)), radius);
+    // A straight line on the cylinder's (angle, height) parameters.
+    const Handle(Geom2d_Line) line = new Geom2d_Line(gp_Pnt2d(0., 0.), gp_Dir2d(2. * M_PI, pitch));
+    TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(line, cylinder, 0., turns * std::hypot(2. * M_PI, pitch));
+    BRepLib::BuildCurves3d(edge);
+    return edge;
+}
+
+} // namespace
+
+TopoDS_Face helicalRamp(double inner, double width, double pitch, double turns)
+{
+    return BRepFill::Face(helix(inner, pitch, turns), helix(inner + width, pitch, turns));
 }
 
 std::vector<TopoDS_Edge> outerEdges(const TopoDS_Face& face)

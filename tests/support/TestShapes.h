@@ -16,6 +16,12 @@ TopoDS_Face cylinderLateralFace();
 TopoDS_Face squareWithHole(TopoDS_Edge& holeEdge);
 // A regular planar polygon of the given number of sides.
 TopoDS_Face polygonFace(int sides);
+// The faces of a turned part: a stepped, chamfered profile revolved about Z by a whole turn.
+// Its end face lies square to the C axis, its other faces are cylinders and cones.
+std::vector<TopoDS_Face> turnedPartFaces();
+// A flat helical ramp like a thread's flank: from radius `inner` to `inner + width` about Z,
+// rising `pitch` per turn over `turns` turns.
+TopoDS_Face helicalRamp(double inner, double width, double pitch, double turns);
 // The edges of the face's outer wire, in the order an explorer visits them.
 std::vector<TopoDS_Edge> outerEdges(const TopoDS_Face& face);
 

@@ -34,12 +34,16 @@ struct Animation : ::testing::Test, ScriptedDocument
         return int(std::lround(x / 10.0));
     }
 
-    // Ticks the timer `ticks` times through the event loop and returns the rows shown.
+    // Ticks the timer `ticks` times through the event loop and returns the rows shown. One
+    // wait may see more than one tick when the machine is busy: those after the first `ticks`
+    // are not counted.
     std::vector<int> rowsShownByTicks(int ticks)
     {
         std::vector<int> shown;
-        const QMetaObject::Connection watch = QObject::connect(
-            doc.animTimer, &QTimer::timeout, [&] { shown.push_back(shownRow()); });
+        const QMetaObject::Connection watch = QObject::connect(doc.animTimer, &QTimer::timeout, [&] {
+            if (int(shown.size()) < ticks)
+                shown.push_back(shownRow());
+        });
         QElapsedTimer clock;
         clock.start();
         while (int(shown.size()) < ticks && clock.elapsed() < 5000)

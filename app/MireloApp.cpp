@@ -7,6 +7,7 @@
 #include "WindowPrompts.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -34,11 +35,11 @@ MireloApp::MireloApp()
     buildCommands();
     buildMenus();
     buildToolBars();
+    connectCheckToWindow();
     connect(doc, &MireloDoc::computeEnded, this, [this](const QString& summary) {
         computeSummary = summary;
-        showStatus(summary);
+        showSummary(summary);
     });
-    connectCheckToWindow();
     showStatus(tr("Ready."), 2000);
     // Every bar starts shown.
     for (CommandId bar : {CommandId::ToggleToolBar, CommandId::ToggleStatusBar,
@@ -81,6 +82,11 @@ void MireloApp::connectViewToDocument()
 
 void MireloApp::closeEvent(QCloseEvent* event)
 {
+    // The title bar's close button quits as Exit does, with the same question.
+    if (!mayQuit()) {
+        event->ignore();
+        return;
+    }
     // Closing the main window ends the program, also while a computation runs: the run stops
     // at its next look at the events, and the event loop ends then, though the computation's
     // progress window (which has no parent) was still shown.
@@ -94,24 +100,37 @@ void MireloApp::showStatus(const QString& message, int milliseconds)
     statusBar()->showMessage(message, milliseconds);
 }
 
-bool MireloApp::mayDiscardChanges()
+bool MireloApp::mayDiscardChanges(const QString& caption, const QString& question)
 {
     return !doc->hasUnsavedChanges()
-        || doc->prompts->confirm(tr("Quit..."), tr("Do your really want to quit?"));
+        || QMessageBox::information(this, caption, question, QMessageBox::Ok | QMessageBox::Cancel)
+        == QMessageBox::Ok;
+}
+
+bool MireloApp::mayQuit()
+{
+    return mayDiscardChanges(tr("Quit..."), tr("Do your really want to quit?"));
+}
+
+bool MireloApp::mayReplaceDocument()
+{
+    return mayDiscardChanges(tr("Unsaved changes"), tr("Discard the unsaved changes?"));
 }
 
 void MireloApp::slotFileNew()
 {
-    if (!mayDiscardChanges())
+    if (!mayReplaceDocument())
         return;
     showStatus(tr("Creating new file..."));
-    doc->newDocument();
+    // A new document has no file yet: the caption no longer names the one opened or saved.
+    if (doc->newDocument())
+        setWindowTitle(tr("Mirelo "));
     showStatus(tr("Ready."));
 }
 
 void MireloApp::slotFileOpen()
 {
-    if (doc->refusedWhileComputing() || !mayDiscardChanges())
+    if (doc->refusedWhileComputing() || !mayReplaceDocument())
         return;
     showStatus(tr("Opening file..."));
     const QString fileName =
@@ -141,18 +160,31 @@ void MireloApp::slotFileSaveAs()
 {
     std::cerr << "begin save as" << std::endl;
     showStatus(tr("Saving file under new filename..."));
-    const QString fileName =
-        QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("File (*.sim)"));
-    if (!fileName.isEmpty())
-        doc->saveDocumentAs(fileName);
-    else
+    const QString fileName = askFileNameToSave();
+    if (!fileName.isEmpty()) {
+        // From now on the document is that file, as after an Open of it.
+        if (doc->saveDocumentAs(fileName))
+            setWindowTitle(fileName);
+    } else
         showStatus(tr("Saving aborted"), 2000);
     showStatus(tr("Ready."));
 }
 
+QString MireloApp::askFileNameToSave()
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("File (*.sim)"));
+    // The dialog adds the suffix before it asks whether to replace a file of that name.
+    dialog.setDefaultSuffix(QStringLiteral("sim"));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
 void MireloApp::slotFileQuit()
 {
-    if (!mayDiscardChanges())
+    if (!mayQuit())
         return;
     showStatus(tr("Exiting application..."));
     // The event loop ends only once a computation in progress returns: stop it now.

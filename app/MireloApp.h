@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class ElidedLabel;
 class FindingsPanel;
 class JointPlot;
 class MireloDoc;
@@ -40,6 +41,9 @@ public:
     JointPlot* jointPlot() const { return plot; }
     // The status bar's line for the frame shown.
     QLabel* frameLine() const { return frameStatus; }
+    // The status bar's line for what the last compute did and what the check found; a
+    // permanent part of the bar, which the commands' tips and messages leave alone.
+    ElidedLabel* summaryLine() const { return summaryStatus; }
 
 public slots:
     void slotFileNew();
@@ -60,8 +64,11 @@ public slots:
 protected:
     // The first paint creates the viewer and starts the document; later paints do nothing.
     void paintEvent(QPaintEvent* event) override;
-    // Closing the window ends the program: a computation in progress stops at its next point.
+    // Closing the window ends the program once the user agrees to lose unsaved changes: a
+    // computation in progress stops at its next point.
     void closeEvent(QCloseEvent* event) override;
+    // Keeps every toolbar command in view and room on the status bar for the commands' tips.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildCommands();
@@ -70,12 +77,27 @@ private:
     // Hands the document's context to the view and wires the signals between the two.
     void connectViewToDocument();
     void showStatus(const QString& message, int milliseconds = 0);
-    // True when nothing unsaved would be lost, or when the user says to go on anyway.
-    bool mayDiscardChanges();
+    // True when nothing unsaved would be lost, or when the user answers Ok to the question,
+    // asked in a box on the window.
+    bool mayDiscardChanges(const QString& caption, const QString& question);
+    // The file Save As writes, ".sim" added to a name typed without a suffix so that Open lists
+    // it; empty when cancelled.
+    QString askFileNameToSave();
+    // Exit's question, also asked by the title bar's close button.
+    bool mayQuit();
+    // The question of New and Open, which replace the document but leave the program running.
+    bool mayReplaceDocument();
     // Wires the document's checks and frames to the status bar, the panel and the plot.
     void connectCheckToWindow();
     // Puts the summary on the status bar and the check in the panel and the plot.
     void showCheck(const QString& summary);
+    // The summary line's text; an empty one hides the line.
+    void showSummary(const QString& summary);
+    // Gives the animation bar a row of its own when the three bars do not fit in one, and
+    // takes it back when they do.
+    void fitToolBarRows();
+    // Makes the check's dock as tall as its rows, within a third of the window.
+    void fitFindingsDock();
     // The frame's joints on the status bar and the plot's cursor on the frame.
     void followFrame(int frame, int count);
 
@@ -91,8 +113,11 @@ private:
     QDockWidget* findingsDock = nullptr;
     FindingsPanel* findings = nullptr;
     JointPlot* plot = nullptr;
+    ElidedLabel* summaryStatus = nullptr;
     QLabel* frameStatus = nullptr;
     bool viewerReady = false;
+    // Whether the animation bar was moved to a row of its own for want of width.
+    bool animationBarWrapped = false;
     // What the last compute did, until the check that follows it is shown beside it.
     QString computeSummary;
 };

@@ -2,28 +2,29 @@
 // panel of findings and the plot of the joints, both of which pose the machine on a chosen frame.
 #include "MireloApp.h"
 
+#include "ElidedLabel.h"
 #include "FindingsPanel.h"
 #include "JointPlot.h"
 #include "MireloDoc.h"
 
 #include <QDockWidget>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace {
 
 // "Frame i / N" and the row's joints, marked when the row is outside the travel; frames are
-// numbered from 0, as the findings and the plot number the poses.
+// numbered from 1, as the findings and the plot number the poses.
 QString frameText(int frame, int count, const JointRow& row, bool outside)
 {
     const auto mm = [](double value) { return QString::number(value, 'f', 3); };
     const auto deg = [](double value) { return QString::number(value, 'f', 3) + QChar(0x00B0); };
-    QString text = QStringLiteral("Frame ") + QString::number(frame) + QStringLiteral(" / ")
-        + QString::number(count) + QStringLiteral("   X ") + mm(row.x) + QStringLiteral("  Y ")
-        + mm(row.y) + QStringLiteral("  Z ") + mm(row.z) + QStringLiteral(" mm   A ")
-        + deg(row.aDeg) + QStringLiteral("  C ") + deg(row.cDeg);
+    QString text = MireloApp::tr("Frame %1 / %2").arg(frame + 1).arg(count) + QStringLiteral("   X ")
+        + mm(row.x) + QStringLiteral("  Y ") + mm(row.y) + QStringLiteral("  Z ") + mm(row.z)
+        + QStringLiteral(" mm   A ") + deg(row.aDeg) + QStringLiteral("  C ") + deg(row.cDeg);
     if (outside)
-        text += QStringLiteral("  \u2014 outside the travel limits");
+        text += QStringLiteral("  \u2014 ") + MireloApp::tr("outside the travel limits");
     return text;
 }
 
@@ -31,6 +32,13 @@ QString frameText(int frame, int count, const JointRow& row, bool outside)
 
 void MireloApp::connectCheckToWindow()
 {
+    // Both lines are permanent parts of the bar: a command's tip or a message shows on their
+    // left and takes nothing away from them.
+    summaryStatus = new ElidedLabel(statusBar());
+    summaryStatus->setObjectName(QStringLiteral("summary line"));
+    summaryStatus->setContentsMargins(12, 0, 4, 0);
+    statusBar()->addPermanentWidget(summaryStatus);
+    summaryStatus->hide();
     frameStatus = new QLabel(statusBar());
     frameStatus->setObjectName(QStringLiteral("frame line"));
     frameStatus->setContentsMargins(12, 0, 4, 0); // apart from the message on its left
@@ -45,19 +53,27 @@ void MireloApp::showCheck(const QString& summary)
 {
     // Right after a compute, the line says what the run did and then what the check found.
     if (computeSummary.isEmpty() || summary.isEmpty())
-        statusBar()->showMessage(summary.isEmpty() ? computeSummary : summary);
+        showSummary(summary.isEmpty() ? computeSummary : summary);
     else
-        statusBar()->showMessage(computeSummary + QStringLiteral(" \u2014 ") + summary);
+        showSummary(computeSummary + QStringLiteral(" \u2014 ") + summary);
     computeSummary.clear();
     // The frame shown belonged to the table checked before; the new one sizes the line anew.
     frameStatus->hide();
     frameStatus->setFixedWidth(0);
-    if (findings)
+    if (findings) {
         findings->setCheck(doc->check);
+        fitFindingsDock();
+    }
     if (plot) {
         plot->setRows(doc->checkedRows(), checkedMachine(doc->machine).limits);
         plot->setFrame(doc->currentFrame);
     }
+}
+
+void MireloApp::showSummary(const QString& summary)
+{
+    summaryStatus->setText(summary);
+    summaryStatus->setVisible(!summary.isEmpty());
 }
 
 void MireloApp::followFrame(int frame, int count)
@@ -89,8 +105,6 @@ void MireloApp::slotCheckPath()
         findings = new FindingsPanel(findingsDock);
         findingsDock->setWidget(findings);
         addDockWidget(Qt::BottomDockWidgetArea, findingsDock);
-        // Low enough to leave most of the height to the 3D view.
-        resizeDocks({findingsDock}, {200}, Qt::Vertical);
         connect(findings, &FindingsPanel::frameChosen, doc, &MireloDoc::showFrameAt);
         connect(findings, &FindingsPanel::settingsChanged, doc, &MireloDoc::setCheckSettings);
     }
@@ -98,14 +112,18 @@ void MireloApp::slotCheckPath()
     findings->setSettings(doc->checkSettings);
     findingsDock->show();
     findingsDock->raise();
+    fitFindingsDock();
 }
 
 void MireloApp::slotPlotJoints()
 {
     if (!plot) {
         plot = new JointPlot(this);
-        // A window of its own beside the main one, closed with it.
+        // A window of its own beside the main one, closed with it, and within the screen, so
+        // that on a small one the lowest chart and the pose axis are not cut off.
         plot->setWindowFlag(Qt::Window);
+        if (const QScreen* screen = this->screen())
+            plot->resize(plot->size().boundedTo(screen->availableGeometry().size() * 0.9));
         connect(plot, &JointPlot::frameChosen, doc, &MireloDoc::showFrameAt);
     }
     plot->setRows(doc->checkedRows(), checkedMachine(doc->machine).limits);

@@ -104,6 +104,11 @@ void MireloApp::buildToolBars()
         // A bar hidden or shown otherwise (the window's context menu) keeps its View toggle in
         // step; a toggle already in that state emits nothing, so this does not loop.
         connect(toolBar, &QToolBar::visibilityChanged, command(toggle), &QAction::setChecked);
+        // A bar hidden, shown, docked or floated changes what fits in the top row.
+        connect(toolBar, &QToolBar::visibilityChanged, this, &MireloApp::fitToolBarRows,
+                Qt::QueuedConnection);
+        connect(toolBar, &QToolBar::topLevelChanged, this, &MireloApp::fitToolBarRows,
+                Qt::QueuedConnection);
         return toolBar;
     };
     using enum CommandId;

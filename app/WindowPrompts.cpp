@@ -24,8 +24,9 @@ class PartReadProgressDialog final : public PartReadProgress
 public:
     void begin(int steps) override
     {
-        dialog = std::make_unique<QProgressDialog>(partReadStepLabel(0), QStringLiteral("Cancel"), 0, steps);
-        dialog->setWindowTitle(QStringLiteral("New"));
+        dialog = std::make_unique<QProgressDialog>(
+            partReadStepLabel(0), QCoreApplication::translate("MireloApp", "Cancel"), 0, steps);
+        dialog->setWindowTitle(QCoreApplication::translate("MireloApp", "New"));
         dialog->setWindowModality(Qt::ApplicationModal);
         dialog->setMinimumDuration(300);
         dialog->setValue(0);
@@ -114,6 +115,7 @@ bool WindowPrompts::editOptions(SolverOptions& options)
     dialog.setValues(toInt(options.method), toInt(options.criteria), options.precision,
                      options.discretisation, options.maxIter, options.maxDeviation,
                      options.orientationFactor);
+    dialog.setExactAngleSteps(options.exactAngleSteps);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     // The dialog's radio buttons give only numbers that name a mode.
@@ -124,6 +126,7 @@ bool WindowPrompts::editOptions(SolverOptions& options)
     options.maxIter = dialog.maxIter;
     options.maxDeviation = dialog.maxDeviation;
     options.orientationFactor = dialog.orientationFactor;
+    options.exactAngleSteps = dialog.exactAngleSteps;
     return true;
 }
 

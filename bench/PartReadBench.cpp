@@ -3,21 +3,17 @@
 // and on two large parts made here: a fused pile of spheres, whose opening is mostly reading
 // and checking, and a freeform skin of B-spline patches, whose opening is mostly meshing, as
 // most large parts' is.
+#include "MadeParts.h"
 #include "PartReader.h"
 
 #include <BRepAlgoAPI_Fuse.hxx>
-#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
-#include <GeomAPI_PointsToBSplineSurface.hxx>
-#include <Geom_BSplineSurface.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Prs3d_Drawer.hxx>
 #include <STEPControl_Reader.hxx>
 #include <StdPrs_ToolTriangulatedShape.hxx>
-#include <TColgp_Array2OfPnt.hxx>
-#include <TopoDS_Compound.hxx>
 #include <TopTools_ListOfShape.hxx>
 
 #include <QCoreApplication>
@@ -27,7 +23,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -60,33 +55,13 @@ std::string largePart(int n)
     return fileName;
 }
 
-// A wavy skin of `n` x `n` bicubic B-spline patches of 24 x 24 poles, side by side, written
-// as B-rep text: each patch has several waves along each side, so the display's deflection
-// asks for many triangles on every face.
+// The freeform skin of `n` x `n` wavy patches, written as B-rep text.
 std::string freeformPart(int n)
 {
     const QString path = QDir::temp().filePath(QStringLiteral("mirelo-bench-skin-%1.brep").arg(n));
     const std::string fileName = QFile::encodeName(path).toStdString();
-    if (QFileInfo::exists(path))
-        return fileName;
-    constexpr int poles = 24;
-    constexpr double side = 100.0;
-    BRep_Builder builder;
-    TopoDS_Compound skin;
-    builder.MakeCompound(skin);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            TColgp_Array2OfPnt points(1, poles, 1, poles);
-            for (int u = 1; u <= poles; ++u)
-                for (int v = 1; v <= poles; ++v) {
-                    const double x = side * (i + (u - 1) / double(poles - 1));
-                    const double y = side * (j + (v - 1) / double(poles - 1));
-                    points(u, v) = gp_Pnt(x, y, 8.0 * std::sin(x / 6.0) * std::cos(y / 5.0) + 0.002 * x * y);
-                }
-            const Handle(Geom_BSplineSurface) surface = GeomAPI_PointsToBSplineSurface(points, 3, 3).Surface();
-            builder.Add(skin, BRepBuilderAPI_MakeFace(surface, 1e-6).Face());
-        }
-    BRepTools::Write(skin, fileName.c_str());
+    if (!QFileInfo::exists(path))
+        BRepTools::Write(freeformSkin(n), fileName.c_str());
     return fileName;
 }
 

@@ -8,6 +8,7 @@
 
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <StdPrs_ToolTriangulatedShape.hxx>
 #include <TopLoc_Location.hxx>
 
 #include <QCoreApplication>
@@ -48,8 +49,11 @@ void MireloDoc::showPart(const PartReadResult& read)
     removePathHighlight();
     part.releaseShape();
     part.context = context;
-    // The reader meshed the shape for display: showing it meshes nothing more.
     part.setShape(read.shape);
+    // The reader meshed every face with the display's deflection and angle: the display draws
+    // that mesh as it is and meshes nothing more.
+    if (StdPrs_ToolTriangulatedShape::IsTriangulated(read.shape))
+        part.drawOwnTriangulation();
     part.setColor(machinelayout::partColor);
     part.setMaterial(machinelayout::material);
     part.resetMotion();

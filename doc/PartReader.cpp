@@ -13,7 +13,13 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <istream>
 #include <streambuf>
 
@@ -34,9 +40,8 @@ ChosenReader& chosenReader()
 // What the file's first bytes say it is.
 enum class FileKind { Brep, Step, Other };
 
-FileKind kindOf(QFile& file)
+FileKind kindOf(QByteArrayView head)
 {
-    const QByteArray head = file.read(4096);
     if (head.trimmed().startsWith("ISO-10303-21"))
         return FileKind::Step;
     // The kernel's B-rep reader skips any line before its version line.
@@ -53,20 +58,51 @@ PartReadResult failure(PartReadError error, const QString& message)
     return result;
 }
 
-// The checks that need no reader: the file is there, has bytes, and looks like a part file.
+PartReadResult notRegular(const QString& fileName, mode_t mode)
+{
+    return failure(PartReadError::NotRegularFile, QStringLiteral("The part file\n%1\nis %2.")
+                                                      .arg(fileName, QString::fromLatin1(partreader::notRegularWords(mode))));
+}
+
+PartReadResult cannotOpen(const QString& fileName, int error)
+{
+    if (error == ENOENT || error == ENOTDIR)
+        return failure(PartReadError::NoSuchFile, QStringLiteral("The part file\n%1\ndoes not exist.").arg(fileName));
+    return failure(PartReadError::NoSuchFile, QStringLiteral("The part file\n%1\ncannot be opened: %2.")
+                                                  .arg(fileName, QString::fromLocal8Bit(std::strerror(error))));
+}
+
+// The checks that need no reader: the file is there, is a regular file that can be opened,
+// has bytes, and looks like a part file. Anything else is refused without being opened for
+// reading, since opening a FIFO waits for a writer and a device may give bytes for ever.
 PartReadResult checkFile(const QString& fileName, FileKind& kind)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return failure(PartReadError::NoSuchFile, QStringLiteral("The part file\n%1\ndoes not exist.").arg(fileName));
-    QFile file(fileName);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return failure(PartReadError::NoSuchFile, QStringLiteral("The part file\n%1\ncannot be opened: %2.")
-                                                      .arg(fileName, info.isFile() ? file.errorString()
-                                                                                   : QStringLiteral("it is a folder")));
-    if (file.size() == 0)
+    const QByteArray name = QFile::encodeName(fileName);
+    struct stat status{};
+    if (stat(name.constData(), &status) != 0)
+        return cannotOpen(fileName, errno);
+    if (!S_ISREG(status.st_mode))
+        return notRegular(fileName, status.st_mode);
+    // Not blocking, and checked again once open: the name may have been given to a FIFO since.
+    const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return cannotOpen(fileName, errno);
+    const auto closed = [fd](PartReadResult result) {
+        close(fd);
+        return result;
+    };
+    if (fstat(fd, &status) != 0)
+        return closed(cannotOpen(fileName, errno));
+    if (!S_ISREG(status.st_mode))
+        return closed(notRegular(fileName, status.st_mode));
+    QByteArray head(4096, Qt::Uninitialized);
+    const ssize_t got = read(fd, head.data(), head.size());
+    if (got < 0)
+        return closed(cannotOpen(fileName, errno));
+    close(fd);
+    if (got == 0)
         return failure(PartReadError::Empty, QStringLiteral("The part file\n%1\nis empty.").arg(fileName));
-    kind = kindOf(file);
+    kind = kindOf(QByteArrayView(head).first(got));
     if (kind == FileKind::Other)
         return failure(PartReadError::NotPartFile,
                        QStringLiteral("The file\n%1\nis not a part file: it is neither B-rep nor STEP.").arg(fileName));
@@ -169,7 +205,8 @@ PartReadResult outcome(QProcess& reader, const ReaderOutput& output, const QStri
     if (reader.exitStatus() == QProcess::CrashExit) {
         // Qt gives the signal that ended the process as its exit code.
         const int signal = reader.exitCode();
-        if (signal == SIGXCPU)
+        // The reader's own clock, which ends it where the wait below has not yet.
+        if (signal == SIGALRM)
             return failure(PartReadError::TookTooLong, tooLongMessage(fileName, limits));
         if (signal == SIGKILL) // by the system, short of memory
             return failure(PartReadError::TooLarge, tooLarge);
@@ -181,6 +218,10 @@ PartReadResult outcome(QProcess& reader, const ReaderOutput& output, const QStri
     case partreader::TooLarge: return failure(PartReadError::TooLarge, tooLarge);
     case partreader::Damaged:
         return failure(PartReadError::Damaged, QStringLiteral("The part file\n%1\nis damaged: %2.").arg(fileName, words));
+    case partreader::NotRegular:
+        return failure(PartReadError::NotRegularFile, QStringLiteral("The part file\n%1\ncannot be read: %2.").arg(fileName, words));
+    case partreader::CannotOpen:
+        return failure(PartReadError::NoSuchFile, QStringLiteral("The part file\n%1\ncannot be read: %2.").arg(fileName, words));
     case partreader::Incomplete:
         return failure(PartReadError::NoReader, QStringLiteral("The part reader\n%1\ncannot read this file: %2.")
                                                     .arg(reader.program(), words));

@@ -10,7 +10,7 @@ class PartReadProgress;
 // Why a part file gave no shape.
 enum class PartReadError {
     None,          // the shape was read
-    NoSuchFile,    // missing, or cannot be opened
+    NoSuchFile,    // missing, or cannot be opened (permission denied)
     Empty,         // no byte in it
     NotPartFile,   // neither a B-rep nor a STEP file
     Damaged,       // a part file the reader cannot read whole, or that made it crash
@@ -18,6 +18,7 @@ enum class PartReadError {
     TooLarge,      // stopped at the memory limit
     Cancelled,     // stopped by the user
     NoReader,      // the reader program could not be started
+    NotRegularFile // a folder, a FIFO, a device: refused without being opened for reading
 };
 
 // A part read from a file: the shape, meshed for display, or why there is none.

@@ -4,6 +4,7 @@
 #include <Bnd_Box.hxx>
 #include <Geom_Axis2Placement.hxx>
 #include <Graphic3d_MaterialAspect.hxx>
+#include <Prs3d_Drawer.hxx>
 #include <TopLoc_Location.hxx>
 #include <gp.hxx>
 
@@ -42,6 +43,15 @@ void KorlanObject::setShape(TopoDS_Shape newShape)
     aisShape = new AIS_Shape(shape);
     trihedron = new AIS_Trihedron(new Geom_Axis2Placement(gp::XOY()));
     trihedron->SetSize(markerSize(shape));
+}
+
+// The display asks the mesher again for a shape with any face whose mesh deviates from the
+// surface by more than the display's deflection, which the mesher cannot avoid on some curved
+// faces; the mesher then keeps a face's mesh only if it made that mesh in this process. A mesh
+// handed over by the part reader would be made again on one core, and come out the same.
+void KorlanObject::drawOwnTriangulation()
+{
+    aisShape->Attributes()->SetAutoTriangulation(false);
 }
 
 // Without a context (no 3D view yet) a solid has nothing to show: the display calls below

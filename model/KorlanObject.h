@@ -22,6 +22,9 @@ public:
     // Replaces the shape and builds new display objects, the axis marker sized to the solid;
     // the old ones are released, not removed from the context.
     void setShape(TopoDS_Shape newShape);
+    // Draws the shape with the triangulation its faces carry and never meshes it again: for a
+    // shape meshed for display beforehand, by the part reader. Call it after setShape.
+    void drawOwnTriangulation();
     void setColor(Quantity_NameOfColor color);
     void setMaterial(Graphic3d_NameOfMaterial material);
     void display();

@@ -1,5 +1,7 @@
 #include "PartReading.h"
 
+#include "ByteStream.h"
+#include "ReaderLimits.h"
 #include "StepReading.h"
 
 #include <BRepCheck.hxx>
@@ -19,21 +21,91 @@
 #include <TopLoc_Location.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <Standard_OutOfMemory.hxx>
 
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
+#include <istream>
+#include <new>
 #include <set>
 #include <sstream>
 
 namespace {
 
-TopoDS_Shape readBrep(const std::string& fileName)
+// The line of `bytes` that holds `position`, counted from 1.
+std::size_t lineAt(std::string_view bytes, std::size_t position)
 {
+    return std::size_t(std::count(bytes.begin(), bytes.begin() + std::ptrdiff_t(position), '\n')) + 1;
+}
+
+// The word at `position`, shortened and with anything but printable ASCII shown as '?': it is
+// quoted in a message, and the file's bytes may be anything.
+std::string wordAt(std::string_view bytes, std::size_t position)
+{
+    constexpr std::size_t longest = 24;
+    std::string word;
+    for (std::size_t i = position; i < bytes.size() && word.size() < longest; ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (std::isspace(c))
+            break;
+        word += c >= 0x20 && c < 0x7f ? char(c) : '?';
+    }
+    return word;
+}
+
+// Where the B-rep reader stopped reading, in a user's words.
+std::string stoppedAt(std::string_view bytes, std::size_t position)
+{
+    const std::size_t end = bytes.find_first_not_of(" \t\r\n", position);
+    if (end == std::string_view::npos)
+        return "the B-rep reader reached the end of the file at line " + std::to_string(lineAt(bytes, bytes.size()))
+               + " before the shape was whole";
+    return "the B-rep reader could not read line " + std::to_string(lineAt(bytes, end)) + " (at \"" + wordAt(bytes, end)
+           + "\")";
+}
+
+// A count that asked for more memory than the file's size can justify: the file announces more
+// items than it holds, so a digit was changed or the rest was cut.
+std::string countTooLarge(std::string_view bytes, std::size_t position)
+{
+    return "the B-rep reader found a count at line " + std::to_string(lineAt(bytes, position))
+           + " larger than the file's " + std::to_string(bytes.size()) + " bytes can hold";
+}
+
+TopoDS_Shape readBrep(std::string_view bytes)
+{
+    ByteStream buffer(bytes);
+    std::istream in(&buffer);
+    // The kernel's B-rep reader seldom checks its stream: past a read that failed it goes on
+    // reading nothing, for as many items as a damaged count says, or for ever in a list whose
+    // end mark never comes. A failed read throws instead, and the reading stops at the damage.
+    in.exceptions(std::ios::failbit | std::ios::badbit);
+    const bool bounded = boundReadingMemory(bytes.size());
     TopoDS_Shape shape;
     BRep_Builder builder;
-    if (!BRepTools::Read(shape, fileName.c_str(), builder) || shape.IsNull())
+    try {
+        BRepTools::Read(shape, in, builder);
+    } catch (const std::ios_base::failure&) {
+        throw PartReadFailure{stoppedAt(bytes, buffer.position())};
+    } catch (const std::bad_alloc&) {
+        // Past the memory limit itself the part is too large, and the caller says so.
+        if (!bounded)
+            throw;
+        throw PartReadFailure{countTooLarge(bytes, buffer.position())};
+    } catch (const Standard_OutOfMemory&) {
+        if (!bounded)
+            throw;
+        throw PartReadFailure{countTooLarge(bytes, buffer.position())};
+    } catch (const Standard_Failure& failure) {
+        throw PartReadFailure{"the B-rep reader stopped at line " + std::to_string(lineAt(bytes, buffer.position()))
+                              + " with " + failure.DynamicType()->Name()};
+    }
+    liftReadingBound();
+    if (shape.IsNull())
         throw PartReadFailure{"the B-rep reader found no whole shape in it"};
     return shape;
 }
@@ -48,7 +120,7 @@ std::string stepModulePath()
     return folder + stepModuleName;
 }
 
-TopoDS_Shape readStep(const std::string& fileName)
+TopoDS_Shape readStep(const std::string& fileName, std::string_view bytes)
 {
     // Loaded for the life of the process, which reads only this file.
     void* module = dlopen(stepModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -57,8 +129,10 @@ TopoDS_Shape readStep(const std::string& fileName)
         const char* why = dlerror();
         throw ReaderIncomplete{std::string("its STEP module cannot be loaded: ") + (why ? why : stepModuleName)};
     }
+    ByteStream buffer(bytes);
+    std::istream in(&buffer);
     TopoDS_Shape shape;
-    if (const char* failure = read(fileName.c_str(), &shape))
+    if (const char* failure = read(fileName.c_str(), &in, &shape))
         throw PartReadFailure{failure};
     return shape;
 }
@@ -89,9 +163,9 @@ void addFaults(const Handle(BRepCheck_Result)& result, std::set<std::string>& fa
 
 } // namespace
 
-TopoDS_Shape readShape(const std::string& fileName, bool step)
+TopoDS_Shape readShape(const std::string& fileName, std::string_view bytes, bool step)
 {
-    return step ? readStep(fileName) : readBrep(fileName);
+    return step ? readStep(fileName, bytes) : readBrep(bytes);
 }
 
 std::string checkShape(const TopoDS_Shape& shape)
@@ -123,8 +197,8 @@ std::string checkShape(const TopoDS_Shape& shape)
 void meshForDisplay(const TopoDS_Shape& shape)
 {
     // The display's defaults: a deflection of 0.001 of the shape's size (relative to its
-    // bounding box, as the display computes it) and an angle of 20 degrees. The display finds
-    // a triangulation fine enough only if it was made with these; the tests check they agree.
+    // bounding box, as the display computes it) and an angle of 20 degrees, so that the mesh
+    // the window draws as it is looks as the display's own would; the tests check they agree.
     // They are written out rather than taken from a display drawer, which would make every
     // reading start 10 ms later loading the display library.
     constexpr double deviationCoefficient = 0.001;

@@ -2,19 +2,52 @@
 
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
-#include <thread>
+#include <fstream>
+
+namespace {
+
+// The process's address space now, in bytes.
+rlim_t addressSpaceInUse()
+{
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * rlim_t(sysconf(_SC_PAGE_SIZE));
+}
+
+} // namespace
 
 void applyReaderLimits(std::int64_t memoryLimitMb, int timeLimitS)
 {
     const rlimit memory{rlim_t(memoryLimitMb) << 20, rlim_t(memoryLimitMb) << 20};
     setrlimit(RLIMIT_AS, &memory);
-    // Processor time adds up over the mesher's threads: with every core busy for the whole
-    // wall-clock limit the reader is past it anyway. This stops a reader left alone spinning.
-    const rlim_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const rlimit cpu{rlim_t(timeLimitS) * cores + 1, rlim_t(timeLimitS) * cores + 2};
-    setrlimit(RLIMIT_CPU, &cpu);
+    // Wall-clock time, not processor time: a reader waiting on its input uses none.
+    alarm(unsigned(timeLimitS));
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+bool boundReadingMemory(std::size_t fileBytes)
+{
+    // The kernel's B-rep structures take a few times the bytes of their text, and never 64
+    // times; the fixed part leaves room for the allocator's own arenas.
+    constexpr rlim_t bytesPerFileByte = 64;
+    constexpr rlim_t headroom = rlim_t(256) << 20;
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    const rlim_t bound = addressSpaceInUse() + headroom + bytesPerFileByte * rlim_t(fileBytes);
+    if (limit.rlim_max != RLIM_INFINITY && bound >= limit.rlim_max)
+        return false;
+    limit.rlim_cur = bound;
+    return setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
+void liftReadingBound()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_AS, &limit);
 }

@@ -3,10 +3,10 @@
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPControl_Reader.hxx>
 
-extern "C" const char* mireloReadStep(const char* fileName, TopoDS_Shape* shape)
+extern "C" const char* mireloReadStepBytes(const char* fileName, std::istream* in, TopoDS_Shape* shape)
 {
     STEPControl_Reader reader;
-    if (reader.ReadFile(fileName) != IFSelect_RetDone)
+    if (reader.ReadStream(fileName, *in) != IFSelect_RetDone)
         return "the STEP reader could not parse it";
     if (reader.TransferRoots() == 0 || reader.OneShape().IsNull())
         return "the STEP reader found no shape it could translate in it";

@@ -1,12 +1,15 @@
 // The part reader: reads one part file in a process of its own, under limits of time and
 // memory, so that a damaged file can hang, exhaust or crash only this process. The program
 // starting it reads its steps, then the shape, on its standard output.
+#include "InputFile.h"
 #include "PartReaderProtocol.h"
 #include "PartReading.h"
 #include "ReaderLimits.h"
 
 #include <Standard_Failure.hxx>
 #include <Standard_OutOfMemory.hxx>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +68,9 @@ void simulateFault(const std::string& fault)
     if (fault == "hang")
         for (volatile bool spinning = true; spinning;) {
         }
+    if (fault == "wait")
+        for (;;)
+            pause();
     if (fault == "memory") {
         std::vector<std::unique_ptr<char[]>> blocks;
         for (;;)
@@ -84,7 +90,8 @@ int read(const Arguments& args)
 {
     beginStep(partreader::Reading);
     simulateFault(args.fault);
-    const TopoDS_Shape shape = readShape(args.input, args.step);
+    // The file's bytes are let go once read: the mesh needs the memory more.
+    const TopoDS_Shape shape = readShape(args.input, readInputFile(args.input), args.step);
     beginStep(partreader::Checking);
     const std::string faults = checkShape(shape);
     beginStep(partreader::Meshing);
@@ -116,6 +123,8 @@ int main(int argc, char** argv)
     applyReaderLimits(args.memoryLimitMb, args.timeLimitS);
     try {
         return read(args);
+    } catch (const InputRefused& refused) {
+        return fail(refused.code, refused.what);
     } catch (const PartReadFailure& failure) {
         return fail(partreader::Damaged, failure.what);
     } catch (const ReaderIncomplete& failure) {

@@ -70,7 +70,7 @@ std::optional<QString> gcodeRefusal(std::span<const JointRow> rows, const Travel
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (double value : valuesOf(rows[i]))
             if (!std::isfinite(value))
-                return QStringLiteral("pose %1 holds a value that is not a number").arg(i);
+                return QStringLiteral("pose %1 holds a value that is not a number").arg(i + 1);
     if (force)
         return std::nullopt;
     if (!withinBounds(safeHeight, limits.lower[zIndex], limits.upper[zIndex]))
@@ -80,7 +80,7 @@ std::optional<QString> gcodeRefusal(std::span<const JointRow> rows, const Travel
         const std::array<double, 5> values = valuesOf(rows[i]);
         for (std::size_t j = 0; j < values.size(); ++j)
             if (!withinBounds(values[j], limits.lower[j], limits.upper[j]))
-                return QStringLiteral("pose %1: ").arg(i)
+                return QStringLiteral("pose %1: ").arg(i + 1)
                     + outsideTravel(jointLetters[j], values[j], limits.lower[j], limits.upper[j]);
     }
     return std::nullopt;

@@ -1,10 +1,19 @@
 #include "PoseCheckText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
 
+// Every text goes through the application's translator in the context "PoseCheck": the window
+// installs the user's language, the batch none, so that its output stays English. Numbers are
+// written with a point whatever the language, as everywhere in the program.
 namespace {
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("PoseCheck", text);
+}
 
 const char* measureName(Measure measure)
 {
@@ -14,9 +23,9 @@ const char* measureName(Measure measure)
     case Measure::Z: return "Z";
     case Measure::A: return "A";
     case Measure::C: return "C";
-    case Measure::Tip: return "tip";
-    case Measure::ToolAxis: return "tool axis";
-    case Measure::Linear: return "linear";
+    case Measure::Tip: return QT_TRANSLATE_NOOP("PoseCheck", "tip");
+    case Measure::ToolAxis: return QT_TRANSLATE_NOOP("PoseCheck", "tool axis");
+    case Measure::Linear: return QT_TRANSLATE_NOOP("PoseCheck", "linear");
     case Measure::None: break;
     }
     return "";
@@ -35,44 +44,52 @@ QString withUnit(double value, Measure measure)
     return inDegrees(measure) ? number + QChar(0x00B0) : number + QStringLiteral(" mm");
 }
 
+// "%1 pose" for one, "%1 poses" for any other count, in the words of the translation.
 QString counted(int count, const char* one, const char* many)
 {
-    return QString::number(count) + ' ' + (count == 1 ? one : many);
+    return translated(count == 1 ? one : many).arg(count);
 }
 
 QString poses(int count)
 {
-    return counted(count, "pose", "poses");
+    return counted(count, QT_TRANSLATE_NOOP("PoseCheck", "%1 pose"),
+                   QT_TRANSLATE_NOOP("PoseCheck", "%1 poses"));
 }
 
 QString rows(int count)
 {
-    return counted(count, "row", "rows");
+    return counted(count, QT_TRANSLATE_NOOP("PoseCheck", "%1 row"),
+                   QT_TRANSLATE_NOOP("PoseCheck", "%1 rows"));
+}
+
+// The number a user reads for the pose of this row index.
+QString poseNumber(int index)
+{
+    return QString::number(index + 1);
 }
 
 // The finding as one clause of the summary.
 QString clause(const PoseFinding& f)
 {
-    const QString worst = findingWorst(f);
     switch (f.kind) {
     case FindingKind::NonFinite:
-        return rows(f.count) + QStringLiteral(" holding a value that is not a number, first at pose ")
-            + QString::number(f.first);
+        return QCoreApplication::translate("PoseCheck", "%1 holding a value that is not a number, first at pose %2")
+            .arg(rows(f.count), poseNumber(f.first));
     case FindingKind::OutsideTravel:
-        return findingTitle(f) + QStringLiteral(" at ") + poses(f.count) + QStringLiteral(", worst ")
-            + withUnit(f.worst, f.measure) + QStringLiteral(" at pose ") + QString::number(f.worstPose);
+        return QCoreApplication::translate("PoseCheck", "%1 at %2, worst %3 at pose %4")
+            .arg(findingTitle(f), poses(f.count), withUnit(f.worst, f.measure), poseNumber(f.worstPose));
     case FindingKind::NotReached:
     case FindingKind::Jump:
-        return findingTitle(f) + QStringLiteral(" at ") + poses(f.count) + QStringLiteral(", worst ")
-            + worst;
+        return QCoreApplication::translate("PoseCheck", "%1 at %2, worst %3")
+            .arg(findingTitle(f), poses(f.count), findingWorst(f));
     case FindingKind::IterationLimit:
-        return poses(f.count) + QStringLiteral(" stopped at the iteration limit");
+        return QCoreApplication::translate("PoseCheck", "%1 stopped at the iteration limit").arg(poses(f.count));
     case FindingKind::MissingRows:
-        return poses(f.count) + QStringLiteral(" without a joint row");
+        return QCoreApplication::translate("PoseCheck", "%1 without a joint row").arg(poses(f.count));
     case FindingKind::RowsWithoutPose:
-        return rows(f.count) + QStringLiteral(" beyond the last pose");
+        return QCoreApplication::translate("PoseCheck", "%1 beyond the last pose").arg(rows(f.count));
     case FindingKind::NearVertical:
-        return poses(f.count) + QStringLiteral(" near A = 0 where C is undefined");
+        return QCoreApplication::translate("PoseCheck", "%1 near A = 0 where C is undefined").arg(poses(f.count));
     }
     return {};
 }
@@ -81,21 +98,22 @@ QString clause(const PoseFinding& f)
 
 QString findingTitle(const PoseFinding& f)
 {
+    const QString measure = translated(measureName(f.measure));
     switch (f.kind) {
-    case FindingKind::NonFinite: return QStringLiteral("values that are not numbers");
+    case FindingKind::NonFinite: return QCoreApplication::translate("PoseCheck", "values that are not numbers");
     case FindingKind::OutsideTravel:
-        return QString::fromLatin1(measureName(f.measure)) + QStringLiteral(" outside its limits");
+        return QCoreApplication::translate("PoseCheck", "%1 outside its limits").arg(measure);
     case FindingKind::NotReached:
-        return f.measure == Measure::Tip ? QStringLiteral("tip off the path")
-                                         : QStringLiteral("tool axis off the normal");
+        return f.measure == Measure::Tip ? QCoreApplication::translate("PoseCheck", "tip off the path")
+                                         : QCoreApplication::translate("PoseCheck", "tool axis off the normal");
     case FindingKind::Jump:
-        return f.measure == Measure::Linear ? QStringLiteral("linear jump")
-                                            : QString::fromLatin1(measureName(f.measure))
-                + QStringLiteral(" swing");
-    case FindingKind::IterationLimit: return QStringLiteral("stopped at the iteration limit");
-    case FindingKind::MissingRows: return QStringLiteral("poses without a joint row");
-    case FindingKind::RowsWithoutPose: return QStringLiteral("rows beyond the last pose");
-    case FindingKind::NearVertical: return QStringLiteral("near A = 0, C undefined");
+        return f.measure == Measure::Linear ? QCoreApplication::translate("PoseCheck", "linear jump")
+                                            : QCoreApplication::translate("PoseCheck", "%1 swing").arg(measure);
+    case FindingKind::IterationLimit:
+        return QCoreApplication::translate("PoseCheck", "stopped at the iteration limit");
+    case FindingKind::MissingRows: return QCoreApplication::translate("PoseCheck", "poses without a joint row");
+    case FindingKind::RowsWithoutPose: return QCoreApplication::translate("PoseCheck", "rows beyond the last pose");
+    case FindingKind::NearVertical: return QCoreApplication::translate("PoseCheck", "near A = 0, C undefined");
     }
     return {};
 }
@@ -103,34 +121,35 @@ QString findingTitle(const PoseFinding& f)
 QString findingRange(const PoseFinding& f)
 {
     if (f.count == 1)
-        return QStringLiteral("pose ") + QString::number(f.first);
-    return poses(f.count) + QStringLiteral(", ") + QString::number(f.first) + QStringLiteral(" to ")
-        + QString::number(f.last);
+        return QCoreApplication::translate("PoseCheck", "pose %1").arg(poseNumber(f.first));
+    return QCoreApplication::translate("PoseCheck", "%1, %2 to %3")
+        .arg(poses(f.count), poseNumber(f.first), poseNumber(f.last));
 }
 
 QString findingWorst(const PoseFinding& f)
 {
     if (f.measure == Measure::None)
         return {};
-    const QString at = QStringLiteral(" at pose ") + QString::number(f.worstPose);
     if (f.kind == FindingKind::OutsideTravel)
-        return withUnit(f.worst, f.measure) + QStringLiteral(" (") + withUnit(std::abs(f.excess), f.measure)
-            + QStringLiteral(" past its limit)") + at;
-    return withUnit(f.worst, f.measure) + at;
+        return QCoreApplication::translate("PoseCheck", "%1 (%2 past its limit) at pose %3")
+            .arg(withUnit(f.worst, f.measure), withUnit(std::abs(f.excess), f.measure), poseNumber(f.worstPose));
+    return QCoreApplication::translate("PoseCheck", "%1 at pose %2")
+        .arg(withUnit(f.worst, f.measure), poseNumber(f.worstPose));
 }
 
 QString checkSummary(const PoseCheck& check)
 {
     const QString head = check.rows == check.poses
         ? poses(check.poses)
-        : rows(check.rows) + QStringLiteral(" for ") + poses(check.poses);
+        : QCoreApplication::translate("PoseCheck", "%1 for %2").arg(rows(check.rows), poses(check.poses));
     if (check.rows == 0 && check.poses == 0)
-        return head + QStringLiteral(": nothing to check");
+        return QCoreApplication::translate("PoseCheck", "%1: nothing to check").arg(head);
     QStringList clauses;
     for (const PoseFinding& finding : check.findings)
         if (!isNote(finding.kind))
             clauses << clause(finding);
     if (clauses.isEmpty())
-        return head + QStringLiteral(": the machine can run every pose");
-    return head + QStringLiteral(": ") + clauses.join(QStringLiteral("; "));
+        return QCoreApplication::translate("PoseCheck", "%1: the machine can run every pose").arg(head);
+    return QCoreApplication::translate("PoseCheck", "%1: %2")
+        .arg(head, clauses.join(QCoreApplication::translate("PoseCheck", "; ")));
 }

@@ -4,8 +4,9 @@
 
 #include <QString>
 
-// The words the program uses for a check: the status bar's one line and the panel's columns.
-// Poses are named by their row index from 0, the animation's frame numbers.
+// The words the program uses for a check: the status bar's one line and the panel's columns,
+// in the language of the application's translator (English without one).
+// Poses are numbered from 1 (the row index plus one), as the status bar numbers the frames.
 
 // What was found, e.g. "A outside its limits" or "tip off the path" (as in mid-sentence).
 QString findingTitle(const PoseFinding& finding);

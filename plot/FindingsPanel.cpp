@@ -3,11 +3,14 @@
 #include "PoseCheckText.h"
 
 #include <QDoubleSpinBox>
-#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 // The item's data role that holds the finding's worst frame.
@@ -35,21 +38,31 @@ QDoubleSpinBox* toleranceBox(QWidget* parent, const QString& suffix, double maxi
 
 FindingsPanel::FindingsPanel(QWidget* parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Check the path"));
+    setWindowTitle(tr("Check the path"));
+    // The tolerances read and show their numbers with a point, as every number of the program
+    // does, whatever the user's language.
+    setLocale(QLocale::c());
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(4);
     summary = new QLabel(this);
     summary->setWordWrap(true);
     layout->addWidget(summary);
     findings = new QTreeWidget(this);
     findings->setRootIsDecorated(false);
-    findings->setHeaderLabels({QStringLiteral("Finding"), QStringLiteral("Poses"), QStringLiteral("Worst")});
+    findings->setHeaderLabels({tr("Finding"), tr("Poses"), tr("Worst")});
     findings->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(findings, 1);
-    auto* tolerances = new QFormLayout();
+    // Both tolerances on one row under the list.
+    auto* tolerances = new QHBoxLayout();
     tipBox = toleranceBox(this, QStringLiteral(" mm"), 100.0);
     axisBox = toleranceBox(this, QStringLiteral("\u00b0"), 90.0);
-    tolerances->addRow(QStringLiteral("Tip tolerance:"), tipBox);
-    tolerances->addRow(QStringLiteral("Tool axis tolerance:"), axisBox);
+    tolerances->addWidget(new QLabel(tr("Tip tolerance:"), this));
+    tolerances->addWidget(tipBox);
+    tolerances->addSpacing(16);
+    tolerances->addWidget(new QLabel(tr("Tool axis tolerance:"), this));
+    tolerances->addWidget(axisBox);
+    tolerances->addStretch(1);
     layout->addLayout(tolerances);
     setSettings(settings);
     connect(findings, &QTreeWidget::itemDoubleClicked, this, &FindingsPanel::chooseItem);
@@ -67,6 +80,19 @@ void FindingsPanel::setCheck(const PoseCheck& check)
                                                     findingWorst(finding)});
         item->setData(0, worstFrameRole, finding.worstPose);
     }
+}
+
+int FindingsPanel::heightForRows(int mostRows) const
+{
+    const int rows = std::clamp(findings->topLevelItemCount(), 1, mostRows);
+    const int rowHeight = findings->topLevelItemCount() > 0 ? findings->sizeHintForRow(0)
+                                                            : findings->fontMetrics().height() + 4;
+    const int list = findings->header()->sizeHint().height() + rows * rowHeight + 2 * findings->frameWidth();
+    const QMargins margins = layout()->contentsMargins();
+    // The summary wraps at the panel's width; before the panel is laid out, at a usual one.
+    const int summaryWidth = summary->width() > 50 ? summary->width() : 600;
+    return margins.top() + summary->heightForWidth(summaryWidth) + layout()->spacing() + list
+        + layout()->spacing() + tipBox->sizeHint().height() + margins.bottom();
 }
 
 void FindingsPanel::setSettings(const PoseCheckSettings& newSettings)

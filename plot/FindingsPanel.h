@@ -23,6 +23,9 @@ public:
     // Shows these tolerances in the boxes without announcing a change.
     void setSettings(const PoseCheckSettings& settings);
     QTreeWidget* list() const { return findings; }
+    // The height that shows the summary, the tolerances and the rows of the findings, as many
+    // as there are up to `mostRows` (the list scrolls beyond), one row at least.
+    int heightForRows(int mostRows) const;
     QDoubleSpinBox* tipTolerance() const { return tipBox; }
     QDoubleSpinBox* axisTolerance() const { return axisBox; }
 

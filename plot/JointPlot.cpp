@@ -6,7 +6,10 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QFileDialog>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QToolBar>
@@ -20,6 +23,16 @@ namespace {
 
 // Below this width (before the window is laid out) the table is decimated to this many columns.
 constexpr int defaultColumns = 800;
+// A limit is near the values, and in view, when it lies within the values' own range of them,
+// or within this share of the travel.
+constexpr double nearShareOfTravel = 0.25;
+
+// The pose axis numbers the poses from 1, as the status bar and the findings do: row i is
+// drawn at x = i + 1.
+double poseNumberOf(int row)
+{
+    return row + 1.0;
+}
 
 QLineSeries* twoPointLine(QObject* parent, double x0, double x1, double y)
 {
@@ -29,35 +42,81 @@ QLineSeries* twoPointLine(QObject* parent, double x0, double x1, double y)
     return line;
 }
 
+// About this many labelled ticks along the pose axis.
+constexpr double poseTicks = 8.0;
+
+// The step of 1, 2 or 5 times a power of ten that cuts `width` into about `count` steps.
+double roundStep(double width, double count)
+{
+    const double raw = std::max(width / count, 1.0);
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 5.0})
+        if (factor * power >= raw)
+            return factor * power;
+    return 10.0 * power;
+}
+
 } // namespace
+
+// A line of text on a pale box of its own, readable over the chart's series.
+class LimitNote : public QGraphicsRectItem
+{
+public:
+    LimitNote(QGraphicsItem* parent, const QColor& colour) : QGraphicsRectItem(parent), words(this)
+    {
+        words.setBrush(colour);
+        words.setPos(3, 1);
+        setBrush(QColor(255, 255, 255, 210));
+        setPen(Qt::NoPen);
+        setZValue(10); // above the series
+    }
+    QString text() const { return words.text(); }
+    void setText(const QString& text)
+    {
+        words.setText(text);
+        const QRectF bounds = words.boundingRect();
+        setRect(0, 0, bounds.width() + 6, bounds.height() + 2);
+        setVisible(!text.isEmpty());
+    }
+
+private:
+    QGraphicsSimpleTextItem words;
+};
 
 JointPlot::JointPlot(QWidget* parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Joints along the path"));
+    setWindowTitle(tr("Joints along the path"));
+    // Numbers with a point, as everywhere in the program, whatever the user's language.
+    setLocale(QLocale::c());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* tools = new QToolBar(this);
-    tools->addAction(QStringLiteral("Whole path"), this, [this] { showPoses(0.0, 0.0); });
-    tools->addAction(QStringLiteral("Export as PNG..."), this,
-                     [this] { exportWithDialog(QStringLiteral("PNG image (*.png)"), false); });
-    tools->addAction(QStringLiteral("Export as SVG..."), this,
-                     [this] { exportWithDialog(QStringLiteral("SVG drawing (*.svg)"), true); });
+    tools->addAction(tr("Whole path"), this, [this] { showPoses(0.0, 0.0); });
+    tools->addAction(tr("Export as PNG..."), this,
+                     [this] { exportWithDialog(tr("PNG image (*.png)"), false); });
+    tools->addAction(tr("Export as SVG..."), this,
+                     [this] { exportWithDialog(tr("SVG drawing (*.svg)"), true); });
     layout->addWidget(tools);
     charts = new QWidget(this);
     auto* chartLayout = new QVBoxLayout(charts);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->setSpacing(0);
-    const char* titles[] = {"X (mm)", "Y (mm)", "Z (mm)", "A (\u00b0)", "C (\u00b0)"};
+    const char* names[] = {"X", "Y", "Z", "A", "C"};
     for (std::size_t j = 0; j < joints.size(); ++j) {
-        buildChart(joints[j], QString::fromUtf8(titles[j]));
+        const QString unit = j < 3 ? QStringLiteral("mm") : QStringLiteral("\u00b0");
+        buildChart(joints[j], QString::fromLatin1(names[j]), unit);
         chartLayout->addWidget(joints[j].view);
     }
+    // The charts share the pose axis: the lowest one names it.
+    joints.back().poseAxis->setTitleText(tr("Pose"));
     layout->addWidget(charts, 1);
     resize(900, 800);
 }
 
-void JointPlot::buildChart(JointChart& joint, const QString& title)
+void JointPlot::buildChart(JointChart& joint, const QString& name, const QString& unit)
 {
+    joint.unit = unit;
+    const QString title = name + QStringLiteral(" (") + unit + QLatin1Char(')');
     joint.chart = new QChart();
     joint.chart->legend()->hide();
     joint.chart->setMargins(QMargins(4, 2, 4, 2));
@@ -71,7 +130,14 @@ void JointPlot::buildChart(JointChart& joint, const QString& title)
     joint.band = new QAreaSeries(twoPointLine(joint.chart, 0, 1, 1), twoPointLine(joint.chart, 0, 1, 0));
     joint.band->setName(QStringLiteral("limits"));
     joint.band->setColor(QColor(60, 170, 90, 50));
-    joint.band->setBorderColor(QColor(60, 170, 90, 140));
+    joint.band->setPen(Qt::NoPen);
+    const QPen limitPen(QColor(190, 60, 30), 1.5, Qt::DashLine);
+    joint.lowerLine = new QLineSeries(joint.chart);
+    joint.lowerLine->setName(QStringLiteral("lower limit"));
+    joint.lowerLine->setPen(limitPen);
+    joint.upperLine = new QLineSeries(joint.chart);
+    joint.upperLine->setName(QStringLiteral("upper limit"));
+    joint.upperLine->setPen(limitPen);
     joint.outside = new QAreaSeries(new QLineSeries(joint.chart), new QLineSeries(joint.chart));
     joint.outside->setName(QStringLiteral("outside"));
     joint.outside->setColor(QColor(220, 40, 40, 70));
@@ -82,11 +148,15 @@ void JointPlot::buildChart(JointChart& joint, const QString& title)
     joint.cursor = new QLineSeries(joint.chart);
     joint.cursor->setName(QStringLiteral("cursor"));
     joint.cursor->setPen(QPen(Qt::black, 1.0));
-    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{joint.band, joint.outside, joint.data, joint.cursor}) {
+    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{
+             joint.band, joint.lowerLine, joint.upperLine, joint.outside, joint.data, joint.cursor}) {
         joint.chart->addSeries(series);
         series->attachAxis(joint.poseAxis);
         series->attachAxis(joint.valueAxis);
     }
+
+    joint.lowerNote = new LimitNote(joint.chart, limitPen.color());
+    joint.upperNote = new LimitNote(joint.chart, limitPen.color());
 
     joint.view = new JointChartView(joint.chart, charts);
     joint.view->setMinimumHeight(120);
@@ -108,17 +178,20 @@ void JointPlot::setRows(std::span<const JointRow> rows, const TravelLimits& limi
         }
         joint.lower = limits.lower[j];
         joint.upper = limits.upper[j];
+        const double end = lastPoseNumber();
+        joint.band->upperSeries()->replace({QPointF(1, joint.upper), QPointF(end, joint.upper)});
+        joint.band->lowerSeries()->replace({QPointF(1, joint.lower), QPointF(end, joint.lower)});
+        joint.upperLine->replace({QPointF(1, joint.upper), QPointF(end, joint.upper)});
+        joint.lowerLine->replace({QPointF(1, joint.lower), QPointF(end, joint.lower)});
         fitValueAxis(joint);
-        const double end = std::max(1, lastPose());
-        joint.band->upperSeries()->replace({QPointF(0, joint.upper), QPointF(end, joint.upper)});
-        joint.band->lowerSeries()->replace({QPointF(0, joint.lower), QPointF(end, joint.lower)});
     }
-    currentFrame = std::clamp(currentFrame, 0, std::max(0, lastPose()));
+    currentFrame = std::clamp(currentFrame, 0, std::max(0, rowCount() - 1));
     showPoses(0.0, 0.0);
 }
 
-// The range of the finite values, widened to a bound lying within one such range of them so
-// that a near limit shows, with a margin.
+// The range of the finite values, widened to each limit that lies within the values' own range
+// of them or within a quarter of the travel, with a margin: a joint that stays well inside its
+// travel fills its chart, and one that comes near a limit shows how near.
 void JointPlot::fitValueAxis(JointChart& joint)
 {
     double low = INFINITY, high = -INFINITY;
@@ -129,33 +202,81 @@ void JointPlot::fitValueAxis(JointChart& joint)
         }
     if (low > high)
         low = high = 0.0;
-    const double span = std::max(high - low, 1.0);
-    if (joint.lower < low && joint.lower >= low - span)
-        low = joint.lower;
-    if (joint.upper > high && joint.upper <= high + span)
-        high = joint.upper;
+    const double travel = joint.upper - joint.lower;
+    const double reach = std::max({high - low, std::isfinite(travel) ? nearShareOfTravel * travel : 0.0, 1.0});
+    const bool lowerInView = std::isfinite(joint.lower) && joint.lower >= low - reach;
+    const bool upperInView = std::isfinite(joint.upper) && joint.upper <= high + reach;
+    if (lowerInView)
+        low = std::min(low, joint.lower);
+    if (upperInView)
+        high = std::max(high, joint.upper);
     const double margin = 0.05 * std::max(high - low, 1.0);
     joint.valueAxis->setRange(low - margin, high + margin);
+
+    joint.lowerLine->setVisible(lowerInView);
+    joint.upperLine->setVisible(upperInView);
+    // Six digits, as the machine dialog shows the limits.
+    const auto value = [&joint](double limit) {
+        return QString::number(limit, 'g', 6)
+            + (joint.unit == QStringLiteral("mm") ? QStringLiteral(" mm") : joint.unit);
+    };
+    joint.lowerNote->setText(lowerInView ? QString() : tr("lower limit %1 below").arg(value(joint.lower)));
+    joint.upperNote->setText(upperInView ? QString() : tr("upper limit %1 above").arg(value(joint.upper)));
+    placeNotes(joint);
 }
 
-int JointPlot::lastPose() const
+// The notes at the right end of the plot area: the upper one at its top, the lower one at its
+// bottom, on the side where their limit lies.
+void JointPlot::placeNotes(JointChart& joint)
 {
-    return int(joints[0].values.size()) - 1;
+    const QRectF area = joint.chart->plotArea();
+    const QRectF upper = joint.upperNote->rect();
+    const QRectF lower = joint.lowerNote->rect();
+    joint.upperNote->setPos(area.right() - upper.width() - 2, area.top() + 2);
+    joint.lowerNote->setPos(area.right() - lower.width() - 2, area.bottom() - lower.height() - 2);
+}
+
+QString JointPlot::lowerLimitNote(Joint joint) const
+{
+    return joints[std::size_t(joint)].lowerNote->text();
+}
+
+QString JointPlot::upperLimitNote(Joint joint) const
+{
+    return joints[std::size_t(joint)].upperNote->text();
+}
+
+int JointPlot::rowCount() const
+{
+    return int(joints[0].values.size());
+}
+
+double JointPlot::lastPoseNumber() const
+{
+    return std::max(2, rowCount());
 }
 
 void JointPlot::showPoses(double first, double last)
 {
-    const double end = std::max(1, lastPose());
+    const double end = lastPoseNumber();
     if (last <= first) {
-        first = 0.0;
+        first = 1.0;
         last = end;
     }
-    firstShown = std::max(0.0, first);
+    firstShown = std::max(1.0, first);
     lastShown = std::min(end, last);
     for (JointChart& joint : joints) {
         joint.poseAxis->setRange(firstShown, lastShown);
+        tickPoseAxis(joint);
         refresh(joint);
     }
+}
+
+void JointPlot::tickPoseAxis(JointChart& joint)
+{
+    joint.poseAxis->setTickType(QValueAxis::TicksDynamic);
+    joint.poseAxis->setTickAnchor(0.0);
+    joint.poseAxis->setTickInterval(roundStep(lastShown - firstShown, poseTicks));
 }
 
 QChart* JointPlot::chart(Joint joint) const
@@ -176,11 +297,15 @@ int JointPlot::columnsOf(const JointChart& joint)
 
 void JointPlot::refresh(JointChart& joint)
 {
-    const int first = int(std::floor(firstShown));
-    const int last = int(std::ceil(lastShown));
-    joint.data->replace(decimate(joint.values, first, last, columnsOf(joint)));
+    const int first = int(std::floor(firstShown)) - 1;
+    const int last = int(std::ceil(lastShown)) - 1;
+    QList<QPointF> points = decimate(joint.values, first, last, columnsOf(joint));
+    for (QPointF& point : points)
+        point.setX(poseNumberOf(int(point.x())));
+    joint.data->replace(points);
     markOutside(joint, first, last);
     placeCursor(joint);
+    placeNotes(joint);
 }
 
 // One stripe over each stretch of poses outside the travel; stretches closer than a pixel
@@ -189,15 +314,16 @@ void JointPlot::markOutside(JointChart& joint, int first, int last)
 {
     const double bottom = joint.valueAxis->min();
     const double top = joint.valueAxis->max();
-    last = std::min(last, lastPose());
+    last = std::min(last, rowCount() - 1);
     const int merge = std::max(1, (last - first + 1) / columnsOf(joint));
     QList<QPointF> stripes;
     int start = -1, end = -1;
     auto close = [&] {
         if (start < 0)
             return;
-        stripes << QPointF(start - 0.5, bottom) << QPointF(start - 0.5, top) << QPointF(end + 0.5, top)
-                << QPointF(end + 0.5, bottom);
+        const double left = poseNumberOf(start) - 0.5, right = poseNumberOf(end) + 0.5;
+        stripes << QPointF(left, bottom) << QPointF(left, top) << QPointF(right, top)
+                << QPointF(right, bottom);
     };
     for (int i = std::max(first, 0); i <= last; ++i) {
         const double v = joint.values[std::size_t(i)];
@@ -218,8 +344,8 @@ void JointPlot::markOutside(JointChart& joint, int first, int last)
 
 void JointPlot::placeCursor(JointChart& joint)
 {
-    joint.cursor->replace({QPointF(currentFrame, joint.valueAxis->min()),
-                           QPointF(currentFrame, joint.valueAxis->max())});
+    const double x = poseNumberOf(currentFrame);
+    joint.cursor->replace({QPointF(x, joint.valueAxis->min()), QPointF(x, joint.valueAxis->max())});
 }
 
 void JointPlot::setFrame(int frame)
@@ -231,9 +357,9 @@ void JointPlot::setFrame(int frame)
 
 void JointPlot::choosePoseAt(double pose)
 {
-    if (lastPose() < 0)
+    if (rowCount() == 0)
         return;
-    const int frame = std::clamp(int(std::lround(pose)), 0, lastPose());
+    const int frame = std::clamp(int(std::lround(pose)) - 1, 0, rowCount() - 1);
     setFrame(frame);
     emit frameChosen(frame);
 }
@@ -241,17 +367,18 @@ void JointPlot::choosePoseAt(double pose)
 void JointPlot::panBy(double poses)
 {
     const double width = lastShown - firstShown;
-    const double end = std::max(1, lastPose());
-    const double first = std::clamp(firstShown + poses, 0.0, std::max(0.0, end - width));
+    const double end = lastPoseNumber();
+    const double first = std::clamp(firstShown + poses, 1.0, std::max(1.0, end - width));
     showPoses(first, first + width);
 }
 
 void JointPlot::zoomAt(double pose, double factor)
 {
-    const double end = std::max(1, lastPose());
-    const double width = std::clamp((lastShown - firstShown) * factor, 2.0, end);
+    const double end = lastPoseNumber();
+    // At least two poses wide, at most the whole path.
+    const double width = std::min(std::max((lastShown - firstShown) * factor, 2.0), end - 1.0);
     const double share = (pose - firstShown) / std::max(lastShown - firstShown, 1e-9);
-    const double first = std::clamp(pose - share * width, 0.0, end - width);
+    const double first = std::clamp(pose - share * width, 1.0, end - width);
     showPoses(first, first + width);
 }
 
@@ -276,7 +403,7 @@ bool JointPlot::exportSvg(const QString& fileName)
 
 void JointPlot::exportWithDialog(const QString& filter, bool svg)
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export the plot"), QString(), filter);
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Export the plot"), QString(), filter);
     if (!fileName.isEmpty())
         svg ? exportSvg(fileName) : exportPng(fileName);
 }

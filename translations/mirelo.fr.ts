@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>FindingsPanel</name>
+    <message>
+        <source>Check the path</source>
+        <translation>Vérifier la trajectoire</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Constat</translation>
+    </message>
+    <message>
+        <source>Poses</source>
+        <translation>Poses</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Pire</translation>
+    </message>
+    <message>
+        <source>Tip tolerance:</source>
+        <translation>Tolérance de la pointe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Tool axis tolerance:</source>
+        <translation>Tolérance de l&apos;axe de l&apos;outil&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>JointPlot</name>
+    <message>
+        <source>Joints along the path</source>
+        <translation>Axes le long de la trajectoire</translation>
+    </message>
+    <message>
+        <source>Whole path</source>
+        <translation>Trajectoire entière</translation>
+    </message>
+    <message>
+        <source>Export as PNG...</source>
+        <translation>Exporter en PNG...</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Export as SVG...</source>
+        <translation>Exporter en SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Pose</source>
+        <translation>Pose</translation>
+    </message>
+    <message>
+        <source>lower limit %1 below</source>
+        <translation>limite basse %1 en dessous</translation>
+    </message>
+    <message>
+        <source>upper limit %1 above</source>
+        <translation>limite haute %1 au-dessus</translation>
+    </message>
+    <message>
+        <source>Export the plot</source>
+        <translation>Exporter le tracé</translation>
+    </message>
+</context>
+<context>
     <name>MireloApp</name>
     <message>
         <source>New File</source>
@@ -539,6 +609,26 @@ Version VERSION
         <source>Animation</source>
         <translation>Animation</translation>
     </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation>Abandonner les modifications non enregistrées&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Frame %1 / %2</source>
+        <translation>Image %1 / %2</translation>
+    </message>
+    <message>
+        <source>outside the travel limits</source>
+        <translation>hors des limites de course</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
 </context>
 <context>
     <name>MireloDoc</name>
@@ -583,6 +673,141 @@ Nombre maximal d&apos;itérations&#xa0;: %2</translation>
     <message>
         <source>; %1 stopped at the iteration limit (%2)</source>
         <translation>&#xa0;; poses arrêtées à la limite d&apos;itérations (%2)&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PoseCheck</name>
+    <message>
+        <source>tip</source>
+        <translation>pointe</translation>
+    </message>
+    <message>
+        <source>tool axis</source>
+        <translation>axe de l&apos;outil</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linéaire</translation>
+    </message>
+    <message>
+        <source>%1 pose</source>
+        <translation>%1 pose</translation>
+    </message>
+    <message>
+        <source>%1 poses</source>
+        <translation>%1 poses</translation>
+    </message>
+    <message>
+        <source>%1 row</source>
+        <translation>%1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>%1 holding a value that is not a number, first at pose %2</source>
+        <translation>%1 contenant une valeur qui n&apos;est pas un nombre, la première à la pose %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2, worst %3 at pose %4</source>
+        <translation>%1 sur %2, au pire %3 à la pose %4</translation>
+    </message>
+    <message>
+        <source>%1 at %2, worst %3</source>
+        <translation>%1 sur %2, au pire %3</translation>
+    </message>
+    <message>
+        <source>%1 stopped at the iteration limit</source>
+        <translation>limite d&apos;itérations atteinte sur %1</translation>
+    </message>
+    <message>
+        <source>%1 without a joint row</source>
+        <translation>%1 sans ligne de coordonnées articulaires</translation>
+    </message>
+    <message>
+        <source>%1 beyond the last pose</source>
+        <translation>%1 au-delà de la dernière pose</translation>
+    </message>
+    <message>
+        <source>%1 near A = 0 where C is undefined</source>
+        <translation>%1 près de A = 0, où C est indéfini</translation>
+    </message>
+    <message>
+        <source>values that are not numbers</source>
+        <translation>valeurs qui ne sont pas des nombres</translation>
+    </message>
+    <message>
+        <source>%1 outside its limits</source>
+        <translation>%1 hors de ses limites</translation>
+    </message>
+    <message>
+        <source>tip off the path</source>
+        <translation>pointe hors du trajet</translation>
+    </message>
+    <message>
+        <source>tool axis off the normal</source>
+        <translation>axe de l&apos;outil écarté de la normale</translation>
+    </message>
+    <message>
+        <source>linear jump</source>
+        <translation>saut linéaire</translation>
+    </message>
+    <message>
+        <source>%1 swing</source>
+        <translation>bascule de %1</translation>
+    </message>
+    <message>
+        <source>stopped at the iteration limit</source>
+        <translation>arrêt à la limite d&apos;itérations</translation>
+    </message>
+    <message>
+        <source>poses without a joint row</source>
+        <translation>poses sans ligne de coordonnées articulaires</translation>
+    </message>
+    <message>
+        <source>rows beyond the last pose</source>
+        <translation>lignes au-delà de la dernière pose</translation>
+    </message>
+    <message>
+        <source>near A = 0, C undefined</source>
+        <translation>près de A = 0, C indéfini</translation>
+    </message>
+    <message>
+        <source>pose %1</source>
+        <translation>pose %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1, de %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2 past its limit) at pose %3</source>
+        <translation>%1 (%2 au-delà de sa limite) à la pose %3</translation>
+    </message>
+    <message>
+        <source>%1 at pose %2</source>
+        <translation>%1 à la pose %2</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 pour %2</translation>
+    </message>
+    <message>
+        <source>%1: nothing to check</source>
+        <translation>%1&#xa0;: rien à vérifier</translation>
+    </message>
+    <message>
+        <source>%1: the machine can run every pose</source>
+        <translation>%1&#xa0;: la machine peut exécuter chaque pose</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>&#xa0;; </translation>
     </message>
 </context>
 <context>

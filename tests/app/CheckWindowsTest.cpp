@@ -1,6 +1,7 @@
 // Simulation > "Check the path" and "Plot the joints": the panel and the plot open, follow each
 // check, and pose the machine on the frame the user chooses; the status bar sums up the check
 // and shows the frame.
+#include "ElidedLabel.h"
 #include "FindingsPanel.h"
 #include "JointPlot.h"
 #include "MireloApp.h"
@@ -9,6 +10,7 @@
 #include "SampleParts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QDockWidget>
@@ -17,7 +19,9 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -101,6 +105,10 @@ TEST_F(CheckWindows, TheCommandsOpenTheirWindowsOnceAndRaiseThemAfter)
     ASSERT_NE(plot, nullptr);
     EXPECT_TRUE(plot->isWindow());
     EXPECT_TRUE(plot->isVisible());
+    // The test's screen is smaller than the plot's own size: the plot fits in it.
+    const QSize screen = window.screen()->availableGeometry().size();
+    EXPECT_LE(plot->width(), screen.width());
+    EXPECT_LE(plot->height(), screen.height());
     plot->close();
     window.command(PlotJoints)->trigger();
     EXPECT_EQ(window.jointPlot(), plot);
@@ -113,7 +121,7 @@ TEST_F(CheckWindows, AComputeFillsTheStatusBarThePanelAndThePlot)
     window.command(CheckPath)->trigger();
     computeTheCap();
     // What the run did, then what the check found.
-    const QString status = window.statusBar()->currentMessage();
+    const QString status = window.summaryLine()->text();
     EXPECT_TRUE(status.startsWith(QStringLiteral("Computed "))) << status.toStdString();
     EXPECT_TRUE(status.endsWith(QStringLiteral(" \u2014 ") + checkSummary(doc.check))) << status.toStdString();
     ASSERT_FALSE(doc.check.findings.empty());
@@ -154,13 +162,15 @@ TEST_F(CheckWindows, AClickOnThePlotShowsThatFrameAndTheCursorFollowsTheFrames)
 
     QChart* chart = plot->chart(Joint::A);
     auto* view = qobject_cast<QChartView*>(chart->scene()->views().first());
+    // Pose 31 on the axis is the frame the status bar numbers 31: row 30.
     const QPoint at = view->mapFromScene(chart->mapToScene(chart->mapToPosition(QPointF(31, 30))));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(doc.currentFrame, 31);
-    EXPECT_NEAR(tableX(), 310.0, 1e-9);
+    EXPECT_EQ(doc.currentFrame, 30);
+    EXPECT_NEAR(tableX(), 300.0, 1e-9);
+    EXPECT_TRUE(window.frameLine()->text().startsWith(QStringLiteral("Frame 31 / 50 ")));
 
     doc.slotAnimStepForward();
-    EXPECT_EQ(plot->frame(), 32);
+    EXPECT_EQ(plot->frame(), 31);
 }
 
 // The line is the frame's own joints; a row past A's travel is marked.
@@ -172,11 +182,11 @@ TEST_F(CheckWindows, TheStatusBarShowsTheFrameAndMarksOneOutsideTheTravel)
 
     doc.showFrameAt(0);
     EXPECT_FALSE(line->isHidden());
-    EXPECT_EQ(line->text(), QStringLiteral("Frame 0 / 2   X 10.000  Y -5.000  Z 200.000 mm"
+    EXPECT_EQ(line->text(), QStringLiteral("Frame 1 / 2   X 10.000  Y -5.000  Z 200.000 mm"
                                            "   A 30.000\u00b0  C 45.000\u00b0"));
     doc.slotAnimStepForward();
     EXPECT_EQ(line->text(),
-              QStringLiteral("Frame 1 / 2   X 12.500  Y -5.250  Z 201.000 mm"
+              QStringLiteral("Frame 2 / 2   X 12.500  Y -5.250  Z 201.000 mm"
                              "   A -40.000\u00b0  C 50.000\u00b0  \u2014 outside the travel limits"));
     // Sized once: every frame's text fits without laying the status bar out again.
     EXPECT_EQ(line->minimumSize(), line->maximumSize());
@@ -208,5 +218,32 @@ TEST_F(CheckWindows, ChangedTolerancesInThePanelCheckAgain)
     EXPECT_DOUBLE_EQ(doc.checkSettings.tipToleranceMm, 0.5);
     EXPECT_DOUBLE_EQ(doc.checkSettings.axisToleranceDeg, 2.0);
     EXPECT_EQ(tipOff(), 0);
-    EXPECT_EQ(window.statusBar()->currentMessage(), checkSummary(doc.check));
+    EXPECT_EQ(window.summaryLine()->text(), checkSummary(doc.check));
+}
+
+// A command's tip or a message on the status bar leaves the summary and the frame line shown.
+TEST_F(CheckWindows, TipsAndMessagesLeaveTheSummaryAndTheFrameLine)
+{
+    computeTheCap();
+    doc.showFrameAt(3);
+    const QString summary = window.summaryLine()->text();
+    const QString frame = window.frameLine()->text();
+    ASSERT_TRUE(summary.startsWith(QStringLiteral("Computed "))) << summary.toStdString();
+
+    // What a menu entry under the mouse sends, and a message of the window's own.
+    QStatusTipEvent tip(window.command(Compute)->statusTip());
+    QApplication::sendEvent(&window, &tip);
+    EXPECT_EQ(window.statusBar()->currentMessage(), window.command(Compute)->statusTip());
+    window.statusBar()->showMessage(QStringLiteral("Loaded document: job.sim"), 2000);
+    EXPECT_EQ(window.summaryLine()->text(), summary);
+    EXPECT_EQ(window.frameLine()->text(), frame);
+    EXPECT_FALSE(window.summaryLine()->isHidden());
+    EXPECT_FALSE(window.frameLine()->isHidden());
+    // However long, the summary never makes the window wider than its smallest width.
+    EXPECT_GT(window.summaryLine()->sizeHint().width(), 700);
+    EXPECT_LE(window.statusBar()->minimumSizeHint().width(), 700);
+
+    // Results forgotten, the summary of their compute goes with them.
+    doc.forgetResults();
+    EXPECT_TRUE(window.summaryLine()->isHidden());
 }

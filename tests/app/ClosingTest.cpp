@@ -1,12 +1,17 @@
-// Closing the window while the joints are being computed ends the computation at once, and
-// the program with it.
+// Closing the window with its title bar's button asks as Exit does before unsaved changes are
+// lost; closing it while the joints are being computed ends the computation at once, and the
+// program with it.
+#include "DialogAnswerer.h"
+#include "MessageBoxCatcher.h"
 #include "MireloApp.h"
 #include "MireloDoc.h"
 #include "SampleParts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -26,7 +31,48 @@ void pickCylinderOfCap(MireloDoc& doc)
     doc.setOrUnsetPathFace(sampleFace("cylinder-cap.brep", GeomAbs_Cylinder), true);
 }
 
+// Answers the quit question with Ok, and tells what it asked.
+DialogAnswerer<QMessageBox> agreeToQuit(QString& asked)
+{
+    return DialogAnswerer<QMessageBox>([&asked](QMessageBox& box) {
+        asked = box.windowTitle() + QStringLiteral(": ") + box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+}
+
+const QString quitQuestion = QStringLiteral("Quit...: Do your really want to quit?");
+
 } // namespace
+
+TEST(Closing, TheCloseButtonAsksAsExitDoesWhenChangesAreUnsaved)
+{
+    MireloApp window; // never shown: that would make the 3D viewer
+    MireloDoc& doc = *window.document();
+    doc.initPath();
+    doc.initSimulation();
+    {
+        MessageBoxCatcher catcher;
+        EXPECT_TRUE(window.close()) << "nothing unsaved";
+        EXPECT_TRUE(catcher.boxes().empty());
+    }
+
+    doc.machine.Xmin = -100.0;
+    QString asked;
+    DialogAnswerer<QMessageBox> cancel([&asked](QMessageBox& box) {
+        asked = box.windowTitle() + QStringLiteral(": ") + box.text();
+        box.button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_FALSE(window.close());
+    ASSERT_TRUE(cancel.answered());
+    EXPECT_EQ(asked, quitQuestion);
+    EXPECT_EQ(doc.machine.Xmin, -100.0);
+
+    asked.clear();
+    auto agree = agreeToQuit(asked);
+    EXPECT_TRUE(window.close());
+    ASSERT_TRUE(agree.answered());
+    EXPECT_EQ(asked, quitQuestion);
+}
 
 TEST(Closing, StopsAComputationInProgress)
 {
@@ -36,8 +82,12 @@ TEST(Closing, StopsAComputationInProgress)
     // Thousands of iterations a point: seconds for the whole path.
     doc.path.method = SolverMethod::ResolvedMotionRateCriteria;
 
+    // The new method is a change to the document: Ok to the question closes the window.
+    QString asked;
+    auto agree = agreeToQuit(asked);
     QTimer::singleShot(0, &window, [&] { window.close(); });
     doc.slotCompute();
+    EXPECT_EQ(asked, quitQuestion);
     EXPECT_FALSE(doc.computed);
     ASSERT_TRUE(doc.path.jointCoordinates.has_value());
     EXPECT_LT(doc.path.jointCoordinates->size(), 3u);
@@ -55,6 +105,8 @@ TEST(ClosingChild, ClosesTheWindowDuringARun)
     doc.path.method = SolverMethod::ResolvedMotionRateCriteria;
     doc.path.precision = 0.0;
     doc.path.maxIter = 4000000000UL;
+    QString asked;
+    auto agree = agreeToQuit(asked);
     QTimer::singleShot(0, &window, [&] { doc.slotCompute(); });
     QTimer::singleShot(300, &window, [&] { window.close(); });
     QApplication::exec();

@@ -7,10 +7,14 @@
 
 #include <QFileDialog>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -39,8 +43,6 @@ struct FileCommands : ::testing::Test
     MireloApp window;
 };
 
-const QString quitQuestion = QStringLiteral("Quit...: Do your really want to quit?");
-
 } // namespace
 
 TEST_F(FileCommands, SaveAsThenOpenSetsTheCaptionAndReportsTheFile)
@@ -63,6 +65,45 @@ TEST_F(FileCommands, SaveAsThenOpenSetsTheCaptionAndReportsTheFile)
     EXPECT_EQ(prompts.summary(), QStringList{"Progress: "});
 }
 
+// The caption names the document's file: the one saved, and none after New.
+TEST_F(FileCommands, TheCaptionFollowsSaveAsAndNew)
+{
+    const QString name = dir.filePath(QStringLiteral("job.sim"));
+    {
+        auto user = choose(name);
+        window.slotFileSaveAs();
+        ASSERT_TRUE(user.answered());
+    }
+    EXPECT_EQ(window.windowTitle(), name);
+
+    // A New the user cancels keeps the document, and its caption.
+    window.slotFileNew();
+    EXPECT_EQ(window.windowTitle(), name);
+
+    window.document()->machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine");
+    prompts.openFileNames = {QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep")};
+    window.slotFileNew();
+    ASSERT_FALSE(window.document()->part.shape.IsNull());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Mirelo "));
+}
+
+// Open lists only ".sim" files: a name typed without a suffix gets it; one with its own keeps it.
+TEST_F(FileCommands, SaveAsAddsTheSuffixToANameWithoutOne)
+{
+    const struct
+    {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"job", "job.sim"}, {"run.sim", "run.sim"}, {"notes.txt", "notes.txt"}};
+    for (const auto& c : cases) {
+        auto user = choose(dir.filePath(QString::fromLatin1(c.typed)));
+        window.slotFileSaveAs();
+        ASSERT_TRUE(user.answered()) << c.typed;
+        EXPECT_TRUE(QFile::exists(dir.filePath(QString::fromLatin1(c.written)))) << c.typed;
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("job"))));
+}
+
 TEST_F(FileCommands, AFileThatIsNotReadLeavesTheCaptionAlone)
 {
     const QString name = dir.filePath(QStringLiteral("broken.sim"));
@@ -82,6 +123,26 @@ TEST_F(FileCommands, AFileThatIsNotReadLeavesTheCaptionAlone)
     EXPECT_TRUE(prompts.asked()[1].text.contains(QStringLiteral("line 3")));
 }
 
+namespace {
+
+// What the window asked in a message box, answered with one button.
+struct Question
+{
+    QString caption;
+    QString text;
+    QWidget* parent = nullptr;
+};
+
+DialogAnswerer<QMessageBox> answerWith(QMessageBox::StandardButton button, Question& asked)
+{
+    return DialogAnswerer<QMessageBox>([button, &asked](QMessageBox& box) {
+        asked = {box.windowTitle(), box.text(), box.parentWidget()};
+        box.button(button)->click();
+    });
+}
+
+} // namespace
+
 TEST_F(FileCommands, UnsavedChangesAreOnlyDroppedWhenTheUserSaysOk)
 {
     // Nothing unsaved: New asks for its file at once.
@@ -90,18 +151,39 @@ TEST_F(FileCommands, UnsavedChangesAreOnlyDroppedWhenTheUserSaysOk)
     EXPECT_EQ(prompts.asked()[0].ask, ScriptedPrompts::Ask::OpenFileName);
 
     window.document()->machine.Xmin = -100.0;
-    prompts = ScriptedPrompts();
-    prompts.confirmations = {false, false, false};
-    window.slotFileNew();
-    window.slotFileOpen();
-    window.slotFileQuit();
-    EXPECT_EQ(prompts.summary(), (QStringList{quitQuestion, quitQuestion, quitQuestion}));
-    EXPECT_NE(window.statusBar()->currentMessage(), QStringLiteral("Exiting application..."));
+    const QString discard = QStringLiteral("Unsaved changes: Discard the unsaved changes?");
+    const QString quit = QStringLiteral("Quit...: Do your really want to quit?");
+    const struct
+    {
+        const char* command;
+        std::function<void(MireloApp&)> run;
+        QString question;
+    } commands[] = {
+        {"New", [](MireloApp& w) { w.slotFileNew(); }, discard},
+        {"Open", [](MireloApp& w) { w.slotFileOpen(); }, discard},
+        {"Exit", [](MireloApp& w) { w.slotFileQuit(); }, quit},
+    };
+    for (const auto& c : commands) {
+        prompts = ScriptedPrompts();
+        // Cancel: the command goes no further, and no file dialog opens.
+        Question asked;
+        auto user = answerWith(QMessageBox::Cancel, asked);
+        DialogAnswerer<QFileDialog> fileDialog([](QFileDialog& dialog) { dialog.reject(); });
+        c.run(window);
+        ASSERT_TRUE(user.answered()) << c.command;
+        EXPECT_EQ(asked.caption + QStringLiteral(": ") + asked.text, c.question) << c.command;
+        EXPECT_EQ(asked.parent, &window) << c.command;
+        EXPECT_TRUE(prompts.asked().empty()) << c.command;
+        EXPECT_FALSE(fileDialog.answered()) << c.command;
+        EXPECT_NE(window.statusBar()->currentMessage(), QStringLiteral("Exiting application..."));
+    }
 
     // Ok goes on: New asks for its file.
     prompts = ScriptedPrompts();
-    prompts.confirmations = {true};
+    Question asked;
+    auto user = answerWith(QMessageBox::Ok, asked);
     window.slotFileNew();
-    EXPECT_EQ(prompts.summary().size(), 2);
-    EXPECT_EQ(prompts.asked()[1].ask, ScriptedPrompts::Ask::OpenFileName);
+    ASSERT_TRUE(user.answered());
+    ASSERT_EQ(prompts.summary().size(), 1);
+    EXPECT_EQ(prompts.asked()[0].ask, ScriptedPrompts::Ask::OpenFileName);
 }

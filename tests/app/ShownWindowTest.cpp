@@ -1,20 +1,26 @@
 // The window as a user sees it on a display: how the panel and the view share the width, the
 // View toggles that follow the bars, and what the status bar says after a compute.
+#include "ElidedLabel.h"
+#include "FindingsPanel.h"
 #include "MireloApp.h"
 #include "MireloDoc.h"
 #include "MireloView.h"
 #include "PathTreeView.h"
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
 #include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QScrollBar>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -107,7 +113,7 @@ TEST(ShownWindow, StatusBarSaysWhatTheComputeDid)
     doc.slotCompute();
     ASSERT_TRUE(doc.computed);
     const QString poses = QString::number(doc.path.points.size());
-    QString status = window.statusBar()->currentMessage();
+    QString status = window.summaryLine()->text();
     EXPECT_TRUE(status.startsWith(QStringLiteral("Computed %1 poses by \"Inverse kinematics\" in ")
                                       .arg(poses)))
         << status.toStdString();
@@ -124,10 +130,69 @@ TEST(ShownWindow, StatusBarSaysWhatTheComputeDid)
     const auto stopped = std::count(flags.begin(), flags.end(), true);
     EXPECT_EQ(doc.path.posesAtIterationLimit, static_cast<unsigned long>(stopped));
     EXPECT_GT(stopped, 0);
-    status = window.statusBar()->currentMessage();
+    status = window.summaryLine()->text();
     EXPECT_TRUE(status.contains(QStringLiteral("by \"Resolve motion rate\" in ")))
         << status.toStdString();
     EXPECT_TRUE(status.contains(
         QStringLiteral("; %1 stopped at the iteration limit (2)").arg(stopped)))
         << status.toStdString();
+}
+
+// However narrow the window, down to 1024 pixels and below, every animation command keeps its
+// button in view, the animation bar taking a row of its own only when the top row is full.
+TEST(ShownWindow, EveryAnimationCommandStaysInView)
+{
+    // The toolbars' images come from the run folder, as when the program starts there.
+    QDir::setCurrent(QStringLiteral(MIRELO_RUN_DIR));
+    MireloApp window;
+    ASSERT_TRUE(startWindow(window));
+    auto* animation = window.findChild<QToolBar*>(QStringLiteral("Animation"));
+    auto* cascade = window.findChild<QToolBar*>(QStringLiteral("Cas view operations"));
+    ASSERT_NE(animation, nullptr);
+    ASSERT_NE(cascade, nullptr);
+    for (int width = 1600; width >= 800; width -= 40) {
+        window.resize(width, 768);
+        QTest::qWait(30);
+        for (QAction* action : animation->actions()) {
+            const QWidget* button = animation->widgetForAction(action);
+            ASSERT_NE(button, nullptr) << width;
+            EXPECT_TRUE(button->isVisible()) << action->text().toStdString() << " at " << width;
+            EXPECT_LE(button->mapTo(&window, QPoint(button->width(), 0)).x(), window.width()) << width;
+        }
+    }
+    // Wide enough, the bars share one row.
+    window.resize(1600, 1000);
+    QTest::qWait(30);
+    EXPECT_EQ(animation->y(), cascade->y());
+}
+
+// The check's dock is as tall as its rows: the findings all show, and the 3D view keeps most
+// of the height.
+TEST(ShownWindow, TheCheckDockTakesTheHeightOfItsRows)
+{
+    MireloApp window;
+    ASSERT_TRUE(startWindow(window));
+    window.resize(1024, 768);
+    MireloDoc& doc = *window.document();
+    ASSERT_TRUE(doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/cylinder-cap.brep")));
+    doc.slotPathOuterWire();
+    for (TopExp_Explorer faces(doc.part.shape, TopAbs_FACE); faces.More(); faces.Next())
+        if (BRepAdaptor_Surface(TopoDS::Face(faces.Current())).GetType() == GeomAbs_Cylinder) {
+            doc.setOrUnsetPathFace(TopoDS::Face(faces.Current()), true);
+            break;
+        }
+    doc.path.method = SolverMethod::InverseKinematics;
+    doc.slotCompute();
+    ASSERT_TRUE(doc.computed);
+    ASSERT_GE(doc.check.findings.size(), 2u);
+
+    window.command(CommandId::CheckPath)->trigger();
+    QTest::qWait(100);
+    QTreeWidget* list = window.findingsPanel()->list();
+    auto* dock = qobject_cast<QDockWidget*>(window.findingsPanel()->parentWidget());
+    ASSERT_NE(dock, nullptr);
+    EXPECT_LT(dock->height(), window.height() / 4) << dock->height();
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    const QRect last = list->visualItemRect(list->topLevelItem(list->topLevelItemCount() - 1));
+    EXPECT_LE(last.bottom(), list->viewport()->height());
 }

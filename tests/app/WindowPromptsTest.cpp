@@ -13,6 +13,7 @@
 #include "toolDlg.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -250,4 +251,28 @@ TEST(WindowPrompts, CancelInTheProgressDialogStopsTheRun)
     EXPECT_FALSE(doc.computed);
     ASSERT_TRUE(doc.path.jointCoordinates.has_value());
     EXPECT_LT(doc.path.jointCoordinates->size(), doc.path.points.size());
+}
+
+// Options > "Exact angle steps" as the document's option: the box opens as the document has it,
+// and what the user leaves in it on OK is the document's option from then on.
+TEST(WindowPrompts, TheExactAngleStepsBoxShowsAndSetsTheDocumentsOption)
+{
+    MireloApp window; // never shown: that would make the 3D viewer
+    MireloDoc& doc = *window.document();
+    doc.initPath();
+    doc.initSimulation();
+    for (const bool documentHasIt : {true, false}) {
+        doc.path.exactAngleSteps = documentHasIt;
+        bool shownTicked = !documentHasIt;
+        DialogAnswerer<optionDlg> user([&](optionDlg& dialog) {
+            auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("exactStepsCheck"));
+            shownTicked = box->isChecked();
+            box->click();
+            DialogAnswerer<optionDlg>::pressOk(dialog);
+        });
+        doc.slotOptions();
+        ASSERT_TRUE(user.answered());
+        EXPECT_EQ(shownTicked, documentHasIt);
+        EXPECT_EQ(doc.path.exactAngleSteps, !documentHasIt);
+    }
 }

@@ -63,7 +63,7 @@ TEST_F(BatchMessagesTest, APartThatCannotBeReadIsRefusedWithTheReadersOwnReason)
     std::vector<Case> cases = {
         {"missing.brep", "does not exist"}, {"folder.brep", "folder"},
         {"empty.brep", "is empty"},         {"notes.brep", "is not a part file"},
-        {"damaged.brep", "is damaged: the kernel stopped with Standard_ConstructionError"},
+        {"damaged.brep", "is damaged: the B-rep reader reached the end of the file"},
         {"pipe.brep", "pipe.brep"},
     };
     // The system lets the superuser read any file.

@@ -94,7 +94,7 @@ TEST_F(BatchRunTest, ForceWritesTheProgramOfRowsOutsideTheTravel)
                                 "--feed", "600", "--safe-height", "500"};
     const MireloRun refused = run(arguments);
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err, QStringLiteral("mirelo: --gcode out.ngc: pose 41: Z = 61.4723 is outside its "
+    EXPECT_EQ(refused.err, QStringLiteral("mirelo: --gcode out.ngc: pose 42: Z = 61.4723 is outside its "
                                           "travel 63.5 to 513.969 (--force writes it anyway)\n"));
     EXPECT_TRUE(filesInFolder().isEmpty());
 

@@ -63,7 +63,7 @@ TEST_F(ExportGCodeTest, RowsOutsideTheTravelAreWrittenOnlyWhenConfirmed)
     computePlateFace(1);
     const QString question = QStringLiteral(
         "Warning: The machine cannot run this program:\n"
-        "pose 41: Z = 61.4723 is outside its travel 63.5 to 513.969 !\nWrite it anyway?");
+        "pose 42: Z = 61.4723 is outside its travel 63.5 to 513.969 !\nWrite it anyway?");
 
     prompts.confirmations.push_back(false);
     prompts.saveFileNames.push_back(output);

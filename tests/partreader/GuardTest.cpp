@@ -1,16 +1,18 @@
 // The guard around the reader process: a reader that hangs, grows or crashes ends as a
 // message; Cancel stops it within a tenth of a second; the progress hears every step; a reader
-// missing its STEP module says so.
+// missing its STEP module says so; a reader left alone ends itself at its wall-clock limit.
 #include "PartReadProgress.h"
 #include "PartReader.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <vector>
 
 namespace {
@@ -73,6 +75,22 @@ TEST_F(ReaderGuard, HangingReaderIsStoppedAtTheTimeLimit)
     EXPECT_TRUE(result.message.contains(QStringLiteral("took more than 1 s"))) << result.message.toStdString();
     EXPECT_LE(progress.longestGapMs(), 100);
     EXPECT_EQ(progress.ends, 1);
+}
+
+// Started by another program, or left behind, a reader that waits without using the processor
+// still ends at its limit: the limit counts wall-clock time.
+TEST(ReaderOnItsOwn, AWaitingReaderEndsItselfAtItsTimeLimit)
+{
+    QProcess reader;
+    QElapsedTimer clock;
+    clock.start();
+    reader.start(QStringLiteral(MIRELO_PART_READER), {QStringLiteral("--simulate-fault"), QStringLiteral("wait"),
+                                                      QStringLiteral("--time-limit-s"), QStringLiteral("1"), plate});
+    ASSERT_TRUE(reader.waitForFinished(10000));
+    EXPECT_GE(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), 1800);
+    EXPECT_EQ(reader.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(reader.exitCode(), SIGALRM);
 }
 
 TEST_F(ReaderGuard, CancelStopsTheReaderWithinATenthOfASecond)

@@ -127,11 +127,11 @@ TEST_F(GCodeTest, RefusalNamesTheFirstPoseAtFault)
         const char* says; // nullptr: accepted
     } cases[] = {
         {"inside, bounds included", rows, {}, false, nullptr},
-        {"outside", twoOutside, {}, false, "pose 2: A = -20 is outside its travel -15 to 90"},
+        {"outside", twoOutside, {}, false, "pose 3: A = -20 is outside its travel -15 to 90"},
         {"outside, forced", twoOutside, {}, true, nullptr},
         {"safe height above the travel", rows, tooHigh, false, "the safe height Z = 600 is outside its travel 63.5 to 513.969"},
         {"safe height above the travel, forced", rows, tooHigh, true, nullptr},
-        {"not a number, even forced", notANumber, {}, true, "pose 3 holds a value that is not a number"},
+        {"not a number, even forced", notANumber, {}, true, "pose 4 holds a value that is not a number"},
         {"no rows", {}, {}, true, "there is no joint row to write"},
         {"no feed", rows, noFeed, true, "the feed rate 0 mm/min is not above 0"},
     };

@@ -136,10 +136,11 @@ TEST_F(PoseCheckTest, SummaryNamesTheAxisTheWorstValueAndTheIterationLimit)
     EXPECT_EQ(stopped->last, 204);
     EXPECT_FALSE(result.runnable());
     EXPECT_EQ(checkSummary(result), QString::fromUtf8("205 poses: A outside its limits at 47 poses, "
-                                                      "worst -32.1° at pose 12; 3 poses stopped at the "
+                                                      "worst -32.1° at pose 13; 3 poses stopped at the "
                                                       "iteration limit"));
-    EXPECT_EQ(findingRange(*a), QStringLiteral("47 poses, 12 to 58"));
-    EXPECT_EQ(findingWorst(*a), QString::fromUtf8("-32.1° (17.1° past its limit) at pose 12"));
+    // The texts number the poses from 1: row 12 is pose 13.
+    EXPECT_EQ(findingRange(*a), QStringLiteral("47 poses, 13 to 59"));
+    EXPECT_EQ(findingWorst(*a), QString::fromUtf8("-32.1° (17.1° past its limit) at pose 13"));
 }
 
 TEST_F(PoseCheckTest, AllWellAndNothingAtAll)
@@ -208,7 +209,7 @@ TEST_F(PoseCheckTest, NonFiniteRowsAreNamedAndLeftOut)
     EXPECT_EQ(result.findings[0].first, 2);
     EXPECT_EQ(result.findings[0].last, 5);
     EXPECT_EQ(checkSummary(result),
-              QStringLiteral("8 poses: 2 rows holding a value that is not a number, first at pose 2"));
+              QStringLiteral("8 poses: 2 rows holding a value that is not a number, first at pose 3"));
 }
 
 // Steps of 1 mm and 1 degree are typical; ten times that and more is a jump, a C swing across

@@ -1,5 +1,6 @@
 // The window and the joint plot drawn on a real (virtual) display after a compute of the
 // cylinder cap's curved face, the machine posed on the worst frame of the first finding.
+#include "ElidedLabel.h"
 #include "FindingsPanel.h"
 #include "JointPlot.h"
 #include "MireloApp.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QScreen>
-#include <QStatusBar>
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST(CheckScreenshot, TheWindowAndThePlotAfterComputingTheCap)
     doc.showFrameAt(doc.check.findings.front().worstPose);
     QTest::qWait(300);
 
-    EXPECT_TRUE(window.statusBar()->currentMessage().endsWith(checkSummary(doc.check)));
+    EXPECT_TRUE(window.summaryLine()->text().endsWith(checkSummary(doc.check)));
     EXPECT_TRUE(window.frameLine()->isVisible());
     EXPECT_EQ(plot->frame(), doc.currentFrame);
 

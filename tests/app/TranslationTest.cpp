@@ -14,7 +14,6 @@
 #include "toolDlg.h"
 
 #include <QChart>
-#include <QDir>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -109,7 +108,9 @@ TEST(Translation, WithoutAFileForTheLocaleTheWindowStaysEnglish)
 // batch installs none) the check's words are English again.
 TEST(Translation, TheCheckItsPanelAndThePlotAreFrenchWithPointDecimals)
 {
-    QDir::setCurrent(QStringLiteral(MIRELO_RUN_DIR));
+    // Started in the run folder, the window finds mirelo.fr.qm there.
+    const WorkingFolder runFolder(QStringLiteral(MIRELO_RUN_DIR));
+    ASSERT_TRUE(runFolder.isEntered());
     const QLocale systemLocale;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     PoseCheck check;

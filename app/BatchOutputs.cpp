@@ -2,27 +2,11 @@
 
 #include <QFile>
 
-#include <sys/stat.h>
-
 namespace {
 
 QString flagName(const char* flag)
 {
     return QStringLiteral("--") + QLatin1String(flag);
-}
-
-// Why a file that exists cannot take an output's bytes; none for a regular file.
-std::optional<QString> notRegular(const ResolvedFile& file)
-{
-    if (!file.exists || S_ISREG(file.mode))
-        return std::nullopt;
-    if (S_ISDIR(file.mode))
-        return QStringLiteral("it is a folder");
-    if (S_ISFIFO(file.mode))
-        return QStringLiteral("it is a FIFO, not a regular file");
-    if (S_ISSOCK(file.mode))
-        return QStringLiteral("it is a socket, not a regular file");
-    return QStringLiteral("it is a device, not a regular file");
 }
 
 } // namespace
@@ -43,7 +27,7 @@ QIODevice& BatchOutputs::open(const char* flag, const QString& fileName)
     if (const QString* reason = std::get_if<QString>(&resolved))
         throw BatchError{name.shown() + QStringLiteral(": cannot be written: ") + *reason};
     name.file = std::get<ResolvedFile>(resolved);
-    if (const std::optional<QString> reason = notRegular(name.file))
+    if (const std::optional<QString> reason = notRegularFile(name.file))
         throw BatchError{name.shown() + QStringLiteral(": cannot be written: ") + *reason};
     const auto clash = [&name](const Named& other) {
         if (other.file.isSameFile(name.file))
@@ -53,10 +37,10 @@ QIODevice& BatchOutputs::open(const char* flag, const QString& fileName)
         clash(input);
     for (const Output& output : outputs)
         clash(output.name);
-    auto created = BatchOutputFile::create(name.file);
+    auto created = ReplacingFile::create(name.file, Durability::NoWait);
     if (const QString* reason = std::get_if<QString>(&created))
         throw BatchError{name.shown() + QStringLiteral(": cannot be written: ") + *reason};
-    outputs.push_back({std::move(name), std::move(std::get<std::unique_ptr<BatchOutputFile>>(created))});
+    outputs.push_back({std::move(name), std::move(std::get<std::unique_ptr<ReplacingFile>>(created))});
     return outputs.back().file->device();
 }
 
@@ -86,7 +70,7 @@ QString BatchOutputs::undoReplaced(std::size_t count)
 {
     QString left;
     for (std::size_t i = count; i-- > 0;) {
-        BatchOutputFile& file = *outputs[i].file;
+        ReplacingFile& file = *outputs[i].file;
         if (const std::optional<QString> reason = file.restore())
             left += QStringLiteral("; %1 could not be put back (%2)%3")
                         .arg(outputs[i].name.shown(), *reason,

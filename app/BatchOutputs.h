@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BatchOutputFile.h"
-#include "BatchResolvedFile.h"
+#include "ReplacingFile.h"
+#include "ResolvedFile.h"
 #include "FileOutcome.h"
 
 #include <QString>
@@ -47,7 +47,7 @@ private:
     struct Output
     {
         Named name;
-        std::unique_ptr<BatchOutputFile> file;
+        std::unique_ptr<ReplacingFile> file;
     };
     Output& outputOf(const char* flag);
     [[noreturn]] void fail(const Output& output, const QString& reason) const;

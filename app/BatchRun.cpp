@@ -7,13 +7,17 @@
 #include "BatchSimulationFiles.h"
 #include "BatchText.h"
 #include "BatchTraces.h"
+#include "ComputeSteps.h"
+#include "DocumentRecord.h"
 #include "GCodeRun.h"
-#include "MireloDoc.h"
+#include "KorlanPath.h"
+#include "MachineSettings.h"
 #include "PartReader.h"
+#include "PathSelection.h"
 #include "PoseCheck.h"
 #include "PoseCheckText.h"
-#include "DocumentRecord.h"
 #include "ResultFiles.h"
+#include "SettingEdits.h"
 
 #include <Standard_Failure.hxx>
 
@@ -68,70 +72,108 @@ TopoDS_Face chosenFace(const std::vector<TopoDS_Face>& faces, const BatchOptions
     return faces[options.face - 1];
 }
 
-// The document as the window leaves it after its Options and Edit the tool commands were given
-// the flags' values.
-void prepareDocument(MireloDoc& doc, const BatchOptions& options)
+// What a batch run computes on: the machine's values, the path and the face and edges chosen
+// for it, with no display. The window's document holds the same over its solids.
+struct BatchJob
 {
-    doc.machine.resetPlacements();
-    doc.initPath();
-    doc.initSimulation();
-    doc.geomFileName = options.partFile;
+    BatchJob()
+    {
+        path.machine = &machine;
+        path.pivotOffset = machine.pivotOffset;
+        path.toolLength = machine.toolSettings().length;
+    }
+    BatchJob(const BatchJob&) = delete;
+    BatchJob& operator=(const BatchJob&) = delete;
+
+    MachineSettings machine;
+    KorlanPath path;
+    PathSelection selection;
+    PoseCheck check;
+    bool computed = false;
+};
+
+// The options and the tool as the window leaves them after its Options and Edit the tool
+// commands were given the flags' values.
+void prepare(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
+{
     if (!options.settingsFile.isEmpty())
-        if (const std::optional<QString> error = readSettingsFile(options.settingsFile, doc))
+        if (const std::optional<QString> error = readSettingsFile(options.settingsFile, job.machine, job.path))
             throw BatchError{*error};
-    doc.slotOptions();
+    SolverOptions solverOptions = solverOptionsOf(job.path, job.machine);
+    prompts.editOptions(solverOptions);
+    if (const std::optional<QString> refusal = optionsRefusal(solverOptions))
+        throw BatchError{plainWarning(*refusal)};
+    applySolverOptions(solverOptions, job.path, job.machine);
     if (options.toolLength || options.toolDiameter) {
-        const double diameter = options.toolDiameter.value_or(doc.machine.tool->diameter);
-        const double length = options.toolLength.value_or(doc.machine.tool->length);
-        if (!KorlanTool::isBuildable(diameter, length))
+        ToolSettings& tool = job.machine.toolSettings();
+        ToolSize size{tool.diameter, tool.length};
+        prompts.editTool(size);
+        if (!ToolSettings::isBuildable(size.diameter, size.length))
             throw BatchError{QStringLiteral("--tool-diameter %1 --tool-length %2: no tool can be made "
                                             "(the length must be above half the diameter)")
-                                 .arg(diameter)
-                                 .arg(length)};
-        doc.slotEditTool();
+                                 .arg(size.diameter)
+                                 .arg(size.length)};
+        if (const std::optional<QString> refusal = toolRefusal(size))
+            throw BatchError{plainWarning(*refusal)};
+        tool.diameter = size.diameter;
+        tool.length = size.length;
+        job.path.toolLength = size.length;
     }
 }
 
 // Puts the face and its edges on the path, as picks in the window would.
-void selectPath(MireloDoc& doc, const TopoDS_Face& face, const BatchOptions& options)
+void selectPath(BatchJob& job, const TopoDS_Face& face, const BatchOptions& options)
 {
     const bool wholeWire = options.edges.empty();
-    doc.pathMode = wholeWire ? PathKind::OuterWire : PathKind::CustomPath;
-    doc.setOrUnsetPathFace(face, wholeWire);
-    const std::vector<TopoDS_Edge> wire = doc.selection.faceEdges();
+    job.selection.setOrUnsetFace(face, wholeWire);
+    const std::vector<TopoDS_Edge> wire = job.selection.faceEdges();
     for (std::size_t i = 0; i < options.edges.size(); ++i) {
         const int edge = options.edges[i];
+        const auto notOnWire = [&] {
+            return BatchError{QStringLiteral("--edges: edge %1 is not on the outer wire of face %2, "
+                                             "which has %3 edges")
+                                  .arg(edge)
+                                  .arg(options.face)
+                                  .arg(wire.size())};
+        };
         if (edge > int(wire.size()))
-            throw BatchError{QStringLiteral("--edges: edge %1 is not on the outer wire of face %2, "
-                                            "which has %3 edges")
-                                 .arg(edge)
-                                 .arg(options.face)
-                                 .arg(wire.size())};
+            throw notOnWire();
         // A seam edge comes twice on the wire; given twice it would leave the path again.
         for (std::size_t j = 0; j < i; ++j)
             if (wire[options.edges[j] - 1].IsSame(wire[edge - 1]))
                 throw BatchError{QStringLiteral("--edges: edges %1 and %2 are the same edge")
                                      .arg(options.edges[j])
                                      .arg(edge)};
-        doc.addOrRemovePathEdge(wire[edge - 1]);
+        if (job.selection.addOrRemoveEdge(wire[edge - 1]) == SelectionOutcome::NotOnFace)
+            throw notOnWire();
     }
+    job.path.face = job.selection.face();
+    job.path.edges = job.selection.edgeSequence();
 }
 
-void compute(MireloDoc& doc, const BatchPrompts& prompts)
+// The compute command of the window, then its check when the run asks for one.
+void compute(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
 {
-    doc.slotCompute();
+    if (job.path.edges.IsEmpty())
+        throw BatchError{QStringLiteral("No edge selected")};
+    bool computing = false;
+    const std::optional<ComputeRun> run = computeJoints(job.path, prompts, computing);
     if (!prompts.warnings().isEmpty())
         throw BatchError{plainWarning(prompts.warnings().first())};
-    if (!doc.computed)
+    job.computed = run && run->computed;
+    if (!job.computed)
         throw BatchError{QStringLiteral("the computation did not finish")};
+    // A check nobody reads is not made: it costs a pass over every row.
+    if (options.check)
+        job.check = checkPath(job.machine, job.path, job.path.stoppedAtIterationLimit, PoseCheckSettings());
 }
 
 // The program of the rows, refused as the window refuses it.
-void writeProgram(QIODevice& device, BatchOutputs& outputs, const MireloDoc& doc,
+void writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
                   const BatchOptions& options)
 {
-    const std::vector<JointRow>& rows = *doc.path.jointCoordinates;
-    const TravelLimits limits = checkedMachine(doc.machine).limits;
+    const std::vector<JointRow>& rows = *job.path.jointCoordinates;
+    const TravelLimits limits = checkedMachine(job.machine).limits;
     GCodeMotion motion;
     motion.feedMmPerMin = options.feed.value_or(motion.feedMmPerMin);
     motion.safeHeightMm = options.safeHeight;
@@ -142,7 +184,7 @@ void writeProgram(QIODevice& device, BatchOutputs& outputs, const MireloDoc& doc
                                   forcible ? QStringLiteral(" (--force writes it anyway)") : QString())};
     }
     const GCodeHeader header =
-        gcodeHeaderFor(doc.path, doc.machine, options.partFile, options.settingsFile);
+        gcodeHeaderFor(job.path, job.machine, options.partFile, options.settingsFile);
     const bool written = writeGCode(device, header, rows, limits, motion);
     outputs.written("gcode", written ? SaveProblem() : SaveProblem(device.errorString()));
 }
@@ -165,27 +207,24 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
     const TopoDS_Face face = chosenFace(readFaces(options.partFile), options);
 
     BatchPrompts prompts(options);
-    MireloDoc doc;
-    doc.prompts = &prompts;
-    doc.checkAfterCompute = options.check;
-    prepareDocument(doc, options);
-    selectPath(doc, face, options);
-    compute(doc, prompts);
+    BatchJob job;
+    prepare(job, prompts, options);
+    selectPath(job, face, options);
+    compute(job, prompts, options);
 
     bool runnable = true;
-    // The document checked its rows after the compute, as the window does.
     if (options.check) {
-        printText(stdout, checkSummary(doc.check) + QLatin1Char('\n'));
-        runnable = doc.check.runnable();
+        printText(stdout, checkSummary(job.check) + QLatin1Char('\n'));
+        runnable = job.check.runnable();
     }
     if (gcode)
-        writeProgram(*gcode, outputs, doc, options);
+        writeProgram(*gcode, outputs, job, options);
     if (joints)
-        outputs.written("joints", writeJointRows(std::span<const JointRow>(*doc.path.jointCoordinates), *joints));
+        outputs.written("joints", writeJointRows(std::span<const JointRow>(*job.path.jointCoordinates), *joints));
     if (points)
-        outputs.written("points", writeCartesianPoints(triplesOf(doc.path.points), triplesOf(doc.path.normals), *points));
+        outputs.written("points", writeCartesianPoints(triplesOf(job.path.points), triplesOf(job.path.normals), *points));
     if (sim)
-        outputs.written("sim", writeSimulationFile(*sim, doc));
+        outputs.written("sim", writeSimulationFile(*sim, options.partFile, job.machine, job.path));
     outputs.commit();
     const int status = runnable ? batchDone : batchCheckFailed;
     if (ended)

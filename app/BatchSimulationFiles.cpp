@@ -1,12 +1,14 @@
 #include "BatchSimulationFiles.h"
 
 #include "DocumentRecord.h"
-#include "MireloDoc.h"
+#include "KorlanPath.h"
+#include "MachineSettings.h"
 #include "SimulationFile.h"
 
 #include <cstdio>
 
-std::optional<QString> readSettingsFile(const QString& fileName, MireloDoc& doc)
+std::optional<QString> readSettingsFile(const QString& fileName, MachineSettings& machine,
+                                        KorlanPath& path)
 {
     ReadResult<SimulationRecord> read = readSimulationFile(fileName);
     if (!read)
@@ -19,12 +21,13 @@ std::optional<QString> readSettingsFile(const QString& fileName, MireloDoc& doc)
     settings.path.points.clear();
     settings.path.normals.clear();
     settings.path.jointRows.reset();
-    applyRecord(settings, doc.machine, doc.path);
-    doc.path.toolLength = doc.machine.tool->length;
+    applyRecord(settings, machine, path);
+    path.toolLength = machine.toolSettings().length;
     return std::nullopt;
 }
 
-SaveProblem writeSimulationFile(QIODevice& device, const MireloDoc& doc)
+SaveProblem writeSimulationFile(QIODevice& device, const QString& partFile,
+                                const MachineSettings& machine, const KorlanPath& path)
 {
-    return writeSimulation(doc.currentRecord(), device);
+    return writeSimulation(recordOf(partFile, machine, path), device);
 }

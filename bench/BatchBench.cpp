@@ -2,8 +2,8 @@
 // path, each in a fresh process of its own so that both start from the same memory; and the
 // batch program's peak memory at three sizes.
 // Run it by hand: build/bench/batch_bench
-#include "KorlanMachine.h"
 #include "KorlanPath.h"
+#include "MachineSettings.h"
 #include "PartFile.h"
 #include "PathSelection.h"
 
@@ -59,10 +59,9 @@ struct SamePath
 {
     explicit SamePath(int discretisation)
     {
-        machine.resetPlacements();
         path.machine = &machine;
         path.pivotOffset = machine.pivotOffset;
-        path.toolLength = machine.tool->length;
+        path.toolLength = machine.toolSettings().length;
         path.method = SolverMethod::InverseKinematics;
         path.discretisation = discretisation;
         TopExp_Explorer faces(readPartFile(part, PartMeshing::None), TopAbs_FACE);
@@ -73,7 +72,7 @@ struct SamePath
         path.face = selection.face();
         path.edges = selection.edgeSequence();
     }
-    KorlanMachine machine;
+    MachineSettings machine;
     KorlanPath path;
 };
 

@@ -163,7 +163,8 @@ double iterationsPerPose(KorlanPath& path)
     return total / double(path.points.size());
 }
 
-// A whole default run over the outer wire of the sample face, steps as written or exact.
+// A whole default run over the outer wire of the sample face, angle steps added as they come or
+// exact.
 void wholeRun(benchmark::State& state, const char* part, GeomAbs_SurfaceType type,
               SolverMethod method, bool exact)
 {

@@ -2,6 +2,7 @@
 
 #include "CollisionBodies.h"
 #include "JointRow.h"
+#include "Kinematics.h"
 
 #include <gp_Trsf.hxx>
 

@@ -1,6 +1,6 @@
 #include "CollisionCheck.h"
 
-#include "CheckBlocks.h"
+#include "ParallelBlocks.h"
 #include "CollisionSummary.h"
 #include "ComputeProgress.h"
 #include "PairQuery.h"
@@ -274,7 +274,7 @@ CheckResult check(const Scene& scene, std::span<const JointRow> rows, const Chec
         }
         return !keepGoing || keepGoing();
     };
-    const bool finished = runBlocks(blocks, workers, work, poll);
+    const bool finished = runBlocksOnWorkers(blocks, workers, work, poll);
     if (progress)
         progress->end();
 

@@ -3,6 +3,7 @@
 
 #include "MachineLayout.h"
 #include "PathModes.h"
+#include "SettingEdits.h"
 #include "SettingRanges.h"
 #include "UserPrompts.h"
 
@@ -46,37 +47,14 @@ void MireloDoc::slotOptions()
 {
     if (refusedWhileComputing())
         return;
-    SolverOptions options{
-        .method = path.method,
-        .criteria = path.criteria,
-        .precision = path.precision,
-        .discretisation = path.discretisation,
-        .maxIter = static_cast<unsigned int>(path.maxIter),
-        .maxDeviation = machine.maxDeviation,
-        .orientationFactor = machine.orientationFactor,
-        .exactAngleSteps = path.exactAngleSteps,
-    };
+    SolverOptions options = solverOptionsOf(path, machine);
     if (!prompts->editOptions(options))
         return;
-    using namespace settingranges;
-    const std::string refusal = firstRefusal({
-        {precision, options.precision},
-        {discretisation, double(options.discretisation), true},
-        {maxIterations, double(options.maxIter), true},
-        {maxDeviation, options.maxDeviation},
-        {toolOrientationWeight, options.orientationFactor * 100},
-    });
-    if (refusedOutOfRange(refusal, QStringLiteral("The options are left as they were.")))
+    if (const std::optional<QString> refusal = optionsRefusal(options)) {
+        warn(*refusal);
         return;
-    path.method = options.method;
-    path.criteria = options.criteria;
-    path.precision = options.precision;
-    path.discretisation = options.discretisation;
-    path.maxIter = options.maxIter;
-    machine.maxDeviation = options.maxDeviation;
-    machine.orientationFactor = options.orientationFactor;
-    path.exactAngleSteps = options.exactAngleSteps;
-    machine.updateWeights();
+    }
+    applySolverOptions(options, path, machine);
     forgetResults();
 }
 
@@ -174,22 +152,12 @@ void MireloDoc::slotEditTool()
     ToolSize size{tool.diameter, tool.length};
     if (!prompts->editTool(size))
         return;
-    const double diameter = size.diameter;
-    const double length = size.length;
-    if (!KorlanTool::isBuildable(diameter, length)) {
-        warn(QStringLiteral("A tool of diameter %1 mm and length %2 mm cannot be made !\n"
-                            "The diameter must be above 0 and the length above half the diameter.\n"
-                            "The tool is left as it was.")
-                 .arg(diameter)
-                 .arg(length));
+    if (const std::optional<QString> refusal = toolRefusal(size)) {
+        warn(*refusal);
         return;
     }
-    const std::string refusal = firstRefusal({
-        {settingranges::toolDiameter, diameter},
-        {settingranges::toolLength, length},
-    });
-    if (refusedOutOfRange(refusal, QStringLiteral("The tool is left as it was.")))
-        return;
+    const double diameter = size.diameter;
+    const double length = size.length;
     // The head rises by the change of length, so it keeps carrying the tool's top.
     gp_Trsf raise;
     raise.SetTranslation(gp_Vec(0.0, 0.0, length - tool.length));

@@ -4,7 +4,7 @@
 #include "GCodeRun.h"
 #include "UserPrompts.h"
 
-#include <QSaveFile>
+#include "FileAccess.h"
 
 void MireloDoc::slotExportGCode()
 {
@@ -32,9 +32,12 @@ void MireloDoc::slotExportGCode()
     const QString fileName = prompts->askSaveFileName(QStringLiteral("G-code (*.ngc)"));
     if (fileName.isEmpty())
         return;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)
-        || !writeGCode(file, gcodeHeaderFor(path, machine, geomFileName, QString()), rows, limits, motion)
-        || !file.commit())
+    const GCodeHeader header = gcodeHeaderFor(path, machine, geomFileName, QString());
+    const SaveProblem problem = saveWhole(fileName, [&](QIODevice& device) -> SaveProblem {
+        if (writeGCode(device, header, rows, limits, motion))
+            return std::nullopt;
+        return device.errorString();
+    });
+    if (problem)
         warn(QStringLiteral("Cannot write the file\n%1 !").arg(fileName));
 }

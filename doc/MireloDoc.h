@@ -249,19 +249,9 @@ private:
     // Warns with the refusal of a typed value followed by what was kept ("The options are
     // left as they were."); false when there is no refusal.
     bool refusedOutOfRange(const std::string& refusal, const QString& kept);
-    // Refuses (with a warning) a path whose poses would not fit in memory, and asks before one
-    // that would take minutes; the pose count is in both messages.
-    bool poseCountAccepted();
     // Clears the path's results and, when its pose count is accepted, samples it.
     bool discretisePath();
-    // Discretises the path, with progress for a long one; false, after a warning, when the
-    // path cannot be discretised (it then holds no poses); false and silent when the user
-    // cancelled the sampling.
-    bool samplePath();
     PathDrawingKey pathDrawingKey() const;
-    // What the compute just ended did: poses, method and time, the poses an iterative method
-    // left at its iteration limit, or why it stopped.
-    QString computeSummary(qint64 milliseconds) const;
     // The rows the animation may show: none unless computed and idle, and never more than
     // the joint table holds.
     int playableFrameCount() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JointRow.h"
+
 #include <gp_Dir.hxx>
 #include <gp_Mat.hxx>
 #include <gp_Pnt.hxx>
@@ -9,16 +11,6 @@
 // taken from the chain of KinematicChain.h, and their closed-form inverse. Lengths in mm, angles
 // in degrees; radians only inside the trigonometry.
 namespace kinematics {
-
-// Joint values in the stored order X, Y, Z (mm), A, C (degrees).
-struct Joints
-{
-    double x = 0.0;
-    double y = 0.0;
-    double z = 0.0;
-    double aDeg = 0.0;
-    double cDeg = 0.0;
-};
 
 // The two lengths the chain depends on.
 struct Geometry

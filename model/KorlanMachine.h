@@ -1,17 +1,16 @@
 #pragma once
 
-#include "Kinematics.h"
 #include "KorlanObject.h"
 #include "KorlanTool.h"
-#include "MachineSizes.h"
+#include "MachineSettings.h"
 
 #include <QObject>
 
-#include <array>
 #include <memory>
 
-// The five-axis machine: its five solids, its tool, travel limits, criteria weights and kinematics.
-class KorlanMachine : public QObject
+// The five-axis machine: its five solids and its tool, displayed, over the values of
+// MachineSettings (travel limits, criteria weights and kinematics).
+class KorlanMachine : public QObject, public MachineSettings
 {
     Q_OBJECT
 public:
@@ -22,19 +21,11 @@ public:
     void resetPlacements();
     // Shows every solid and the tool at its rest placement (current placements kept).
     void showBasePlacements();
-    void updateOrientationWeight();
-    void updateWeights();
 
-    bool rotaryAngles(const gp_Dir& axis, double& A, double& C, double hintC) const;
-    void rotationMatrix(double A, double C, gp_Mat& R) const;
-    void orientationMatrix(const gp_Dir& axis, gp_Mat& R, double hintC) const;
-    void forwardKinematics(double X, double Y, double Z, double A, double C, gp_XYZ& p,
-                           gp_Mat& R) const;
-    bool inverseKinematics(gp_Pnt P, gp_Dir N, double& X, double& Y, double& Z, double& A,
-                           double& C) const;
-
-    // The live lengths of the chain: pivotOffset and the current tool's length.
-    kinematics::Geometry geometry() const;
+    // The tool's own sizes once it exists, the default sizes before; a change of them makes
+    // the tool first, so that what is set stays with it.
+    const ToolSettings& toolSettings() const override;
+    ToolSettings& toolSettings() override;
 
     KorlanObject frame;
     KorlanObject tableXY;
@@ -42,16 +33,4 @@ public:
     KorlanObject tableA;
     KorlanObject tableC;
     std::unique_ptr<KorlanTool> tool;
-
-    double Amin = machinesizes::aMin, Amax = machinesizes::aMax;
-    double Cmin = machinesizes::cMin, Cmax = machinesizes::cMax;
-    double Xmin = machinesizes::xMin, Xmax = machinesizes::xMax;
-    double Ymin = machinesizes::yMin, Ymax = machinesizes::yMax;
-    double Zmin = machinesizes::zMin, Zmax = machinesizes::zMax;
-    double pivotOffset = machinesizes::pivotOffset;
-    // Weights in the solver's joint order C, A, X, Y, Z.
-    std::array<double, 5> jointWeights{};
-    double orientationFactor = 0.8;
-    double orientationWeight = 1.0;
-    double maxDeviation = 15.0;
 };

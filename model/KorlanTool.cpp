@@ -5,16 +5,7 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <gp_Ax2.hxx>
 
-#include <cmath>
-
 KorlanTool::KorlanTool() = default;
-
-bool KorlanTool::isBuildable(double newDiameter, double newLength)
-{
-    // Written so that NaN fails both tests.
-    return std::isfinite(newDiameter) && std::isfinite(newLength) && newDiameter > 0.0
-        && newLength > newDiameter * 0.5;
-}
 
 void KorlanTool::buildShape()
 {

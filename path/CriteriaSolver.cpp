@@ -1,6 +1,6 @@
 #include "CriteriaSolver.h"
 
-#include "KorlanMachine.h"
+#include "MachineSettings.h"
 #include "Convergence.h"
 #include "ResolvedRateJacobian.h"
 
@@ -11,19 +11,19 @@
 
 namespace {
 
-std::array<double, 5> minima(const KorlanMachine& m)
+std::array<double, 5> minima(const MachineSettings& m)
 {
     return {m.Cmin, m.Amin, m.Xmin, m.Ymin, m.Zmin};
 }
 
-std::array<double, 5> maxima(const KorlanMachine& m)
+std::array<double, 5> maxima(const MachineSettings& m)
 {
     return {m.Cmax, m.Amax, m.Xmax, m.Ymax, m.Zmax};
 }
 
 } // namespace
 
-CriteriaTarget middleOfRangesTarget(KorlanMachine& machine)
+CriteriaTarget middleOfRangesTarget(MachineSettings& machine)
 {
     machine.updateWeights();
     CriteriaTarget target;
@@ -35,7 +35,7 @@ CriteriaTarget middleOfRangesTarget(KorlanMachine& machine)
     return target;
 }
 
-CriteriaTarget meanPoseTarget(KorlanMachine& machine, const std::vector<gp_Pnt>& points,
+CriteriaTarget meanPoseTarget(MachineSettings& machine, const std::vector<gp_Pnt>& points,
                               const std::vector<gp_Dir>& normals)
 {
     gp_XYZ pointSum, normalSum;
@@ -60,7 +60,7 @@ CriteriaTarget meanPoseTarget(KorlanMachine& machine, const std::vector<gp_Pnt>&
     return target;
 }
 
-CriteriaSolver::CriteriaSolver(const KorlanMachine& machine, double pivotOffset,
+CriteriaSolver::CriteriaSolver(const MachineSettings& machine, double pivotOffset,
                                double toolLength, const CriteriaTarget& target,
                                double orientationWeight, bool exactAngleSteps)
     : machine(machine)

@@ -10,7 +10,7 @@
 #include <array>
 #include <vector>
 
-class KorlanMachine;
+class MachineSettings;
 
 // What the criteria solver pulls the joints towards, and how hard (solver order C, A, X, Y, Z).
 struct CriteriaTarget
@@ -20,11 +20,11 @@ struct CriteriaTarget
 };
 
 // Criteria 1: the middle of each axis range, with the machine's joint weights (recomputed).
-CriteriaTarget middleOfRangesTarget(KorlanMachine& machine);
+CriteriaTarget middleOfRangesTarget(MachineSettings& machine);
 // Criteria 2: the joints of the path's mean pose, weighted by the room left to each limit.
 // Falls back to Criteria 1 when the normals cancel out (or there are none); a joint with no
 // room at all gets no weight.
-CriteriaTarget meanPoseTarget(KorlanMachine& machine, const std::vector<gp_Pnt>& points,
+CriteriaTarget meanPoseTarget(MachineSettings& machine, const std::vector<gp_Pnt>& points,
                               const std::vector<gp_Dir>& normals);
 
 // Steps that keep the tool tip on the point and spend the two spare freedoms, in the null
@@ -39,7 +39,7 @@ CriteriaTarget meanPoseTarget(KorlanMachine& machine, const std::vector<gp_Pnt>&
 class CriteriaSolver
 {
 public:
-    CriteriaSolver(const KorlanMachine& machine, double pivotOffset, double toolLength,
+    CriteriaSolver(const MachineSettings& machine, double pivotOffset, double toolLength,
                    const CriteriaTarget& target, double orientationWeight,
                    bool exactAngleSteps = false);
 
@@ -64,13 +64,13 @@ private:
     // Moves X, Y, Z of q to put the tip on P; returns the rotary sines and cosines at q.
     kinematics::RotaryTrig putTipOn(math_Vector& q, const gp_Pnt& P) const;
 
-    const KorlanMachine& machine;
+    const MachineSettings& machine;
     double pivotOffset;
     double toolLength;
     CriteriaTarget target;
     double w0;
     bool exactAngleSteps;
-    // The steps as written only.
+    // The steps added as they come, in radians to degrees, only.
     math_Matrix J3;
     math_Matrix J3pinv;
     math_Vector e;

@@ -2,7 +2,7 @@
 #include "KorlanPath.h"
 
 #include "DiscretisationError.h"
-#include "KorlanMachine.h"
+#include "MachineSettings.h"
 #include "ParallelBlocks.h"
 #include "RelativeRotation.h"
 #include "RunPoll.h"

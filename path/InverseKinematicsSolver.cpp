@@ -1,7 +1,7 @@
 // Method 0: every pose from the machine's closed-form inverse kinematics.
 #include "KorlanPath.h"
 
-#include "KorlanMachine.h"
+#include "MachineSettings.h"
 
 bool KorlanPath::computeInverseKinematics()
 {

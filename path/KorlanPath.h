@@ -20,7 +20,7 @@
 #include <vector>
 
 class ComputeProgress;
-class KorlanMachine;
+class MachineSettings;
 class RunPoll;
 
 // The machining path: a face, its chosen edges, the start and end poses, the solver settings,
@@ -66,7 +66,7 @@ public:
     bool computeResolvedMotionRate();
     bool computeWithCriteria();
 
-    KorlanMachine* machine = nullptr; // not owned
+    MachineSettings* machine = nullptr; // not owned
     std::optional<std::vector<JointRow>> jointCoordinates;
     std::vector<gp_Pnt> points;
     std::vector<gp_Dir> normals;

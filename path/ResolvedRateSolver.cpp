@@ -1,13 +1,13 @@
 #include "ResolvedRateSolver.h"
 
-#include "KorlanMachine.h"
+#include "MachineSettings.h"
 #include "RelativeRotation.h"
 #include "Convergence.h"
 #include "ResolvedRateJacobian.h"
 
 #include <math_SVD.hxx>
 
-ResolvedRateSolver::ResolvedRateSolver(const KorlanMachine& machine, double pivotOffset,
+ResolvedRateSolver::ResolvedRateSolver(const MachineSettings& machine, double pivotOffset,
                                        double toolLength, bool exactAngleSteps)
     : machine(machine)
     , pivotOffset(pivotOffset)
@@ -43,9 +43,9 @@ double ResolvedRateSolver::iterate(math_Vector& q, const gp_Pnt& P, const gp_Mat
     math_SVD svd(J);
     svd.PseudoInverse(Jpinv, 1e-12);
     dq.Multiply(Jpinv, err);
-    // The angular corrections are per radian. As written they are added to degrees unchanged,
+    // The angular corrections are per radian. By default they are added to degrees unchanged,
     // so each step removes only about pi/180 of the remaining angular error; exact steps turn
-    // them into degrees first (a factor of 1 leaves the sums bit for bit as written).
+    // them into degrees first (a factor of 1 leaves the default sums bit for bit).
     q(C) += dq(C) * degreesPerAngleStep;
     q(A) += dq(A) * degreesPerAngleStep;
     q(X) += dq(X);

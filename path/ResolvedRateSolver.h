@@ -5,7 +5,7 @@
 #include <math_Matrix.hxx>
 #include <math_Vector.hxx>
 
-class KorlanMachine;
+class MachineSettings;
 
 // Newton steps through the pseudo-inverse of the full 6 x 5 Jacobian: tool tip onto the
 // point, tool frame onto the target matrix. Its matrices are made once and reused.
@@ -15,7 +15,7 @@ public:
     // pivotOffset and toolLength are the path's copies, which the Jacobian uses; the forward
     // kinematics use the machine's live values. With exactAngleSteps the angular corrections
     // are turned into degrees before they are added; without, they are added as they are.
-    ResolvedRateSolver(const KorlanMachine& machine, double pivotOffset, double toolLength,
+    ResolvedRateSolver(const MachineSettings& machine, double pivotOffset, double toolLength,
                        bool exactAngleSteps = false);
 
     // One step from q (solver order C, A, X, Y, Z) towards (P, Rt); returns |dq|, with the
@@ -26,7 +26,7 @@ public:
                         unsigned long maxIter);
 
 private:
-    const KorlanMachine& machine;
+    const MachineSettings& machine;
     double pivotOffset;
     double toolLength;
     double degreesPerAngleStep; // what one unit of an angular correction adds to A and C

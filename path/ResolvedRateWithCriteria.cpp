@@ -3,7 +3,7 @@
 
 #include "Convergence.h"
 #include "CriteriaSolver.h"
-#include "KorlanMachine.h"
+#include "MachineSettings.h"
 #include "RunFrame.h"
 
 #include <iostream>

@@ -2,7 +2,7 @@
 // carry. A run past them would stop on a kernel failure or give joints that cannot be right.
 #include "KorlanPath.h"
 
-#include "KorlanMachine.h"
+#include "MachineSettings.h"
 #include "SettingRanges.h"
 
 #include <algorithm>

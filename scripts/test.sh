@@ -22,9 +22,9 @@ if [ ! -f "$threads/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$threads" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
 fi
-cmake --build "$threads" -j"$(nproc)" --target path_test files_test
-TSAN_OPTIONS=halt_on_error=1 "$threads/tests/path/path_test" \
-  --gtest_filter='Discretisation.*:ParallelBlocks.*'
+cmake --build "$threads" -j"$(nproc)" --target core_test path_test files_test
+TSAN_OPTIONS=halt_on_error=1 "$threads/tests/core/core_test" --gtest_filter='ParallelBlocks.*'
+TSAN_OPTIONS=halt_on_error=1 "$threads/tests/path/path_test" --gtest_filter='Discretisation.*'
 TSAN_OPTIONS=halt_on_error=1 "$threads/tests/files/files_test" --gtest_filter='ResultFiles.*'
 
 cd "$root/build"

@@ -206,11 +206,11 @@ TEST_F(BatchOutputsTest, ARenameThatFailsUndoesTheFilesAlreadyInPlace)
     EXPECT_EQ(snapshot(folder.path()), before);
 }
 
-TEST(BatchFileDevice, GivesTheSystemsReasonForAFullDisk)
+TEST(FileDevice, GivesTheSystemsReasonForAFullDisk)
 {
     const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
     ASSERT_GE(full, 0);
-    BatchFileDevice device(full);
+    FileDevice device(full);
     EXPECT_EQ(device.write(QByteArray(100000, 'x')), -1);
     EXPECT_TRUE(device.failed());
     EXPECT_EQ(device.errorString(), QStringLiteral("No space left on device"));

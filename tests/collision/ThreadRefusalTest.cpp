@@ -1,7 +1,7 @@
 // A check on a system that refuses new threads: it goes on with the threads it got, down to the
 // calling thread alone, and finds what a check on one thread finds. This program takes over
 // pthread_create to refuse them, so it runs on its own.
-#include "CheckBlocks.h"
+#include "ParallelBlocks.h"
 #include "CollisionFixtures.h"
 
 #include "MachineSizes.h"
@@ -68,7 +68,7 @@ TEST(ThreadRefusal, EveryBlockRunsOnceWhateverThreadsStart)
     for (const int allowed : {0, 1, 3}) {
         threadsLeft = allowed;
         std::vector<std::atomic<int>> runs(200);
-        const bool finished = collision::runBlocks(
+        const bool finished = runBlocksOnWorkers(
             runs.size(), 6, [&](std::size_t block, unsigned) { ++runs[block]; },
             [](std::size_t) { return true; });
         threadsLeft = -1;

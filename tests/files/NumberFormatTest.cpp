@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -72,4 +73,35 @@ TEST(NumberFormat, WritesWhatPrintfWritesAtRoundingBoundaries)
         }
     }
     EXPECT_EQ(mismatches, 0);
+}
+
+// The G-code's fixed decimals: printf's "%.4f", except that a value rounding to zero loses its
+// minus sign; the largest values too, whose digits outgrow any short buffer.
+TEST(NumberFormat, FixedDecimalsAreWhatPrintfWritesWithoutANegativeZero)
+{
+    const struct
+    {
+        double value;
+        const char* expected; // none: as printf writes it
+    } cases[] = {
+        {0.0, "0.0000"},
+        {-0.0, "0.0000"},
+        {-0.00004, "0.0000"},
+        {-0.00005, "-0.0001"},
+        {-453.13346, nullptr},
+        {99999.99995, nullptr},
+        {1e20, nullptr},
+        {-1e300, nullptr},
+        {std::numeric_limits<double>::max(), nullptr},
+    };
+    for (const auto& c : cases) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        TextSink sink(buffer);
+        sink.fixed(c.value, 4);
+        EXPECT_TRUE(sink.finish());
+        std::vector<char> text(400);
+        std::snprintf(text.data(), text.size(), "%.4f", c.value);
+        EXPECT_EQ(buffer.data(), QByteArray(c.expected ? c.expected : text.data())) << c.value;
+    }
 }

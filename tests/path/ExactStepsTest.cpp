@@ -1,5 +1,6 @@
-// The two ways methods 1 and 2 add their angular steps: as written (the default, whose tables
-// must never change) and exact, in degrees, which converges.
+// The two ways methods 1 and 2 add their angular steps: as they come, in radians to degrees
+// (the default, whose tables must never change), and exact, turned into degrees, which
+// converges.
 #include "CriteriaSolver.h"
 #include "ResolvedRateSolver.h"
 #include "SamplePaths.h"
@@ -37,7 +38,7 @@ std::uint64_t digest(const std::vector<JointRow>& rows)
 
 } // namespace
 
-// Digests of the tables that the steps as written gave before the exact option existed, on the
+// Digests of the tables that the steps added as they come gave before the exact option existed, on the
 // first face of each sample part, discretisation 5.
 TEST(ExactAngleSteps, OffKeepsEveryTableBitIdentical)
 {
@@ -192,7 +193,7 @@ TEST(ExactAngleSteps, Method2KeepsTheTipOnThePathAndConverges)
 namespace {
 
 // One curved face under one criteria: each is a test of its own, so that they run side by
-// side (the steps as written iterate to the limit on most poses, which takes a while).
+// side (the steps added as they come iterate to the limit on most poses, which takes a while).
 struct CriteriaComparison
 {
     std::string face;
@@ -237,7 +238,7 @@ class ExactAngleStepsCriterion : public ::testing::TestWithParam<CriteriaCompari
 
 } // namespace
 
-// Pose by pose, the exact steps end with a criterion no worse than the steps as written reach
+// Pose by pose, the exact steps end with a criterion no worse than the steps added as they come reach
 // (these stop at maxIter on most poses, with the tip up to about 0.01 mm off the path there,
 // which lowers their criterion by some 1e-8: hence the margin). Where the normal passes
 // the vertical, two runs may carry on in the two mirror branches (C half a turn apart, A of

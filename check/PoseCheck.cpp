@@ -1,0 +1,307 @@
+#include "PoseCheck.h"
+
+#include "MachineSettings.h"
+#include "KorlanPath.h"
+
+#include <gp_Mat.hxx>
+#include <gp_XYZ.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The typical step is the median of at most this many evenly spaced steps: exact for short
+// paths, and a fixed amount of work and memory however long the table is.
+constexpr std::size_t maxStepSamples = 4096;
+
+// The running record of one kind of finding while the rows go by.
+struct Tally
+{
+    // Counts pose i; it becomes the worst when its score beats every earlier one.
+    void note(int i, double value, double score, double signedExcess = 0.0)
+    {
+        if (count == 0) {
+            first = i;
+        }
+        if (count == 0 || score > bestScore) {
+            bestScore = score;
+            worst = value;
+            worstPose = i;
+            excess = signedExcess;
+        }
+        last = i;
+        ++count;
+    }
+
+    // Appends the finding when anything was counted.
+    void report(FindingKind kind, Measure measure, std::vector<PoseFinding>& findings) const
+    {
+        if (count > 0)
+            findings.push_back({kind, measure, count, first, last, worst, worstPose, excess});
+    }
+
+    int count = 0;
+    int first = 0;
+    int last = 0;
+    int worstPose = 0;
+    double worst = 0.0;
+    double bestScore = 0.0;
+    double excess = 0.0;
+};
+
+std::array<double, 5> valuesOf(const JointRow& row)
+{
+    return {row.x, row.y, row.z, row.aDeg, row.cDeg};
+}
+
+bool isFinite(const JointRow& row)
+{
+    return std::isfinite(row.x) && std::isfinite(row.y) && std::isfinite(row.z)
+        && std::isfinite(row.aDeg) && std::isfinite(row.cDeg);
+}
+
+// The steps from one row to the next: the tip's linear move and the two rotary swings.
+struct Steps
+{
+    Steps(const JointRow& from, const JointRow& to)
+        : linearSquared((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y)
+                        + (to.z - from.z) * (to.z - from.z)),
+          a(std::abs(to.aDeg - from.aDeg)),
+          c(std::abs(to.cDeg - from.cDeg))
+    {
+    }
+    double linearSquared;
+    double a;
+    double c;
+};
+
+// The middle of the sampled steps (the upper one of the two middles for an even count).
+double median(std::vector<double>& samples)
+{
+    if (samples.empty())
+        return 0.0;
+    const auto middle = samples.begin() + std::ptrdiff_t(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle;
+}
+
+// The jump thresholds of the path: a multiple of the median step, never below the minimum.
+struct JumpThresholds
+{
+    double linearSquared;
+    double a;
+    double c;
+};
+
+JumpThresholds jumpThresholds(std::span<const JointRow> rows, const PoseCheckSettings& settings)
+{
+    const std::size_t steps = rows.size() > 1 ? rows.size() - 1 : 0;
+    const std::size_t stride = std::max<std::size_t>(1, (steps + maxStepSamples - 1) / maxStepSamples);
+    std::vector<double> linear, a, c;
+    linear.reserve(maxStepSamples);
+    a.reserve(maxStepSamples);
+    c.reserve(maxStepSamples);
+    for (std::size_t i = 1; i < rows.size(); i += stride) {
+        if (!isFinite(rows[i - 1]) || !isFinite(rows[i]))
+            continue;
+        const Steps step(rows[i - 1], rows[i]);
+        linear.push_back(std::sqrt(step.linearSquared));
+        a.push_back(step.a);
+        c.push_back(step.c);
+    }
+    const double linearJump = std::max(settings.jumpFactor * median(linear), settings.minimumLinearJumpMm);
+    return {linearJump * linearJump,
+            std::max(settings.jumpFactor * median(a), settings.minimumRotaryJumpDeg),
+            std::max(settings.jumpFactor * median(c), settings.minimumRotaryJumpDeg)};
+}
+
+// Counts the steps above the thresholds; a step next to a non-finite row is not a step.
+void findJumps(std::span<const JointRow> rows, const JumpThresholds& thresholds,
+               std::vector<PoseFinding>& findings)
+{
+    Tally linear, a, c;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (!isFinite(rows[i - 1]) || !isFinite(rows[i]))
+            continue;
+        const Steps step(rows[i - 1], rows[i]);
+        const int pose = int(i);
+        if (step.linearSquared > thresholds.linearSquared) {
+            const double length = std::sqrt(step.linearSquared);
+            linear.note(pose, length, length);
+        }
+        if (step.a > thresholds.a)
+            a.note(pose, step.a, step.a);
+        if (step.c > thresholds.c)
+            c.note(pose, step.c, step.c);
+    }
+    linear.report(FindingKind::Jump, Measure::Linear, findings);
+    a.report(FindingKind::Jump, Measure::A, findings);
+    c.report(FindingKind::Jump, Measure::C, findings);
+}
+
+// The rows near the vertical where C turns. There C does not turn the tool, only the part
+// under it: a turn is the table spinning at the singular zone, while a C that stays put there
+// (a plain three-axis job) is nothing to note. A step between two rows of the zone that turns
+// C by more than the setting marks both rows; a row that is not a number ends the stretch.
+class VerticalZone
+{
+public:
+    VerticalZone(double sineSquaredLimit, double turnDeg)
+        : sineSquaredLimit(sineSquaredLimit), turnDeg(turnDeg)
+    {
+    }
+
+    // Row i, finite, whose tool axis has the squared sine `sineSquared` from the C axis.
+    void next(int i, const JointRow& row, double sineSquared)
+    {
+        const bool inZone = sineSquared < sineSquaredLimit;
+        bool marked = false;
+        if (inZone && previousInZone && std::abs(row.cDeg - previousC) > turnDeg) {
+            if (!previousMarked)
+                tally.note(i - 1, previousA, -previousSineSquared);
+            tally.note(i, row.aDeg, -sineSquared);
+            marked = true;
+        }
+        previousInZone = inZone;
+        previousMarked = marked;
+        previousA = row.aDeg;
+        previousC = row.cDeg;
+        previousSineSquared = sineSquared;
+    }
+    void gap() { previousInZone = false; }
+
+    Tally tally;
+
+private:
+    double sineSquaredLimit;
+    double turnDeg;
+    bool previousInZone = false;
+    bool previousMarked = false;
+    double previousA = 0.0;
+    double previousC = 0.0;
+    double previousSineSquared = 0.0;
+};
+
+// The range of poses from `first` to `last`, as one finding without a worst value.
+void reportRange(FindingKind kind, int first, int last, std::vector<PoseFinding>& findings)
+{
+    if (last >= first)
+        findings.push_back({kind, Measure::None, last - first + 1, first, last, 0.0, first, 0.0});
+}
+
+} // namespace
+
+bool PoseCheck::runnable() const
+{
+    return std::all_of(findings.begin(), findings.end(),
+                       [](const PoseFinding& finding) { return isNote(finding.kind); });
+}
+
+bool isNote(FindingKind kind)
+{
+    return kind == FindingKind::NearVertical;
+}
+
+CheckedMachine checkedMachine(const MachineSettings& machine)
+{
+    CheckedMachine checked;
+    checked.limits.lower = {machine.Xmin, machine.Ymin, machine.Zmin, machine.Amin, machine.Cmin};
+    checked.limits.upper = {machine.Xmax, machine.Ymax, machine.Zmax, machine.Amax, machine.Cmax};
+    checked.geometry = machine.geometry();
+    checked.maxDeviationDeg = machine.maxDeviation;
+    return checked;
+}
+
+PoseCheck checkPoses(const CheckedMachine& machine, std::span<const gp_Pnt> points,
+                     std::span<const gp_Dir> normals, std::span<const JointRow> rows,
+                     SolverMethod method, const IterationLimitFlags& stoppedAtLimit,
+                     const PoseCheckSettings& settings)
+{
+    PoseCheck check;
+    check.poses = int(std::min(points.size(), normals.size()));
+    check.rows = int(rows.size());
+    check.findings.reserve(16);
+
+    // Method 2 spends the spare freedom on the axis, which may lean up to the allowed deviation.
+    const double axisToleranceDeg = method == SolverMethod::ResolvedMotionRateCriteria
+        ? std::max(settings.axisToleranceDeg, machine.maxDeviationDeg)
+        : settings.axisToleranceDeg;
+    // Compared as squares and cosines so that a row within every tolerance costs no root.
+    const double tipToleranceSquared = settings.tipToleranceMm * settings.tipToleranceMm;
+    const double axisCosine = std::cos(kinematics::degToRad(axisToleranceDeg));
+    const double verticalSine = std::sin(kinematics::degToRad(settings.nearVerticalDeg));
+    const double verticalSineSquared = verticalSine * verticalSine;
+
+    // The bounds widened by their rounding, as withinBounds() widens them.
+    std::array<double, 5> lowest, highest;
+    for (std::size_t j = 0; j < 5; ++j) {
+        lowest[j] = machine.limits.lower[j] - travelRounding(machine.limits.lower[j]);
+        highest[j] = machine.limits.upper[j] + travelRounding(machine.limits.upper[j]);
+    }
+
+    Tally nonFinite, tipOff, axisOff, iterationLimit;
+    std::array<Tally, 5> outside;
+    VerticalZone nearVertical(verticalSineSquared, settings.nearVerticalTurnDeg);
+    for (int i = 0; i < check.rows; ++i) {
+        const JointRow& row = rows[std::size_t(i)];
+        if (!isFinite(row)) {
+            nonFinite.note(i, 0.0, 0.0);
+            nearVertical.gap();
+            continue;
+        }
+        const std::array<double, 5> values = valuesOf(row);
+        for (std::size_t j = 0; j < 5; ++j) {
+            const double below = values[j] - machine.limits.lower[j];
+            const double above = values[j] - machine.limits.upper[j];
+            if (values[j] < lowest[j])
+                outside[j].note(i, values[j], -below, below);
+            else if (values[j] > highest[j])
+                outside[j].note(i, values[j], above, above);
+        }
+        gp_XYZ tip;
+        gp_Mat orientation;
+        kinematics::forward(machine.geometry, row, tip, orientation);
+        const gp_XYZ axis = orientation.Column(3);
+        nearVertical.next(i, row, axis.X() * axis.X() + axis.Y() * axis.Y());
+        if (i >= check.poses)
+            continue;
+        const double offSquared = (tip - points[std::size_t(i)].XYZ()).SquareModulus();
+        if (!(offSquared <= tipToleranceSquared)) {
+            const double off = std::sqrt(offSquared);
+            tipOff.note(i, off, off);
+        }
+        const double cosine = axis.Dot(normals[std::size_t(i)].XYZ());
+        if (!(cosine >= axisCosine)) {
+            const double angleDeg = kinematics::radToDeg(std::acos(std::clamp(cosine, -1.0, 1.0)));
+            axisOff.note(i, angleDeg, angleDeg);
+        }
+    }
+    for (std::size_t i = 0; i < stoppedAtLimit.size(); ++i)
+        if (stoppedAtLimit[i])
+            iterationLimit.note(int(i), 0.0, 0.0);
+
+    nonFinite.report(FindingKind::NonFinite, Measure::None, check.findings);
+    constexpr std::array<Measure, 5> jointMeasures{Measure::X, Measure::Y, Measure::Z, Measure::A, Measure::C};
+    for (std::size_t j = 0; j < 5; ++j)
+        outside[j].report(FindingKind::OutsideTravel, jointMeasures[j], check.findings);
+    tipOff.report(FindingKind::NotReached, Measure::Tip, check.findings);
+    axisOff.report(FindingKind::NotReached, Measure::ToolAxis, check.findings);
+    findJumps(rows, jumpThresholds(rows, settings), check.findings);
+    iterationLimit.report(FindingKind::IterationLimit, Measure::None, check.findings);
+    reportRange(FindingKind::MissingRows, check.rows, check.poses - 1, check.findings);
+    reportRange(FindingKind::RowsWithoutPose, check.poses, check.rows - 1, check.findings);
+    nearVertical.tally.report(FindingKind::NearVertical, Measure::A, check.findings);
+    return check;
+}
+
+PoseCheck checkPath(const MachineSettings& machine, const KorlanPath& path,
+                    const IterationLimitFlags& stoppedAtLimit, const PoseCheckSettings& settings)
+{
+    std::span<const JointRow> rows;
+    if (path.jointCoordinates)
+        rows = *path.jointCoordinates;
+    return checkPoses(checkedMachine(machine), path.points, path.normals, rows, path.method,
+                      stoppedAtLimit, settings);
+}

@@ -1,0 +1,35 @@
+#include "GCodeRun.h"
+
+#include "MachineSettings.h"
+#include "KorlanPath.h"
+
+#include <QDateTime>
+
+namespace {
+
+// The method's number and its name as the options dialog shows it.
+QString methodText(SolverMethod method)
+{
+    constexpr const char* names[] = {"Inverse kinematics", "Resolve motion rate",
+                                     "Resolve motion rate with criteria"};
+    return QStringLiteral("%1 %2").arg(toInt(method)).arg(QLatin1String(names[toInt(method)]));
+}
+
+} // namespace
+
+GCodeHeader gcodeHeaderFor(const KorlanPath& path, const MachineSettings& machine,
+                           const QString& partFile, const QString& settingsFile)
+{
+    QString settings = QStringLiteral("discretisation %1, precision %2, maximum iterations %3, "
+                                      "criteria %4, tool length %5 mm, tool diameter %6 mm")
+                           .arg(path.discretisation)
+                           .arg(path.precision)
+                           .arg(path.maxIter)
+                           .arg(toInt(path.criteria) + 1)
+                           .arg(path.toolLength)
+                           .arg(machine.toolSettings().diameter);
+    if (!settingsFile.isEmpty())
+        settings += QStringLiteral(", from ") + settingsFile;
+    return {partFile, methodText(path.method), settings,
+            QDateTime::currentDateTime().toString(Qt::ISODate)};
+}

@@ -142,6 +142,8 @@ void MireloDoc::slotEditMachine()
     machine.Ymax = limits.Ymax;
     machine.Zmin = limits.Zmin;
     machine.Zmax = limits.Zmax;
+    // The rows stay the poses' joints; only what the check finds of them changes.
+    recheck();
 }
 
 void MireloDoc::slotEditTool()

@@ -158,3 +158,34 @@ TEST_F(DocumentFixture, AnimationTicksDuringARunShowNoHalfWrittenRow)
     EXPECT_TRUE(doc.computed);
     EXPECT_EQ(doc.path.jointCoordinates->size(), doc.path.points.size());
 }
+
+// A run that throws what is not the kernel's failure (here a table's memory refused) ends the
+// command with a warning naming it; the document is no longer computing, holds no results,
+// and computes again at once.
+TEST_F(DocumentFixture, AThrowInTheRunIsReportedAndLeavesTheDocumentUsable)
+{
+    pickOuterWireOfLoneFace("plate.brep", GeomAbs_Plane);
+    doc.path.method = SolverMethod::ResolvedMotionRate;
+    doc.path.discretisation = 5;
+    QString summary;
+    QObject::connect(&doc, &MireloDoc::computeEnded, [&](const QString& text) { summary = text; });
+    prompts.duringProgress = [](KorlanPath&, int step) {
+        if (step == 2)
+            throw std::bad_alloc();
+    };
+    doc.slotCompute();
+    ASSERT_EQ(prompts.warnings().size(), 1);
+    EXPECT_TRUE(prompts.warnings()[0].startsWith(QStringLiteral("The computation stopped:")));
+    EXPECT_TRUE(prompts.warnings()[0].contains(QStringLiteral("more memory than the system gives")));
+    EXPECT_TRUE(summary.contains(QStringLiteral("more memory"))) << summary.toStdString();
+    EXPECT_FALSE(doc.isComputing());
+    EXPECT_FALSE(doc.computed);
+    EXPECT_FALSE(doc.path.jointCoordinates.has_value());
+
+    prompts.duringProgress = nullptr;
+    doc.slotOptions(); // answered by nobody: refused only while computing
+    EXPECT_EQ(prompts.warnings().size(), 1);
+    doc.slotCompute();
+    EXPECT_TRUE(doc.computed);
+    EXPECT_EQ(doc.path.jointCoordinates->size(), doc.path.points.size());
+}

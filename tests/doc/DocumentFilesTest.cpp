@@ -340,8 +340,48 @@ TEST_F(DocumentFiles, ResultFilesNeedSomethingToWrite)
     const QList<QByteArray> lines = contentOf(out).split('\n');
     EXPECT_EQ(lines[0].toInt(), int(doc.path.points.size()));
     EXPECT_TRUE(lines[1].endsWith('\t'));
-    // Sampling again discarded the rows: nothing computed until the next compute.
-    EXPECT_FALSE(doc.computed);
+}
+
+// Show path and Save a cartesian points file after a compute draw and write the computed poses
+// and keep the joints: Play, Export and Save As still have them. A setting changed since makes
+// both sample the path again, which forgets the joints.
+TEST_F(DocumentFiles, PosesOfTheComputeAreDrawnAndWrittenWithTheirJoints)
+{
+    computePlate();
+    const std::vector<JointValues> rows = jointValuesOf(*doc.path.jointCoordinates);
+    const std::vector<Triple> poses = triplesOf(doc.path.points);
+
+    doc.slotShowCartesianDrawing();
+    ASSERT_FALSE(doc.pathDrawingObject.IsNull());
+    EXPECT_GT(doc.pathDrawingObject->pointCount(), 1);
+    EXPECT_LE(doc.pathDrawingObject->pointCount(), int(poses.size()));
+    const QString points = dir.filePath(QStringLiteral("points.txt"));
+    prompts.saveFileNames = {points};
+    doc.slotSaveCartesianPointsFile();
+    EXPECT_TRUE(prompts.warnings().isEmpty()) << prompts.warnings().join('\n').toStdString();
+    EXPECT_TRUE(doc.computed);
+    EXPECT_EQ(jointValuesOf(*doc.path.jointCoordinates), rows);
+    EXPECT_EQ(triplesOf(doc.path.points), poses);
+    EXPECT_EQ(contentOf(points).split('\n')[0].toInt(), int(poses.size()));
+    doc.slotAnimLast();
+    EXPECT_TRUE(prompts.warnings().isEmpty()) << "the rows still play";
+    EXPECT_EQ(doc.currentRecord().path.jointRows, rows);
+
+    for (const char* command : {"show path", "save points"}) {
+        SCOPED_TRACE(command);
+        computePlate();
+        doc.path.discretisation = 7;
+        prompts.saveFileNames = {points};
+        if (command == std::string("show path"))
+            doc.slotShowCartesianDrawing();
+        else
+            doc.slotSaveCartesianPointsFile();
+        EXPECT_FALSE(doc.computed);
+        EXPECT_NE(doc.path.points.size(), poses.size());
+        EXPECT_FALSE(doc.currentRecord().path.jointRows.has_value());
+        doc.path.discretisation = 5;
+        doc.forgetResults();
+    }
 }
 
 TEST_F(DocumentFiles, PointsThatCannotBeSavedChangeNothing)

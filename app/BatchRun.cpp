@@ -13,6 +13,7 @@
 #include "KorlanPath.h"
 #include "MachineSettings.h"
 #include "PartReader.h"
+#include "PathOnPart.h"
 #include "PathSelection.h"
 #include "PoseCheck.h"
 #include "PoseCheckText.h"
@@ -54,9 +55,9 @@ TopoDS_Shape readPart(const QString& fileName)
     return read.shape;
 }
 
-std::vector<TopoDS_Face> readFaces(const QString& partFile)
+std::vector<TopoDS_Face> facesOf(const TopoDS_Shape& part, const QString& partFile)
 {
-    std::vector<TopoDS_Face> faces = partFaces(readPart(partFile));
+    std::vector<TopoDS_Face> faces = partFaces(part);
     if (faces.empty())
         throw BatchError{QStringLiteral("--part %1: the shape has no face").arg(partFile)};
     return faces;
@@ -85,9 +86,14 @@ struct BatchJob
     BatchJob(const BatchJob&) = delete;
     BatchJob& operator=(const BatchJob&) = delete;
 
+    // The path kind the command line chose: the whole outer wire without --edges.
+    PathKind kind() const { return wholeWire ? PathKind::OuterWire : PathKind::CustomPath; }
+
     MachineSettings machine;
     KorlanPath path;
+    TopoDS_Shape part;
     PathSelection selection;
+    bool wholeWire = true;
     PoseCheck check;
     bool computed = false;
 };
@@ -125,6 +131,7 @@ void prepare(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
 void selectPath(BatchJob& job, const TopoDS_Face& face, const BatchOptions& options)
 {
     const bool wholeWire = options.edges.empty();
+    job.wholeWire = wholeWire;
     job.selection.setOrUnsetFace(face, wholeWire);
     const std::vector<TopoDS_Edge> wire = job.selection.faceEdges();
     for (std::size_t i = 0; i < options.edges.size(); ++i) {
@@ -192,7 +199,7 @@ void writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
 int run(const BatchOptions& options, const std::function<void(int)>& ended)
 {
     if (options.listFaces) {
-        printText(stdout, faceListing(readFaces(options.partFile)));
+        printText(stdout, faceListing(facesOf(readPart(options.partFile), options.partFile)));
         if (ended)
             ended(batchDone);
         return batchDone;
@@ -204,10 +211,13 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
     QIODevice* gcode = options.gcodeFile.isEmpty() ? nullptr : &outputs.open("gcode", options.gcodeFile);
     QIODevice* sim = options.simFile.isEmpty() ? nullptr : &outputs.open("sim", options.simFile);
 
-    const TopoDS_Face face = chosenFace(readFaces(options.partFile), options);
+    const TopoDS_Shape part = readPart(options.partFile);
+    const TopoDS_Face face = chosenFace(facesOf(part, options.partFile), options);
 
     BatchPrompts prompts(options);
     BatchJob job;
+    // Not displayed: the simulation file names the path's face and edges by their place in it.
+    job.part = part;
     prepare(job, prompts, options);
     selectPath(job, face, options);
     compute(job, prompts, options);
@@ -224,7 +234,8 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
     if (points)
         outputs.written("points", writeCartesianPoints(triplesOf(job.path.points), triplesOf(job.path.normals), *points));
     if (sim)
-        outputs.written("sim", writeSimulationFile(*sim, options.partFile, job.machine, job.path));
+        outputs.written("sim", writeSimulationFile(*sim, options.partFile, job.machine, job.path,
+                                                   pathonpart::recordOf(job.part, job.kind(), job.selection)));
     outputs.commit();
     const int status = runnable ? batchDone : batchCheckFailed;
     if (ended)

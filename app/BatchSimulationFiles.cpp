@@ -27,7 +27,10 @@ std::optional<QString> readSettingsFile(const QString& fileName, MachineSettings
 }
 
 SaveProblem writeSimulationFile(QIODevice& device, const QString& partFile,
-                                const MachineSettings& machine, const KorlanPath& path)
+                                const MachineSettings& machine, const KorlanPath& path,
+                                const std::optional<PathOnPartRecord>& onPart)
 {
-    return writeSimulation(recordOf(partFile, machine, path), device);
+    SimulationRecord record = recordOf(partFile, machine, path);
+    record.path.onPart = onPart;
+    return writeSimulation(record, device);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileOutcome.h"
+#include "SimulationRecord.h"
 
 #include <QString>
 
@@ -15,10 +16,12 @@ class QIODevice;
 // cannot do its job.
 
 // Takes the options, tool, limits and end poses of a simulation file into the machine and the
-// path; its points and joints are ignored. The file is never written.
+// path; its points, joints and the path it names on its part are ignored. The file is never
+// written.
 std::optional<QString> readSettingsFile(const QString& fileName, MachineSettings& machine,
                                         KorlanPath& path);
-// Writes the machine and the path, with its poses and joint rows, as a simulation file of the
-// part.
+// Writes the machine and the path, with its poses and joint rows and where it lies on the part
+// (none when not known), as a simulation file of the part.
 SaveProblem writeSimulationFile(QIODevice& device, const QString& partFile,
-                                const MachineSettings& machine, const KorlanPath& path);
+                                const MachineSettings& machine, const KorlanPath& path,
+                                const std::optional<PathOnPartRecord>& onPart);

@@ -40,9 +40,10 @@ void MireloDoc::choosePathKind(PathKind kind)
 {
     if (refusedWhileComputing())
         return;
+    // The kind first: it decides what the face mode makes pickable.
+    pathMode = kind;
     slotFaceSelection();
     clearPathSelection();
-    pathMode = kind;
     showAtRest();
     path.clear();
     reachPoint(path.firstPoint, path.firstNormal);

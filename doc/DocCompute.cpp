@@ -4,6 +4,13 @@
 #include "ComputeSteps.h"
 #include "PathPolyline.h"
 
+#include <Standard_Failure.hxx>
+
+#include <QElapsedTimer>
+
+#include <exception>
+#include <new>
+
 bool MireloDoc::refusedWhileComputing()
 {
     if (!computing)
@@ -15,7 +22,10 @@ bool MireloDoc::refusedWhileComputing()
 bool MireloDoc::discretisePath()
 {
     path.clearResults();
-    return poseCountAccepted(path, *prompts) && samplePath(path, *prompts, computing);
+    const bool sampled = poseCountAccepted(path, *prompts) && samplePath(path, *prompts, computing);
+    if (sampled)
+        sampledPath = pathDrawingKey();
+    return sampled;
 }
 
 void MireloDoc::slotCompute()
@@ -29,11 +39,38 @@ void MireloDoc::slotCompute()
     }
     slotNeutral();
     currentFrame = 0;
-    const std::optional<ComputeRun> run = computeJoints(path, *prompts, computing);
+    QElapsedTimer clock;
+    clock.start();
+    // A throw from the run (memory refused to a table, a fault of ours) must not escape the
+    // command: the user hears what stopped it, and the document stays usable with no results.
+    std::optional<ComputeRun> run;
+    QString stopped;
+    try {
+        run = computeJoints(path, *prompts, computing);
+    } catch (const std::bad_alloc&) {
+        stopped = QStringLiteral("the run needs more memory than the system gives it");
+    } catch (const std::exception& error) {
+        stopped = QString::fromLocal8Bit(error.what());
+    } catch (const Standard_Failure& failure) {
+        stopped = QString::fromLocal8Bit(failure.GetMessageString());
+    } catch (...) {
+        stopped = QStringLiteral("an unknown error");
+    }
+    if (!stopped.isEmpty()) {
+        path.running = false;
+        path.clearResults();
+        computed = false;
+        frameCount = 0;
+        path.refusal = stopped.toStdString();
+        warn(QStringLiteral("The computation stopped:\n%1 !").arg(stopped));
+        run = ComputeRun{false, false, clock.elapsed()};
+    }
     if (!run)
         return;
-    if (run->sampled)
+    if (run->sampled) {
         frameCount = int(path.points.size());
+        sampledPath = pathDrawingKey();
+    }
     computed = run->computed;
     emit computeEnded(computeSummary(path, computed, run->milliseconds));
     if (checkAfterCompute)
@@ -60,6 +97,11 @@ bool MireloDoc::PathDrawingKey::operator==(const PathDrawingKey& other) const
     return true;
 }
 
+bool MireloDoc::posesAreSampledForThePath() const
+{
+    return !path.points.empty() && sampledPath && *sampledPath == pathDrawingKey();
+}
+
 void MireloDoc::buildPathDrawing()
 {
     forgetResults();
@@ -73,18 +115,24 @@ void MireloDoc::slotShowCartesianDrawing()
     if (refusedWhileComputing())
         return;
     collectPathFromTree();
-    // The drawing is made again only when what it shows has changed since it was made.
+    // The drawing is made again only when what it shows has changed since it was made. Poses
+    // sampled since with the same face, edges and settings are drawn as they are, with the
+    // joints computed for them; only other settings sample again and forget the results.
     if (pathDrawingObject.IsNull() || !(drawnPath == pathDrawingKey())) {
         slotHideCartesianDrawing();
-        buildPathDrawing();
+        if (posesAreSampledForThePath())
+            pathDrawingObject = new PathPolyline(path.points);
+        else
+            buildPathDrawing();
         drawnPath = pathDrawingKey();
     }
-    context->Display(pathDrawingObject, true);
+    if (!context.IsNull())
+        context->Display(pathDrawingObject, true);
     reachPoint(path.firstPoint, path.firstNormal);
 }
 
 void MireloDoc::slotHideCartesianDrawing()
 {
-    if (!pathDrawingObject.IsNull())
+    if (!pathDrawingObject.IsNull() && !context.IsNull())
         context->Remove(pathDrawingObject, true);
 }

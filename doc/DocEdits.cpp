@@ -104,6 +104,9 @@ void MireloDoc::slotEditLastPoint()
 
 void MireloDoc::slotEditMachine()
 {
+    // A run reads the limits at every pose: they may not change under it.
+    if (refusedWhileComputing())
+        return;
     MachineLimits limits{machine.Cmin, machine.Cmax, machine.Amin, machine.Amax, machine.Xmin,
                          machine.Xmax, machine.Ymin, machine.Ymax, machine.Zmin, machine.Zmax};
     if (!prompts->editMachine(limits))
@@ -142,6 +145,8 @@ void MireloDoc::slotEditMachine()
     machine.Ymax = limits.Ymax;
     machine.Zmin = limits.Zmin;
     machine.Zmax = limits.Zmax;
+    // The rows stay the poses' joints; only what the check finds of them changes.
+    recheck();
 }
 
 void MireloDoc::slotEditTool()

@@ -5,6 +5,7 @@
 #include "DocumentRecord.h"
 #include "FileAccess.h"
 #include "MemoryBudget.h"
+#include "PathOnPart.h"
 #include "PoseMemory.h"
 #include "ResultFiles.h"
 #include "SimulationFile.h"
@@ -95,7 +96,23 @@ bool readingAccepted(UserPrompts& prompts, const QString& fileName,
 
 SimulationRecord MireloDoc::currentRecord() const
 {
-    return recordOf(geomFileName, machine, path);
+    SimulationRecord record = recordOf(geomFileName, machine, path);
+    record.path.onPart = pathonpart::recordOf(part.shape, pathMode, selection);
+    return record;
+}
+
+QString MireloDoc::restorePathOnPart(const PathOnPartRecord& onPart)
+{
+    pathonpart::Found found = pathonpart::find(part.shape, onPart);
+    if (!found.problem.isEmpty())
+        return found.problem;
+    // Put in place as the picks would, without forgetting the rows the file brought.
+    selection = std::move(found.selection);
+    pathMode = onPart.kind;
+    collectPathFromTree();
+    pickKind = onPart.kind == PathKind::CustomPath ? TopAbs_EDGE : TopAbs_FACE;
+    refreshSelectionModes();
+    return {};
 }
 
 bool MireloDoc::hasUnsavedChanges() const
@@ -168,12 +185,24 @@ bool MireloDoc::openDocument(const QString& fileName)
     frameCount = computed ? int(path.jointCoordinates->size()) : 0;
     currentFrame = 0;
     machine.showBasePlacements();
-    if (partRead && partRead->ok()) {
+    // The old part's picks go with it; the file's path is picked again on the new part.
+    removePathHighlight();
+    selection.clear();
+    pathMode = PathKind::None;
+    if (partRead && partRead->ok())
         showPart(*partRead);
-    } else {
-        removePathHighlight();
+    else
         part.releaseShape();
-    }
+    QString notRestored;
+    if (read.value->path.onPart)
+        notRestored = restorePathOnPart(*read.value->path.onPart);
+    collectPathFromTree();
+    // The file's poses are those of its path and settings: Show path draws them as they are.
+    sampledPath.reset();
+    if (!path.points.empty() && notRestored.isEmpty())
+        sampledPath = pathDrawingKey();
+    showPathHighlight();
+    emit pathSelectionChanged();
     std::cerr << "///////////////////////////////" << std::endl;
     QFile trace;
     if (trace.open(stderr, QIODevice::WriteOnly))
@@ -185,6 +214,10 @@ bool MireloDoc::openDocument(const QString& fileName)
     // Lines the reader passed over (options of a newer program) are named once it is open.
     if (!read.warnings.isEmpty())
         warn(read.warnings.join(QLatin1Char('\n')));
+    if (!notRestored.isEmpty())
+        warn(QStringLiteral("The path of %1 cannot be picked again: %2 !\nPick it again on the "
+                            "part.")
+                 .arg(shownName(fileName), notRestored));
     return true;
 }
 
@@ -239,7 +272,16 @@ void MireloDoc::slotSaveCartesianPointsFile()
     const QString fileName = prompts->askSaveFileName(QString());
     if (fileName.isEmpty())
         return;
-    // The path is sampled again once the file is open, which discards the joint table. Until
+    collectPathFromTree();
+    // Poses sampled for the path as it stands are written as they are, and keep their joints.
+    if (posesAreSampledForThePath()) {
+        if (const SaveProblem problem = saveWhole(fileName, [&](QIODevice& device) {
+                return writeCartesianPoints(triplesOf(path.points), triplesOf(path.normals), device);
+            }))
+            warn(*problem);
+        return;
+    }
+    // Otherwise the path is sampled again once the file is open, which discards the joint table. Until
     // the file is whole the old results are only set aside: when it cannot be written (or the
     // path cannot be sampled) they are put back and the document is as it was.
     PathResults setAside;

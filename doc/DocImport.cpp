@@ -17,6 +17,7 @@
 
 
 namespace {
+// The machine's files carry the mesh the display would make: read, they show at once.
 TopoDS_Shape readMachineFile(const QString& path)
 {
     TopoDS_Shape shape;
@@ -65,13 +66,6 @@ void MireloDoc::showPart(const PartReadResult& read)
 }
 
 void MireloDoc::importMachineShapes()
-{
-    displayMachine();
-    if (!context.IsNull())
-        context->UpdateCurrentViewer();
-}
-
-void MireloDoc::displayMachine()
 {
     // Removed, not only erased: hidden-line display would show erased objects again.
     removePathHighlight();

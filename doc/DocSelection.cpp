@@ -153,7 +153,7 @@ void MireloDoc::removePathHighlight()
 
 void MireloDoc::refreshSelectionModes()
 {
-    activateSelectionMode(context, pickKind, part.aisShape);
+    activateSelectionMode(context, pickKind, part.aisShape, pathMode != PathKind::None);
 }
 
 void MireloDoc::pickWith(TopAbs_ShapeEnum kind)

@@ -38,6 +38,7 @@ void MireloDoc::attachViewer(const Handle(V3d_Viewer)& viewer)
 void MireloDoc::initPath()
 {
     path.clear();
+    sampledPath.reset();
     path.machine = &machine;
     path.pivotOffset = machine.pivotOffset;
     path.toolLength = machine.tool ? machine.tool->length : KorlanTool::defaultLength;
@@ -69,7 +70,7 @@ bool MireloDoc::newDocumentFromFile(const QString& fileName)
         return false;
     // The scene is made again whole and drawn once: whole objects are picked in it.
     pickKind = TopAbs_SHAPE;
-    displayMachine();
+    importMachineShapes();
     initPath();
     initSimulation();
     geomFileName = fileName;

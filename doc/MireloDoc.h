@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -41,7 +42,9 @@ public:
     void attachViewer(const Handle(V3d_Viewer)& viewer);
     // Erases the scene and reads, places and displays the five machine solids and the tool.
     // The solids are read once per machine directory and shown again from memory after.
-    // With no context yet it only reads and places them.
+    // With no context yet it only reads and places them. It does not redraw: the caller draws
+    // once its whole scene is made (the window's first paint frames the machine next, and a
+    // frame drawn before that would cost a tenth of a second for nothing).
     void importMachineShapes();
     void initPath();
     void initSimulation();
@@ -217,6 +220,9 @@ private:
     };
 
     void choosePathKind(PathKind kind);
+    // Picks the path a simulation file stored on the part shown, keeping the results read;
+    // why it cannot, or nothing when it is picked.
+    QString restorePathOnPart(const PathOnPartRecord& onPart);
     // Reads a part file in the part reader, its progress shown with a Cancel; warns when the
     // file gives no part, unless the user cancelled.
     PartReadResult readPart(const QString& fileName);
@@ -241,8 +247,6 @@ private:
     void refreshSelectionModes();
     // Picks `kind` from now on (TopAbs_SHAPE for whole objects) and redraws once.
     void pickWith(TopAbs_ShapeEnum kind);
-    // importMachineShapes without its redraw, for a New that redraws once it is whole.
-    void displayMachine();
     // Runs the point dialog on one end pose of the path; the pose changes only when accepted
     // with an orientation that can be a normal.
     void editPose(gp_Pnt& point, gp_Dir& normal);
@@ -252,6 +256,9 @@ private:
     // Clears the path's results and, when its pose count is accepted, samples it.
     bool discretisePath();
     PathDrawingKey pathDrawingKey() const;
+    // Whether the path's poses are those a sampling of the path as it stands would make: they
+    // were sampled with today's face, edges and settings, so their results still hold.
+    bool posesAreSampledForThePath() const;
     // The rows the animation may show: none unless computed and idle, and never more than
     // the joint table holds.
     int playableFrameCount() const;
@@ -274,6 +281,9 @@ private:
     // The document as last saved, opened or made new.
     SimulationRecord savedRecord;
     PathDrawingKey drawnPath;
+    // What decided the poses the path holds; none when they were not sampled here (a new
+    // document, a file of poses whose path is unknown).
+    std::optional<PathDrawingKey> sampledPath;
     // What a click picks: whole objects (TopAbs_SHAPE), or faces, edges or vertices of the workpiece.
     TopAbs_ShapeEnum pickKind = TopAbs_SHAPE;
 };

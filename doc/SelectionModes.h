@@ -10,9 +10,11 @@
 void preparePicking(const Handle(AIS_InteractiveContext)& context);
 
 // TopAbs_SHAPE picks whole objects (neutral). TopAbs_FACE, TopAbs_EDGE or TopAbs_VERTEX pick
-// sub-shapes of the workpiece alone. The other solids stay pickable as whole objects in every
-// mode, so that a click on them never reaches the workpiece behind them; axis markers and line
-// drawings are pickable at neutral only, so that they never take a pick from the workpiece.
+// sub-shapes of the workpiece alone, its edges from a few pixels away. The other solids stay
+// pickable as whole objects in those modes, so that a click on them never reaches the
+// workpiece behind them, unless `workpieceOnly` (while a path is chosen: a click near an edge
+// of the part must not take the C table beneath it); axis markers and line drawings are
+// pickable at neutral only, so that they never take a pick from the workpiece.
 // It does not redraw: the caller redraws once its whole change of the scene is made.
 void activateSelectionMode(const Handle(AIS_InteractiveContext)& context, TopAbs_ShapeEnum type,
-                           const Handle(AIS_InteractiveObject)& workpiece);
+                           const Handle(AIS_InteractiveObject)& workpiece, bool workpieceOnly);

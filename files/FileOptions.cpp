@@ -5,6 +5,8 @@
 #include "TextSink.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <string_view>
 
 namespace fileoptions {
@@ -30,6 +32,29 @@ public:
         if (!scanner.readInt(value) || (value != 0 && value != 1))
             in.stop(QStringLiteral("expected 0 or 1 (%1), %2").arg(label, scanner.problem()));
         return value == 1;
+    }
+
+    // A whole number from `min` to `max`; `what` names it in a refusal.
+    int whole(const char* what, int min, int max)
+    {
+        int value = 0;
+        if (!scanner.readInt(value) || value < min || value > max)
+            in.stop(QStringLiteral("expected %1 from %2 to %3 (%4), %5")
+                        .arg(QLatin1String(what))
+                        .arg(min)
+                        .arg(max)
+                        .arg(label, scanner.problem()));
+        return value;
+    }
+
+    // A finite number, not negative; `what` names it in a refusal.
+    double size(const char* what)
+    {
+        double value = 0.0;
+        if (!scanner.readNumber(value) || !std::isfinite(value) || value < 0.0)
+            in.stop(QStringLiteral("expected %1, a number not below 0 (%2), %3")
+                        .arg(QLatin1String(what), label, scanner.problem()));
+        return value;
     }
 
     // Refuses values past the option's own.
@@ -66,8 +91,52 @@ const Option exactAngleSteps{
     [](OptionValues& in, SimulationRecord& r) { r.path.exactAngleSteps = in.flag(); },
 };
 
+// The most faces or edges a part may number: far above any part a reader can hold.
+constexpr int largestShapeCount = 100000000;
+
+// The path's face and edges on the part: the path kind (1 outer wire, 2 custom path), the
+// part's face count, the face's number and area, the edge count and the edges' numbers.
+const Option pathOnPart{
+    "path_on_part=",
+    [](const SimulationRecord& r) { return r.path.onPart.has_value(); },
+    [](TextSink& out, const SimulationRecord& r) {
+        const PathOnPartRecord& p = *r.path.onPart;
+        out.number(toInt(p.kind));
+        out.text(" ");
+        out.number(p.partFaces);
+        out.text(" ");
+        out.number(p.face);
+        out.text(" ");
+        // The area tells the same part again: more digits than the file's other numbers.
+        char area[TextSink::longestNumber];
+        const int length = std::snprintf(area, sizeof area, "%.12g", p.faceArea);
+        out.text(std::string_view(area, std::size_t(length)));
+        out.text(" ");
+        out.number(int(p.edges.size()));
+        for (const int edge : p.edges) {
+            out.text(" ");
+            out.number(edge);
+        }
+    },
+    [](OptionValues& in, SimulationRecord& r) {
+        PathOnPartRecord p;
+        p.kind = in.whole("the path kind", toInt(PathKind::OuterWire), toInt(PathKind::CustomPath))
+                == toInt(PathKind::OuterWire)
+            ? PathKind::OuterWire
+            : PathKind::CustomPath;
+        p.partFaces = in.whole("the part's face count", 1, largestShapeCount);
+        p.face = in.whole("the face's number", 1, p.partFaces);
+        p.faceArea = in.size("the face's area");
+        const int count = in.whole("the edge count", 0, largestShapeCount);
+        // Each number is read from the line itself, so the line's length bounds what is kept.
+        for (int i = 0; i < count; ++i)
+            p.edges.push_back(in.whole("an edge's number", 1, largestShapeCount));
+        r.path.onPart = std::move(p);
+    },
+};
+
 // Every option this program knows, in the order they are written.
-const std::array<const Option*, 1> options{&exactAngleSteps};
+const std::array<const Option*, 2> options{&exactAngleSteps, &pathOnPart};
 
 } // namespace
 

@@ -54,6 +54,21 @@ struct ToolRecord
     bool operator==(const ToolRecord&) const = default;
 };
 
+// Where the path lies on the part: its face and its edges by their numbers (from 1) in the
+// part's own maps of faces and of edges, which follow the part's structure and not the path,
+// the edges in path order, with what tells the same part again (its face count and the face's
+// area). Stored among the file's options, only when a face is picked.
+struct PathOnPartRecord
+{
+    PathKind kind = PathKind::OuterWire;
+    int partFaces = 0;
+    int face = 0;
+    double faceArea = 0.0; // mm2
+    std::vector<int> edges;
+
+    bool operator==(const PathOnPartRecord&) const = default;
+};
+
 // The path's part of a simulation file: poses, settings, counters and results.
 struct PathRecord
 {
@@ -74,6 +89,8 @@ struct PathRecord
     // One row per point; none when the file holds no joint rows (nothing computed). Written
     // only when it has exactly one row per point, so that every written file reads again.
     std::optional<std::vector<JointValues>> jointRows;
+    // The picked face and edges on the part; none when no face is picked.
+    std::optional<PathOnPartRecord> onPart;
 
     bool operator==(const PathRecord&) const = default;
 };

@@ -22,6 +22,43 @@ QString megabytes(double bytes)
     return QString::number(bytes / 1e6, 'f', 0);
 }
 
+// Holds the caller's computing flag up while it lives and puts the old value back however the
+// scope is left, also through an exception, so that no throw leaves every command refused.
+class ComputingState
+{
+public:
+    explicit ComputingState(bool& computing)
+        : computing(computing)
+        , was(computing)
+    {
+        computing = true;
+    }
+    ~ComputingState() { computing = was; }
+    ComputingState(const ComputingState&) = delete;
+    ComputingState& operator=(const ComputingState&) = delete;
+
+private:
+    bool& computing;
+    const bool was;
+};
+
+// Takes the path's progress back when the scope is left, however it is left: the progress it
+// points to goes with the scope.
+class ProgressShown
+{
+public:
+    explicit ProgressShown(KorlanPath& path)
+        : path(path)
+    {
+    }
+    ~ProgressShown() { path.progress = nullptr; }
+    ProgressShown(const ProgressShown&) = delete;
+    ProgressShown& operator=(const ProgressShown&) = delete;
+
+private:
+    KorlanPath& path;
+};
+
 // The summary's texts keep the translation context of the document, whose status line shows
 // them.
 QString translated(const char* text)
@@ -55,25 +92,22 @@ bool samplePath(KorlanPath& path, UserPrompts& prompts, bool& computing)
 {
     // A long sampling serves the user's events: no other command may change the path meanwhile.
     std::unique_ptr<ComputeProgress> ownProgress;
+    std::optional<ProgressShown> shown;
     if (!path.progress && path.poseCount() > progressAbovePoses) {
         ownProgress = prompts.showProgress(path);
         path.progress = ownProgress.get();
+        shown.emplace(path);
     }
-    const bool wasComputing = computing;
-    computing = true;
-    bool sampled = false;
+    const ComputingState busy(computing);
     try {
         path.discretise();
-        sampled = true;
+        return true;
     } catch (const SamplingCancelled&) {
     } catch (const DiscretisationError& error) {
         prompts.warn(QStringLiteral("The path cannot be discretised:\n%1 !")
                          .arg(QString::fromStdString(error.what())));
     }
-    computing = wasComputing;
-    if (ownProgress)
-        path.progress = nullptr;
-    return sampled;
+    return false;
 }
 
 std::optional<ComputeRun> computeJoints(KorlanPath& path, UserPrompts& prompts, bool& computing)
@@ -85,10 +119,11 @@ std::optional<ComputeRun> computeJoints(KorlanPath& path, UserPrompts& prompts, 
     // A long path shows its progress from the sampling on; a short one only while the
     // iterative methods run (method 0 solves each point at once).
     std::unique_ptr<ComputeProgress> progress;
+    const ProgressShown shown(path);
     if (path.poseCount() > progressAbovePoses)
         progress = prompts.showProgress(path);
     path.progress = progress.get();
-    computing = true;
+    const ComputingState busy(computing);
     QElapsedTimer clock;
     clock.start();
     ComputeRun run;
@@ -102,8 +137,6 @@ std::optional<ComputeRun> computeJoints(KorlanPath& path, UserPrompts& prompts, 
             prompts.warn(QStringLiteral("The joints cannot be computed:\n%1 !")
                              .arg(QString::fromStdString(path.refusal)));
     }
-    computing = false;
-    path.progress = nullptr;
     run.milliseconds = clock.elapsed();
     return run;
 }

@@ -1,5 +1,6 @@
 #include "MireloView.h"
 
+#include "FontDatabase.h"
 #include "NativeViewer.h"
 
 #include <Quantity_Color.hxx>
@@ -13,6 +14,8 @@ MireloView::MireloView(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_NativeWindow);
     setFocusPolicy(Qt::StrongFocus);
+    // The fonts load while the window is made and its graphics set up.
+    fontdatabase::startLoading();
 }
 
 MireloView::~MireloView()
@@ -37,6 +40,8 @@ void MireloView::initViewer()
     if (!window->IsMapped())
         window->Map();
     setMouseTracking(true);
+    // The first scene may hold labels: drawing them needs the fonts.
+    fontdatabase::waitUntilLoaded();
 }
 
 void MireloView::setContext(const Handle(AIS_InteractiveContext)& documentContext)

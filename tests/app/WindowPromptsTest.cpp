@@ -5,17 +5,12 @@
 #include "MessageBoxCatcher.h"
 #include "MireloApp.h"
 #include "MireloDoc.h"
+#include "SampleParts.h"
 #include "WindowPrompts.h"
 #include "machineDlg.h"
 #include "optionDlg.h"
 #include "pointDlg.h"
 #include "toolDlg.h"
-
-#include <BRepAdaptor_Surface.hxx>
-#include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -238,16 +233,8 @@ TEST(WindowPrompts, CancelInTheProgressDialogStopsTheRun)
     doc.machine.resetPlacements();
     doc.initPath();
     doc.initSimulation();
-    TopoDS_Shape cap;
-    BRep_Builder builder;
-    BRepTools::Read(cap, MIRELO_DATA_DIR "/parts/cylinder-cap.brep", builder);
-    for (TopExp_Explorer faces(cap, TopAbs_FACE); faces.More(); faces.Next()) {
-        TopoDS_Face face = TopoDS::Face(faces.Current());
-        if (BRepAdaptor_Surface(face).GetType() == GeomAbs_Cylinder) {
-            doc.pathMode = PathKind::OuterWire;
-            doc.setOrUnsetPathFace(face, true);
-        }
-    }
+    doc.pathMode = PathKind::OuterWire;
+    doc.setOrUnsetPathFace(sampleFace("cylinder-cap.brep", GeomAbs_Cylinder), true);
     doc.path.method = SolverMethod::ResolvedMotionRateCriteria;
     bool sawDialog = false;
     QTimer::singleShot(0, &doc, [&] {

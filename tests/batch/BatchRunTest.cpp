@@ -209,7 +209,35 @@ TEST_F(BatchRunTest, SettingsComeFromASimulationFileAndTheRunIsSavedAsOne)
     ASSERT_GE(count, 0);
     const int points = again.value(count + 1).toInt();
     EXPECT_GT(points, 0);
-    EXPECT_EQ(again.size(), count + 4 + 2 * points);
+    EXPECT_EQ(again.size(), count + 5 + 2 * points);
+    EXPECT_TRUE(again.last().startsWith(QStringLiteral("path_on_part= 1 "))) << again.last().toStdString();
+}
+
+// The saved run names its path on the part: the kind, the part's face count, the face (the
+// part's faces are numbered as --list-faces numbers them), its area, and the edges in path order.
+// The settings file's own path is not taken: the run's path is that of --face and --edges.
+TEST_F(BatchRunTest, TheSavedRunNamesItsPathOnThePart)
+{
+    const MireloRun first = run({"--part", plate, "--face", "2", "--edges", "3,1", "--method", "0",
+                                 "--sim", "first.sim"});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const QStringList firstLine = lines(contentOf(file("first.sim"))).last().split(QLatin1Char(' '));
+    ASSERT_EQ(firstLine.size(), 8) << firstLine.join(' ').toStdString();
+    EXPECT_EQ(firstLine[0], QStringLiteral("path_on_part="));
+    EXPECT_EQ(firstLine[1], QStringLiteral("2")) << "a custom path";
+    EXPECT_EQ(firstLine[3], QStringLiteral("2"));
+    EXPECT_EQ(firstLine[5], QStringLiteral("2"));
+    EXPECT_NE(firstLine[6], firstLine[7]);
+
+    const MireloRun second = run({"--part", plate, "--face", "1", "--method", "0", "--settings",
+                                  "first.sim", "--sim", "second.sim"});
+    ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
+    const QStringList secondLine = lines(contentOf(file("second.sim"))).last().split(QLatin1Char(' '));
+    ASSERT_GE(secondLine.size(), 6);
+    EXPECT_EQ(secondLine[1], QStringLiteral("1")) << "the whole outer wire";
+    EXPECT_EQ(secondLine[2], firstLine[2]);
+    EXPECT_EQ(secondLine[3], QStringLiteral("1"));
+    EXPECT_EQ(secondLine.size(), 6 + secondLine[5].toInt());
 }
 
 // The window asks before a run of over a million poses; a script has asked for it already.

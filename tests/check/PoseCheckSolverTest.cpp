@@ -8,6 +8,10 @@
 #include "PoseCheckText.h"
 #include "SamplePaths.h"
 
+#include <BRepTools.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Wire.hxx>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -4,6 +4,8 @@
 #include "TestData.h"
 
 #include <BRepCheck_Analyzer.hxx>
+#include <Prs3d_Drawer.hxx>
+#include <StdPrs_ToolTriangulatedShape.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Lin.hxx>
@@ -32,11 +34,22 @@ TEST(MachineFiles, EachIsOneValidSolidWithModestFaceCount)
 {
   for (const MachinePiece& p : machinePieces()) {
     SCOPED_TRACE(p.file);
-    const TopoDS_Shape shape = readBrep(dataFile(std::string("machine/") + p.file));
+    const TopoDS_Shape shape = readBrepFile(dataFile(std::string("machine/") + p.file));
     ASSERT_FALSE(shape.IsNull());
     EXPECT_EQ(shape.ShapeType(), TopAbs_SOLID);
     EXPECT_TRUE(BRepCheck_Analyzer(shape).IsValid());
     EXPECT_LT(faceCount(shape), 300);
+  }
+}
+
+// Each solid carries the mesh the display would make of it, so that the first frame shows the
+// machine without meshing it.
+TEST(MachineFiles, EachCarriesAMeshTheDisplayTakesAsItIs)
+{
+  for (const MachinePiece& p : machinePieces()) {
+    SCOPED_TRACE(p.file);
+    const TopoDS_Shape shape = readBrepFile(dataFile(std::string("machine/") + p.file));
+    EXPECT_TRUE(StdPrs_ToolTriangulatedShape::IsTessellated(shape, new Prs3d_Drawer()));
   }
 }
 

@@ -1,14 +1,9 @@
 // The check that follows every compute, the thresholds the user sets for it, and showing one
 // frame of the result as the check's panel and plot ask.
+#include "DocumentRecord.h"
 #include "MireloDoc.h"
 #include "PoseCheckText.h"
-#include "ScriptedPrompts.h"
-
-#include <BRepAdaptor_Surface.hxx>
-#include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
+#include "ScriptedDocument.h"
 
 #include <QSignalSpy>
 
@@ -18,36 +13,13 @@
 
 namespace {
 
-TopoDS_Face firstFaceOfType(const char* part, GeomAbs_SurfaceType type)
-{
-    TopoDS_Shape shape;
-    BRep_Builder builder;
-    BRepTools::Read(shape, (std::string(MIRELO_DATA_DIR "/parts/") + part).c_str(), builder);
-    for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next())
-        if (BRepAdaptor_Surface(TopoDS::Face(faces.Current())).GetType() == type)
-            return TopoDS::Face(faces.Current());
-    return {};
-}
-
 // A document answered by a script, the machine ready, no 3D view; the path is the outer
 // wire of the given face.
-struct Check : ::testing::Test
+struct Check : ::testing::Test, ScriptedDocument
 {
-    Check()
-    {
-        doc.prompts = &prompts;
-        doc.machine.resetPlacements();
-        doc.initPath();
-        doc.initSimulation();
-    }
-
     void pickOuterWire(const char* part, GeomAbs_SurfaceType type)
     {
-        const TopoDS_Face face = firstFaceOfType(part, type);
-        // Only the workpiece's faces make a path: the face stands for the part on the table.
-        doc.part.setShape(face);
-        doc.pathMode = PathKind::OuterWire;
-        doc.applyPick(face);
+        pickOuterWireOfLoneFace(part, type);
         // The pick forgot any results (an empty summary); the compute's check comes next.
         summaries.clear();
     }
@@ -58,8 +30,6 @@ struct Check : ::testing::Test
                            [&](const PoseFinding& f) { return f.kind == kind && f.measure == measure; });
     }
 
-    ScriptedPrompts prompts;
-    MireloDoc doc;
     QSignalSpy summaries{&doc, &MireloDoc::checked};
 };
 
@@ -170,4 +140,46 @@ TEST_F(Check, ShowFrameAtPosesThatRowAndAnnouncesIt)
     EXPECT_FALSE(doc.showFrameAt(1));
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(prompts.summary(), QStringList{"Warning: Nothing computed !"});
+}
+
+// New travel limits check the rows again at once: an X travel the rows leave is found, and the
+// old limits find nothing again; the rows themselves stay.
+TEST_F(Check, EditedLimitsCheckTheRowsAgain)
+{
+    pickOuterWire("plate.brep", GeomAbs_Plane);
+    doc.path.method = SolverMethod::InverseKinematics;
+    doc.path.discretisation = 5;
+    doc.slotCompute();
+    ASSERT_TRUE(doc.computed);
+    const auto outsideX = [&] {
+        return std::any_of(doc.check.findings.begin(), doc.check.findings.end(), [](const PoseFinding& f) {
+            return f.kind == FindingKind::OutsideTravel && f.measure == Measure::X;
+        });
+    };
+    ASSERT_FALSE(outsideX());
+    const std::vector<JointValues> rows = jointValuesOf(*doc.path.jointCoordinates);
+    double lowestX = rows.front().x;
+    for (const JointValues& row : rows)
+        lowestX = std::min(lowestX, row.x);
+    const MachineLimits before{doc.machine.Cmin, doc.machine.Cmax, doc.machine.Amin, doc.machine.Amax,
+                               doc.machine.Xmin, doc.machine.Xmax, doc.machine.Ymin, doc.machine.Ymax,
+                               doc.machine.Zmin, doc.machine.Zmax};
+    prompts.machineEdits.push_back([&](MachineLimits& limits) {
+        limits.Xmax = lowestX + 1.0;
+        return true;
+    });
+    prompts.machineEdits.push_back([&](MachineLimits& limits) {
+        limits = before;
+        return true;
+    });
+
+    doc.slotEditMachine();
+    EXPECT_TRUE(outsideX());
+    EXPECT_EQ(summaries.last()[0].toString(), checkSummary(doc.check));
+    EXPECT_TRUE(doc.computed);
+    EXPECT_EQ(jointValuesOf(*doc.path.jointCoordinates), rows);
+
+    doc.slotEditMachine();
+    EXPECT_FALSE(outsideX());
+    EXPECT_TRUE(prompts.warnings().isEmpty());
 }

@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -189,36 +191,85 @@ TEST(ExactAngleSteps, Method2KeepsTheTipOnThePathAndConverges)
         }
 }
 
+namespace {
+
+// One curved face under one criteria: each is a test of its own, so that they run side by
+// side (the steps added as they come iterate to the limit on most poses, which takes a while).
+struct CriteriaComparison
+{
+    std::string face;
+    int criteria;
+};
+
+void PrintTo(const CriteriaComparison& c, std::ostream* out)
+{
+    *out << c.face << ", criteria " << c.criteria;
+}
+
+std::vector<CriteriaComparison> curvedFaceComparisons()
+{
+    std::vector<CriteriaComparison> cases;
+    for (int criteria : {0, 1})
+        for (const auto& [name, face] : exactStepFaces())
+            if (name.rfind("plate", 0) != 0) // flat faces: the curved ones make the harder case
+                cases.push_back({name, criteria});
+    return cases;
+}
+
+std::string comparisonName(const ::testing::TestParamInfo<CriteriaComparison>& info)
+{
+    std::string name = info.param.face + " criteria " + std::to_string(info.param.criteria);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+TopoDS_Face exactStepFace(const std::string& name)
+{
+    for (const auto& [faceName, face] : exactStepFaces())
+        if (faceName == name)
+            return face;
+    return {};
+}
+
+class ExactAngleStepsCriterion : public ::testing::TestWithParam<CriteriaComparison>
+{
+};
+
+} // namespace
+
 // Pose by pose, the exact steps end with a criterion no worse than the steps added as they come reach
 // (these stop at maxIter on most poses, with the tip up to about 0.01 mm off the path there,
 // which lowers their criterion by some 1e-8: hence the margin). Where the normal passes
 // the vertical, two runs may carry on in the two mirror branches (C half a turn apart, A of
 // the other sign), which the weights rank differently; such poses are not compared.
-TEST(ExactAngleSteps, Method2EndsWithACriterionNoWorseThanAsWritten)
+// Both runs are replayed from the discretised path alone: the target of criteria 2 comes from
+// its points and normals, so no compute of the whole path is needed first.
+TEST_P(ExactAngleStepsCriterion, Method2EndsWithACriterionNoWorseThanAsWritten)
 {
-    const std::vector<std::pair<std::string, TopoDS_Face>> faces = exactStepFaces();
-    for (int criteria : {0, 1})
-        for (const auto& [name, face] : faces) {
-            if (name.rfind("plate", 0) == 0)
-                continue; // flat faces: the curved ones make the harder case
-            FacePath sample(face, 5);
-            sample.path.criteria = *criteriaKindFromInt(criteria);
-            sample.solve(2, false);
-            CriteriaReplay asWritten(sample, false), exact(sample, true);
-            for (std::size_t i = 0; i < sample.path.points.size(); ++i) {
-                asWritten.next(i);
-                exact.next(i);
-                const double turn = std::remainder(at(exact.q, SolverJoint::C)
-                                                       - at(asWritten.q, SolverJoint::C), 360.0);
-                if (std::abs(turn) > 90.0)
-                    continue;
-                const gp_Dir& N = sample.path.normals[i];
-                EXPECT_LE(exact.solver.criterion(exact.q, N),
-                          exact.solver.criterion(asWritten.q, N) + 1e-6)
-                    << name << " criteria " << criteria << " pose " << i;
-            }
-        }
+    const auto& [name, criteria] = GetParam();
+    const TopoDS_Face face = exactStepFace(name);
+    ASSERT_FALSE(face.IsNull()) << name;
+    FacePath sample(face, 5);
+    sample.path.criteria = *criteriaKindFromInt(criteria);
+    sample.discretise(2, false);
+    CriteriaReplay asWritten(sample, false), exact(sample, true);
+    for (std::size_t i = 0; i < sample.path.points.size(); ++i) {
+        asWritten.next(i);
+        exact.next(i);
+        const double turn =
+            std::remainder(at(exact.q, SolverJoint::C) - at(asWritten.q, SolverJoint::C), 360.0);
+        if (std::abs(turn) > 90.0)
+            continue;
+        const gp_Dir& N = sample.path.normals[i];
+        EXPECT_LE(exact.solver.criterion(exact.q, N), exact.solver.criterion(asWritten.q, N) + 1e-6)
+            << name << " criteria " << criteria << " pose " << i;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(CurvedFaces, ExactAngleStepsCriterion,
+                         ::testing::ValuesIn(curvedFaceComparisons()), comparisonName);
 
 // A turned part's end face, square to the C axis, and a flat helical ramp like a thread's
 // flank once made method 2 swing a pose between two turns, each lowering the criterion only by

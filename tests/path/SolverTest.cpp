@@ -3,12 +3,12 @@
 #include "KorlanMachine.h"
 #include "CriteriaSolver.h"
 #include "KorlanPath.h"
+#include "SampleParts.h"
 
 #include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
-#include <BRepAdaptor_Surface.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Wire.hxx>
 
 #include <gtest/gtest.h>
 
@@ -20,15 +20,7 @@ namespace {
 // The curved top face of the sample cap: a cylinder, so the normal turns along the path.
 TopoDS_Face capCurvedFace()
 {
-    TopoDS_Shape cap;
-    BRep_Builder builder;
-    BRepTools::Read(cap, MIRELO_DATA_DIR "/parts/cylinder-cap.brep", builder);
-    for (TopExp_Explorer faces(cap, TopAbs_FACE); faces.More(); faces.Next()) {
-        const TopoDS_Face face = TopoDS::Face(faces.Current());
-        if (BRepAdaptor_Surface(face).GetType() == GeomAbs_Cylinder)
-            return face;
-    }
-    return {};
+    return sampleFace("cylinder-cap.brep", GeomAbs_Cylinder);
 }
 
 struct Errors

@@ -51,7 +51,9 @@ TEST(PathDrawing, ShowHideAndRebuildOnlyOnChange)
     // meeting points come twice and add no vertex to the line.
     EXPECT_EQ(doc.path.points.size(), 62u);
     EXPECT_EQ(drawing->pointCount(), 62 - 5);
-    EXPECT_FALSE(doc.computed) << "the drawing discards the joint table";
+    // The poses drawn are those computed: the joints stay, and the animation plays them.
+    EXPECT_TRUE(doc.computed) << "the drawing keeps the joint table";
+    EXPECT_EQ(doc.path.jointCoordinates->size(), 62u);
 
     // Posed, the drawing rides with the part it was drawn on.
     doc.poseMachine(10, 20, 250, 30, 45);

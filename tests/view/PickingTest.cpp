@@ -8,7 +8,10 @@
 
 #include <AIS_Trihedron.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <Bnd_Box.hxx>
+#include <V3d_View.hxx>
 #include <TColStd_ListOfInteger.hxx>
+#include <StdSelect_BRepOwner.hxx>
 #include <TopAbs.hxx>
 
 #include <QElapsedTimer>
@@ -224,4 +227,63 @@ TEST_F(PickFixture, AFrameShownWhilePickingEdgesReturnsToNeutralSelection)
     doc().slotAnimStepForward();
     EXPECT_EQ(activeModes(), std::vector<int>{0});
     EXPECT_DOUBLE_EQ(doc().machine.tableXY.currentPlacement.TranslationPart().X(), 20.0);
+}
+
+// While a path is chosen only the workpiece is pickable, and an edge is taken from a few pixels
+// away on either side: a click just inside the face takes the edge beside it, not the C table
+// hidden under the part, and a click well inside takes nothing and says nothing.
+TEST_F(PickFixture, EdgesAreTakenFromAFewPixelsOnEitherSide)
+{
+    MessageBoxCatcher catcher;
+    ASSERT_TRUE(doc().newDocumentFromFile(partFile));
+    doc().slotPathCustomPath();
+    clearOfTheHead();
+    view().slotCasTop();
+    // Framed on the part as a user zooms in on it to pick edges.
+    Bnd_Box partBox;
+    for (const gp_Pnt& corner : placed({gp_Pnt(-80, -50, 0), gp_Pnt(80, 50, 20)}))
+        partBox.Add(corner);
+    view().getView()->FitAll(partBox, 0.5, false);
+    view().getView()->Redraw();
+    const QPoint middle = sceneprobe::pixelOf(view(), placed({gp_Pnt(0, 0, 20)})[0]);
+    sceneprobe::hover(view(), middle);
+    sceneprobe::click(view(), middle);
+    ASSERT_EQ(faces.size(), 1u);
+
+    // The front edge runs across the screen; the face lies on one side of it.
+    const QPoint onEdge = sceneprobe::pixelOf(view(), placed({gp_Pnt(0, -50, 20)})[0]);
+    const QPoint inward = sceneprobe::pixelOf(view(), placed({gp_Pnt(0, -40, 20)})[0]) - onEdge;
+    ASSERT_EQ(inward.x(), 0);
+    ASSERT_GT(std::abs(inward.y()), 20) << "the face is large on the screen";
+    const QPoint step(0, inward.y() > 0 ? 1 : -1);
+    const auto edgeDetectedAt = [&](QPoint at) {
+        sceneprobe::hover(view(), at);
+        if (!doc().context->HasDetected() || !isPart(doc().context->DetectedInteractive()))
+            return false;
+        const Handle(StdSelect_BRepOwner) owner = Handle(StdSelect_BRepOwner)::DownCast(doc().context->DetectedOwner());
+        return !owner.IsNull() && owner->Shape().ShapeType() == TopAbs_EDGE;
+    };
+    const auto reach = [&](QPoint direction) {
+        int pixels = 0;
+        while (pixels < 30 && edgeDetectedAt(onEdge + direction * (pixels + 1)))
+            ++pixels;
+        return pixels;
+    };
+    const int inside = reach(step);
+    const int outside = reach(-step);
+    std::cout << "an edge is taken up to " << inside << " px inside the face and " << outside
+              << " px outside it" << std::endl;
+    EXPECT_GE(inside, 5);
+    EXPECT_GE(outside, 5);
+    EXPECT_LT(inside, std::abs(inward.y()) / 2) << "the face's middle stays clear of its edges";
+
+    sceneprobe::hover(view(), onEdge + step * 4);
+    sceneprobe::click(view(), onEdge + step * 4);
+    EXPECT_EQ(doc().selection.edges().size(), 1u);
+    const QPoint wellInside = onEdge + step * (std::abs(inward.y()) / 2 + inside);
+    sceneprobe::hover(view(), wellInside);
+    EXPECT_FALSE(doc().context->HasDetected());
+    sceneprobe::click(view(), wellInside);
+    EXPECT_EQ(doc().selection.edges().size(), 1u);
+    EXPECT_EQ(catcher.summary(), QStringList());
 }

@@ -7,9 +7,14 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Prs3d_Drawer.hxx>
+#include <StdPrs_ToolTriangulatedShape.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Trsf.hxx>
 
@@ -110,8 +115,24 @@ void writeSolid(const TopoDS_Shape& shape, const std::string& path)
 {
   if (shape.IsNull() || shape.ShapeType() != TopAbs_SOLID || !BRepCheck_Analyzer(shape).IsValid())
     throw std::runtime_error("not a valid solid: " + path);
-  if (!BRepTools::Write(shape, path.c_str()))
+  // Meshed as the display meshes a shape with its default settings and stored with the solid:
+  // the program then shows it without meshing it again at start-up. The normals are left to
+  // the display, which computes them in no time (and the kernel's writer keeps them for the
+  // first face only).
+  StdPrs_ToolTriangulatedShape::Tessellate(shape, new Prs3d_Drawer());
+  for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next()) {
+    TopLoc_Location location;
+    if (BRep_Tool::Triangulation(TopoDS::Face(it.Current()), location).IsNull())
+      throw std::runtime_error("a face could not be meshed: " + path);
+  }
+  if (!BRepTools::Write(shape, path.c_str(), true, false, TopTools_FormatVersion_VERSION_3))
     throw std::runtime_error("cannot write " + path);
+  // Read back, the solid's box is that of its mesh: the display must still find it fine enough.
+  TopoDS_Shape written;
+  BRep_Builder builder;
+  if (!BRepTools::Read(written, path.c_str(), builder)
+      || !StdPrs_ToolTriangulatedShape::IsTessellated(written, new Prs3d_Drawer()))
+    throw std::runtime_error("the stored mesh is not the display's: " + path);
 }
 
 } // namespace solids

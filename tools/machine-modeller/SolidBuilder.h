@@ -29,7 +29,8 @@ TopoDS_Shape rotatedZ(const TopoDS_Shape& shape, double degrees);
 // A copy of the shape translated by (dx, dy, dz), with the move baked into its geometry.
 TopoDS_Shape translated(const TopoDS_Shape& shape, double dx, double dy, double dz);
 
-// Checks the shape is one valid solid and writes it in BRep format; throws on failure.
+// Checks the shape is one valid solid and writes it in BRep format with the mesh the display
+// would make of it; throws on failure.
 void writeSolid(const TopoDS_Shape& shape, const std::string& path);
 
 } // namespace solids

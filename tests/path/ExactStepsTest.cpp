@@ -97,7 +97,7 @@ PoseErrors poseErrors(KorlanMachine& machine, const math_Vector& q, const gp_Pnt
 {
     gp_XYZ tip;
     gp_Mat R;
-    machine.forwardKinematics(q(3), q(4), q(5), q(2), q(1), tip, R);
+    kinematics::forward(machine.geometry(), jointsOf(q), tip, R);
     return {(tip - P.XYZ()).Modulus(), gp_Dir(R.Column(3)).Angle(N)};
 }
 
@@ -112,7 +112,7 @@ TEST(ExactAngleSteps, Method1ConvergesInAFewNewtonStepsOnEveryEdgePose)
         ResolvedRateSolver solver(sample.machine, path.pivotOffset, path.toolLength, true);
         const std::size_t first = std::size_t(path.discretisation) + 1;
         const std::size_t end = first + std::size_t(path.edges.Length() * path.discretisation);
-        math_Vector q(1, 5, 0.0);
+        math_Vector q = solverVector();
         unsigned long most = 0;
         double worstTip = 0, worstAxis = 0;
         for (std::size_t i = 0; i < end; ++i) {
@@ -121,8 +121,9 @@ TEST(ExactAngleSteps, Method1ConvergesInAFewNewtonStepsOnEveryEdgePose)
             if (i < first)
                 continue;
             const JointRow& row = (*path.jointCoordinates)[i];
-            EXPECT_TRUE(row.x == q(3) && row.y == q(4) && row.z == q(5) && row.aDeg == q(2)
-                        && row.cDeg == q(1))
+            const JointRow replayed = jointsOf(q);
+            EXPECT_TRUE(row.x == replayed.x && row.y == replayed.y && row.z == replayed.z
+                        && row.aDeg == replayed.aDeg && row.cDeg == replayed.cDeg)
                 << name << ": the replay is the run, pose " << i;
             const PoseErrors errors = poseErrors(sample.machine, q, path.points[i], path.normals[i]);
             most = std::max(most, k);
@@ -158,7 +159,7 @@ struct CriteriaReplay
     const KorlanPath& path;
     CriteriaTarget target;
     CriteriaSolver solver;
-    math_Vector q{1, 5, 0.0};
+    math_Vector q = solverVector();
 };
 
 } // namespace
@@ -257,7 +258,8 @@ TEST_P(ExactAngleStepsCriterion, Method2EndsWithACriterionNoWorseThanAsWritten)
     for (std::size_t i = 0; i < sample.path.points.size(); ++i) {
         asWritten.next(i);
         exact.next(i);
-        const double turn = std::remainder(exact.q(1) - asWritten.q(1), 360.0);
+        const double turn =
+            std::remainder(at(exact.q, SolverJoint::C) - at(asWritten.q, SolverJoint::C), 360.0);
         if (std::abs(turn) > 90.0)
             continue;
         const gp_Dir& N = sample.path.normals[i];
@@ -294,20 +296,14 @@ TEST(ExactAngleSteps, Method2ConvergesOnEveryPoseOfTurnedAndHelicalFaces)
             CriteriaReplay replay(sample, true);
             double worstTip = 0, worstDrop = 0;
             for (std::size_t i = 0; i < path.points.size(); ++i) {
-                const JointRow& row = (*path.jointCoordinates)[i];
-                math_Vector q(1, 5);
-                q(1) = row.cDeg;
-                q(2) = row.aDeg;
-                q(3) = row.x;
-                q(4) = row.y;
-                q(5) = row.z;
+                const math_Vector q = solverVector((*path.jointCoordinates)[i]);
                 worstTip = std::max(worstTip,
                                     poseErrors(sample.machine, q, path.points[i], path.normals[i]).positionMm);
                 const double reached = replay.solver.criterion(q, path.normals[i]);
-                for (int joint : {1, 2})
+                for (SolverJoint joint : rotaryJoints)
                     for (double turn : {-turnDeg, turnDeg}) {
                         math_Vector turned = q;
-                        turned(joint) += turn;
+                        at(turned, joint) += turn;
                         const double there = replay.solver.criterionOnPath(turned, path.points[i], path.normals[i]);
                         worstDrop = std::max(worstDrop, reached - there);
                     }

@@ -27,9 +27,7 @@ struct Machine
 
 math_Vector somePose()
 {
-    math_Vector q(1, 5);
-    q(1) = 35.0, q(2) = 20.0, q(3) = -12.0, q(4) = 30.0, q(5) = 240.0;
-    return q;
+    return solverVector({.x = -12.0, .y = 30.0, .z = 240.0, .aDeg = 20.0, .cDeg = 35.0});
 }
 
 // A path on the sample face of the given surface type, with the default settings.
@@ -144,7 +142,7 @@ BENCHMARK(BM_CriteriaExactIteration);
 // The iterations a run of the path spent on each pose, replaying it with the solver it used.
 double iterationsPerPose(KorlanPath& path)
 {
-    math_Vector q(1, 5, 0.0);
+    math_Vector q = solverVector();
     double total = 0;
     if (path.method == SolverMethod::ResolvedMotionRate) {
         ResolvedRateSolver solver(*path.machine, path.pivotOffset, path.toolLength,

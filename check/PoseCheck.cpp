@@ -51,17 +51,6 @@ struct Tally
     double excess = 0.0;
 };
 
-std::array<double, 5> valuesOf(const JointRow& row)
-{
-    return {row.x, row.y, row.z, row.aDeg, row.cDeg};
-}
-
-bool isFinite(const JointRow& row)
-{
-    return std::isfinite(row.x) && std::isfinite(row.y) && std::isfinite(row.z)
-        && std::isfinite(row.aDeg) && std::isfinite(row.cDeg);
-}
-
 // The steps from one row to the next: the tip's linear move and the two rotary swings.
 struct Steps
 {
@@ -104,7 +93,7 @@ JumpThresholds jumpThresholds(std::span<const JointRow> rows, const PoseCheckSet
     a.reserve(maxStepSamples);
     c.reserve(maxStepSamples);
     for (std::size_t i = 1; i < rows.size(); i += stride) {
-        if (!isFinite(rows[i - 1]) || !isFinite(rows[i]))
+        if (!isFiniteRow(rows[i - 1]) || !isFiniteRow(rows[i]))
             continue;
         const Steps step(rows[i - 1], rows[i]);
         linear.push_back(std::sqrt(step.linearSquared));
@@ -123,7 +112,7 @@ void findJumps(std::span<const JointRow> rows, const JumpThresholds& thresholds,
 {
     Tally linear, a, c;
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        if (!isFinite(rows[i - 1]) || !isFinite(rows[i]))
+        if (!isFiniteRow(rows[i - 1]) || !isFiniteRow(rows[i]))
             continue;
         const Steps step(rows[i - 1], rows[i]);
         const int pose = int(i);
@@ -235,30 +224,31 @@ PoseCheck checkPoses(const CheckedMachine& machine, std::span<const gp_Pnt> poin
     const double verticalSineSquared = verticalSine * verticalSine;
 
     // The bounds widened by their rounding, as withinBounds() widens them.
-    std::array<double, 5> lowest, highest;
-    for (std::size_t j = 0; j < 5; ++j) {
-        lowest[j] = machine.limits.lower[j] - travelRounding(machine.limits.lower[j]);
-        highest[j] = machine.limits.upper[j] + travelRounding(machine.limits.upper[j]);
+    const TravelLimits& limits = machine.limits;
+    std::array<double, jointCount> lowest, highest;
+    for (Joint j : storedJoints) {
+        at(lowest, j) = at(limits.lower, j) - travelRounding(at(limits.lower, j));
+        at(highest, j) = at(limits.upper, j) + travelRounding(at(limits.upper, j));
     }
 
     Tally nonFinite, tipOff, axisOff, iterationLimit;
-    std::array<Tally, 5> outside;
+    std::array<Tally, jointCount> outside;
     VerticalZone nearVertical(verticalSineSquared, settings.nearVerticalTurnDeg);
     for (int i = 0; i < check.rows; ++i) {
         const JointRow& row = rows[std::size_t(i)];
-        if (!isFinite(row)) {
+        if (!isFiniteRow(row)) {
             nonFinite.note(i, 0.0, 0.0);
             nearVertical.gap();
             continue;
         }
-        const std::array<double, 5> values = valuesOf(row);
-        for (std::size_t j = 0; j < 5; ++j) {
-            const double below = values[j] - machine.limits.lower[j];
-            const double above = values[j] - machine.limits.upper[j];
-            if (values[j] < lowest[j])
-                outside[j].note(i, values[j], -below, below);
-            else if (values[j] > highest[j])
-                outside[j].note(i, values[j], above, above);
+        for (Joint j : storedJoints) {
+            const double value = row[j];
+            const double below = value - at(limits.lower, j);
+            const double above = value - at(limits.upper, j);
+            if (value < at(lowest, j))
+                at(outside, j).note(i, value, -below, below);
+            else if (value > at(highest, j))
+                at(outside, j).note(i, value, above, above);
         }
         gp_XYZ tip;
         gp_Mat orientation;
@@ -283,9 +273,10 @@ PoseCheck checkPoses(const CheckedMachine& machine, std::span<const gp_Pnt> poin
             iterationLimit.note(int(i), 0.0, 0.0);
 
     nonFinite.report(FindingKind::NonFinite, Measure::None, check.findings);
-    constexpr std::array<Measure, 5> jointMeasures{Measure::X, Measure::Y, Measure::Z, Measure::A, Measure::C};
-    for (std::size_t j = 0; j < 5; ++j)
-        outside[j].report(FindingKind::OutsideTravel, jointMeasures[j], check.findings);
+    constexpr std::array<Measure, jointCount> jointMeasures{Measure::X, Measure::Y, Measure::Z,
+                                                            Measure::A, Measure::C};
+    for (Joint j : storedJoints)
+        at(outside, j).report(FindingKind::OutsideTravel, at(jointMeasures, j), check.findings);
     tipOff.report(FindingKind::NotReached, Measure::Tip, check.findings);
     axisOff.report(FindingKind::NotReached, Measure::ToolAxis, check.findings);
     findJumps(rows, jumpThresholds(rows, settings), check.findings);

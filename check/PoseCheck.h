@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JointOrder.h"
 #include "JointRow.h"
 #include "Kinematics.h"
 #include "PathModes.h"
@@ -14,9 +15,6 @@
 
 class MachineSettings;
 class KorlanPath;
-
-// The five joints in the stored order, for indexing limits and findings.
-enum class Joint { X = 0, Y = 1, Z = 2, A = 3, C = 4 };
 
 // What the check needs to know of the machine, as plain values.
 struct CheckedMachine

@@ -25,12 +25,6 @@ constexpr int maxHalvings = 40;
 // need not be measured again until the motion could have brought it into the range.
 constexpr double measuredBeyondRange = 10.0;
 
-bool finiteRow(const JointRow& row)
-{
-    return std::isfinite(row.x) && std::isfinite(row.y) && std::isfinite(row.z)
-           && std::isfinite(row.aDeg) && std::isfinite(row.cDeg);
-}
-
 std::string settingsRefusal(const CheckSettings& s)
 {
     const auto bad = [](double v) { return !std::isfinite(v) || v < 0.0; };
@@ -74,7 +68,7 @@ public:
         std::fill(known.begin(), known.end(), false);
         for (std::size_t i = first > 0 ? first - 1 : first; i < end; ++i) {
             const bool own = i >= first;
-            if (!finiteRow(rows[i])) {
+            if (!isFiniteRow(rows[i])) {
                 havePrevious = false;
                 std::fill(known.begin(), known.end(), false);
                 if (own) {

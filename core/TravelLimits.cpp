@@ -23,9 +23,8 @@ bool withinBounds(double value, double lower, double upper)
 
 bool withinTravel(const JointRow& row, const TravelLimits& limits)
 {
-    const std::array<double, 5> values{row.x, row.y, row.z, row.aDeg, row.cDeg};
-    for (std::size_t j = 0; j < values.size(); ++j)
-        if (!withinBounds(values[j], limits.lower[j], limits.upper[j]))
+    for (Joint j : storedJoints)
+        if (!withinBounds(row[j], at(limits.lower, j), at(limits.upper, j)))
             return false;
     return true;
 }

@@ -4,12 +4,12 @@
 
 #include <array>
 
-// Travel of each joint in the order X, Y, Z (mm), A, C (degrees); a value equal to a bound, or
-// past it by its rounding alone, is inside.
+// Travel of each joint in the stored order X, Y, Z (mm), A, C (degrees), read by at(); a value
+// equal to a bound, or past it by its rounding alone, is inside.
 struct TravelLimits
 {
-    std::array<double, 5> lower{};
-    std::array<double, 5> upper{};
+    std::array<double, jointCount> lower{};
+    std::array<double, jointCount> upper{};
 };
 
 // How far past a bound a joint value still lies on it: the rounding that the joints' own

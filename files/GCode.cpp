@@ -8,14 +8,6 @@
 
 namespace {
 
-constexpr std::array<char, 5> jointLetters{'X', 'Y', 'Z', 'A', 'C'};
-constexpr std::size_t zIndex = 2;
-
-std::array<double, 5> valuesOf(const JointRow& row)
-{
-    return {row.x, row.y, row.z, row.aDeg, row.cDeg};
-}
-
 QString outsideTravel(char letter, double value, double lower, double upper)
 {
     return QStringLiteral("%1 = %2 is outside its travel %3 to %4")
@@ -64,24 +56,25 @@ std::optional<QString> gcodeRefusal(std::span<const JointRow> rows, const Travel
         return QStringLiteral("there is no joint row to write");
     if (!(motion.feedMmPerMin > 0.0) || !std::isfinite(motion.feedMmPerMin))
         return QStringLiteral("the feed rate %1 mm/min is not above 0").arg(motion.feedMmPerMin);
-    const double safeHeight = motion.safeHeightMm.value_or(limits.upper[zIndex]);
+    const double zLower = at(limits.lower, Joint::Z), zUpper = at(limits.upper, Joint::Z);
+    const double safeHeight = motion.safeHeightMm.value_or(zUpper);
     if (!std::isfinite(safeHeight))
         return QStringLiteral("the safe height %1 is not a number").arg(safeHeight);
     for (std::size_t i = 0; i < rows.size(); ++i)
-        for (double value : valuesOf(rows[i]))
-            if (!std::isfinite(value))
-                return QStringLiteral("pose %1 holds a value that is not a number").arg(i + 1);
+        if (!isFiniteRow(rows[i]))
+            return QStringLiteral("pose %1 holds a value that is not a number").arg(i + 1);
     if (force)
         return std::nullopt;
-    if (!withinBounds(safeHeight, limits.lower[zIndex], limits.upper[zIndex]))
-        return QStringLiteral("the safe height ")
-            + outsideTravel('Z', safeHeight, limits.lower[zIndex], limits.upper[zIndex]);
+    if (!withinBounds(safeHeight, zLower, zUpper))
+        return QStringLiteral("the safe height ") + outsideTravel('Z', safeHeight, zLower, zUpper);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::array<double, 5> values = valuesOf(rows[i]);
-        for (std::size_t j = 0; j < values.size(); ++j)
-            if (!withinBounds(values[j], limits.lower[j], limits.upper[j]))
+        for (Joint j : storedJoints) {
+            const double value = rows[i][j];
+            const double lower = at(limits.lower, j), upper = at(limits.upper, j);
+            if (!withinBounds(value, lower, upper))
                 return QStringLiteral("pose %1: ").arg(i + 1)
-                    + outsideTravel(jointLetters[j], values[j], limits.lower[j], limits.upper[j]);
+                    + outsideTravel(jointLetter(j), value, lower, upper);
+        }
     }
     return std::nullopt;
 }
@@ -101,7 +94,7 @@ bool writeGCode(QIODevice& device, const GCodeHeader& header, std::span<const Jo
     // Z first: the head clears the part before the table moves and tilts under it.
     const JointRow& first = rows.front();
     out.text("G0");
-    word(out, 'Z', motion.safeHeightMm.value_or(limits.upper[zIndex]));
+    word(out, 'Z', motion.safeHeightMm.value_or(at(limits.upper, Joint::Z)));
     out.endLine();
     out.text("G0");
     word(out, 'X', first.x);
@@ -115,9 +108,8 @@ bool writeGCode(QIODevice& device, const GCodeHeader& header, std::span<const Jo
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
         out.text("G1");
-        const std::array<double, 5> values = valuesOf(rows[i]);
-        for (std::size_t j = 0; j < values.size(); ++j)
-            word(out, jointLetters[j], values[j]);
+        for (Joint j : storedJoints)
+            word(out, jointLetter(j), rows[i][j]);
         // The feed rate is modal: given on the first move, it holds for every later one.
         if (i == 0)
             word(out, 'F', motion.feedMmPerMin);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileOutcome.h"
+#include "JointOrder.h"
 #include "RowBlocks.h"
 #include "SimulationRecord.h"
 #include "TextSink.h"
@@ -47,9 +48,7 @@ template <class Row>
 SaveProblem jointRowsProblem(std::span<const Row> rows)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Row& r = rows[i];
-        if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z)
-            || !std::isfinite(r.aDeg) || !std::isfinite(r.cDeg))
+        if (!isFiniteRow(rows[i]))
             return QStringLiteral("joint row %1 holds a value that is not a finite number.")
                 .arg(i + 1);
     }

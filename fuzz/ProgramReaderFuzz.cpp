@@ -2,6 +2,7 @@
 // or refused without harm. A program read gives one finite row per move at a step of 0, the
 // rows it counts at a step within the bound (and a refusal beyond it, with nothing made), and
 // its end points written again as a plain joint program read back as the same end points.
+#include "JointOrder.h"
 #include "ProgramReader.h"
 #include "ProgramRows.h"
 
@@ -20,12 +21,6 @@ void require(bool condition)
 {
     if (!condition)
         std::abort();
-}
-
-bool finite(const JointValues& j)
-{
-    return std::isfinite(j.x) && std::isfinite(j.y) && std::isfinite(j.z) && std::isfinite(j.aDeg)
-        && std::isfinite(j.cDeg);
 }
 
 bool near(double a, double b)
@@ -56,7 +51,8 @@ void checkRows(const JointProgram& program)
     if (ends) {
         require(ends.value->size() == program.moves.size());
         for (std::size_t i = 0; i < program.moves.size(); ++i)
-            require((*ends.value)[i].joints == program.moves[i].end && finite(program.moves[i].end));
+            require((*ends.value)[i].joints == program.moves[i].end
+                    && isFiniteRow(program.moves[i].end));
     }
     const long long count = programRowCount(program, step);
     const ReadResult<std::vector<ProgramRow>> cut = programRows(program, step, mostRows);
@@ -64,7 +60,7 @@ void checkRows(const JointProgram& program)
     if (cut) {
         require((long long)cut.value->size() == count);
         for (const ProgramRow& row : *cut.value)
-            require(finite(row.joints));
+            require(isFiniteRow(row.joints));
     }
 }
 

@@ -10,13 +10,16 @@ void MachineSettings::updateOrientationWeight()
 void MachineSettings::updateWeights()
 {
     updateOrientationWeight();
-    const std::array<double, 5> ranges{Cmax - Cmin, Amax - Amin, Xmax - Xmin, Ymax - Ymin,
-                                       Zmax - Zmin};
     // An axis with no travel has nothing to keep it away from: no weight rather than infinity.
-    for (std::size_t j = 0; j < ranges.size(); ++j)
-        jointWeights[j] = ranges[j] == 0.0
-            ? 0.0
-            : (1.0 - orientationFactor) / (ranges[j] * ranges[j] * 0.3125);
+    const auto weightOf = [this](double range) {
+        return range == 0.0 ? 0.0 : (1.0 - orientationFactor) / (range * range * 0.3125);
+    };
+    using enum SolverJoint;
+    at(jointWeights, C) = weightOf(Cmax - Cmin);
+    at(jointWeights, A) = weightOf(Amax - Amin);
+    at(jointWeights, X) = weightOf(Xmax - Xmin);
+    at(jointWeights, Y) = weightOf(Ymax - Ymin);
+    at(jointWeights, Z) = weightOf(Zmax - Zmin);
 }
 
 bool MachineSettings::rotaryAngles(const gp_Dir& axis, double& A, double& C, double hintC) const

@@ -42,8 +42,9 @@ public:
     double Ymin = machinesizes::yMin, Ymax = machinesizes::yMax;
     double Zmin = machinesizes::zMin, Zmax = machinesizes::zMax;
     double pivotOffset = machinesizes::pivotOffset;
-    // Weights in the solver's joint order C, A, X, Y, Z.
-    std::array<double, 5> jointWeights{};
+    // Weights in the solvers' order C, A, X, Y, Z (SolverJoint); the simulation file keeps
+    // them in this order, under the labels x_weight to c_weight.
+    std::array<double, jointCount> jointWeights{};
     double orientationFactor = 0.8;
     double orientationWeight = 1.0;
     double maxDeviation = 15.0;

@@ -11,15 +11,26 @@
 
 namespace {
 
-std::array<double, 5> minima(const MachineSettings& m)
+// The machine's travel limits of each joint, in the solvers' order.
+struct SolverTravel
 {
-    return {m.Cmin, m.Amin, m.Xmin, m.Ymin, m.Zmin};
-}
-
-std::array<double, 5> maxima(const MachineSettings& m)
-{
-    return {m.Cmax, m.Amax, m.Xmax, m.Ymax, m.Zmax};
-}
+    explicit SolverTravel(const MachineSettings& m)
+    {
+        using enum SolverJoint;
+        at(lower, C) = m.Cmin;
+        at(upper, C) = m.Cmax;
+        at(lower, A) = m.Amin;
+        at(upper, A) = m.Amax;
+        at(lower, X) = m.Xmin;
+        at(upper, X) = m.Xmax;
+        at(lower, Y) = m.Ymin;
+        at(upper, Y) = m.Ymax;
+        at(lower, Z) = m.Zmin;
+        at(upper, Z) = m.Zmax;
+    }
+    std::array<double, jointCount> lower{};
+    std::array<double, jointCount> upper{};
+};
 
 } // namespace
 
@@ -27,11 +38,11 @@ CriteriaTarget middleOfRangesTarget(MachineSettings& machine)
 {
     machine.updateWeights();
     CriteriaTarget target;
-    const auto lo = minima(machine), hi = maxima(machine);
-    for (int j = 0; j < 5; ++j) {
-        target.joints[j] = (lo[j] + hi[j]) / 2;
-        target.weights[j] = machine.jointWeights[j];
-    }
+    const SolverTravel travel(machine);
+    for (SolverJoint j : solverJoints)
+        at(target.joints, j) = (at(travel.lower, j) + at(travel.upper, j)) / 2;
+    // The machine keeps its weights in the solvers' order too.
+    target.weights = machine.jointWeights;
     return target;
 }
 
@@ -46,16 +57,18 @@ CriteriaTarget meanPoseTarget(MachineSettings& machine, const std::vector<gp_Pnt
     if (points.empty() || normalSum.Modulus() <= gp::Resolution())
         return middleOfRangesTarget(machine);
     const gp_Pnt meanPoint(pointSum / double(points.size()));
-    double X = 0, Y = 0, Z = 0, A = 0, C = 0;
-    machine.inverseKinematics(meanPoint, gp_Dir(normalSum), X, Y, Z, A, C);
+    kinematics::Joints mean;
+    machine.inverseKinematics(meanPoint, gp_Dir(normalSum), mean.x, mean.y, mean.z, mean.aDeg,
+                              mean.cDeg);
 
     CriteriaTarget target;
-    target.joints = {C, A, X, Y, Z};
-    const auto lo = minima(machine), hi = maxima(machine);
-    for (int j = 0; j < 5; ++j) {
-        const double v = target.joints[j];
-        const double room = std::max(std::abs(v - lo[j]), std::abs(v - hi[j]));
-        target.weights[j] = room > 0.0 ? (1 - machine.orientationFactor) / (5 * room * room) : 0.0;
+    const SolverTravel travel(machine);
+    for (SolverJoint j : solverJoints) {
+        const double v = at(target.joints, j) = mean[storedJoint(j)];
+        const double room =
+            std::max(std::abs(v - at(travel.lower, j)), std::abs(v - at(travel.upper, j)));
+        at(target.weights, j) =
+            room > 0.0 ? (1 - machine.orientationFactor) / (5 * room * room) : 0.0;
     }
     return target;
 }
@@ -69,13 +82,13 @@ CriteriaSolver::CriteriaSolver(const MachineSettings& machine, double pivotOffse
     , target(target)
     , w0(orientationWeight)
     , exactAngleSteps(exactAngleSteps)
-    , J3(1, 3, 1, 5, 0.0)
-    , J3pinv(1, 5, 1, 3, 0.0)
+    , J3(1, 3, firstJointElement, lastJointElement, 0.0)
+    , J3pinv(firstJointElement, lastJointElement, 1, 3, 0.0)
     , e(1, 3, 0.0)
     , Jh(1, 3, 0.0)
-    , h(1, 5, 0.0)
-    , dq(1, 5, 0.0)
-    , trial(1, 5, 0.0)
+    , h(solverVector())
+    , dq(solverVector())
+    , trial(solverVector())
 {
 }
 
@@ -86,9 +99,9 @@ double CriteriaSolver::iterate(math_Vector& q, const gp_Pnt& P, const gp_Dir& N)
 
 kinematics::RotaryTrig CriteriaSolver::tipErrorAndJacobian(const math_Vector& q, const gp_Pnt& P)
 {
-    using namespace solverjoint;
+    using enum SolverJoint;
     // One evaluation of the rotary sines and cosines serves the tip, the Jacobian and g.
-    const kinematics::RotaryTrig trig(q(A), q(C));
+    const kinematics::RotaryTrig trig(at(q, A), at(q, C));
     const gp_XYZ p = kinematics::tipPosition(machine.geometry(), jointsOf(q), trig);
     e(1) = P.X() - p.X();
     e(2) = P.Y() - p.Y();
@@ -103,11 +116,13 @@ double CriteriaSolver::stepAsWritten(math_Vector& q, const gp_Pnt& P, const gp_D
     math_SVD svd(J3);
     svd.PseudoInverse(J3pinv, 1e-6);
     const double sA = trig.sA, cA = trig.cA, sC = trig.sC, cC = trig.cC;
-    // Derivatives per radian of C and A of N . (sC sA, cC sA, cA).
-    const double g[5] = {sA * (N.X() * cC - N.Y() * sC),
-                         (N.X() * sC + N.Y() * cC) * cA - N.Z() * sA, 0.0, 0.0, 0.0};
-    for (int j = 1; j <= 5; ++j)
-        h(j) = target.weights[j - 1] * (q(j) - target.joints[j - 1]) - w0 * g[j - 1];
+    // Derivatives per radian of C and A of N . (sC sA, cC sA, cA); X, Y, Z do not turn the tool.
+    using enum SolverJoint;
+    std::array<double, jointCount> g{};
+    at(g, C) = sA * (N.X() * cC - N.Y() * sC);
+    at(g, A) = (N.X() * sC + N.Y() * cC) * cA - N.Z() * sA;
+    for (SolverJoint j : solverJoints)
+        at(h, j) = at(target.weights, j) * (at(q, j) - at(target.joints, j)) - w0 * at(g, j);
 
     // dq = J3+ e - (I - J3+ J3) h = J3+ (e + J3 h) - h, with the same degree/radian mix as
     // method 1; written so, it needs no 5 x 5 projector.
@@ -153,15 +168,15 @@ std::array<double, 2> newtonStep(double a, double b, double c, double g0, double
 
 kinematics::RotaryTrig CriteriaSolver::putTipOn(math_Vector& q, const gp_Pnt& P) const
 {
-    using namespace solverjoint;
-    const kinematics::RotaryTrig trig(q(A), q(C));
+    using enum SolverJoint;
+    const kinematics::RotaryTrig trig(at(q, A), at(q, C));
     const gp_XYZ e = P.XYZ() - kinematics::tipPosition(machine.geometry(), jointsOf(q), trig);
     // The tip moves with X, Y, Z along these orthonormal directions and exactly in
     // proportion, so one move along them puts it on P, however far it was.
     const double sA = trig.sA, cA = trig.cA, sC = trig.sC, cC = trig.cC;
-    q(X) += -cC * e.X() + sC * e.Y();
-    q(Y) += -sC * cA * e.X() - cC * cA * e.Y() + sA * e.Z();
-    q(Z) += sC * sA * e.X() + cC * sA * e.Y() + cA * e.Z();
+    at(q, X) += -cC * e.X() + sC * e.Y();
+    at(q, Y) += -sC * cA * e.X() - cC * cA * e.Y() + sA * e.Z();
+    at(q, Z) += sC * sA * e.X() + cC * sA * e.Y() + cA * e.Z();
     return trig;
 }
 
@@ -173,10 +188,10 @@ double CriteriaSolver::criterionOnPath(math_Vector& q, const gp_Pnt& P, const gp
 
 double CriteriaSolver::exactStep(math_Vector& q, const gp_Pnt& P, const gp_Dir& N)
 {
-    using namespace solverjoint;
+    using enum SolverJoint;
     const double degPerRad = kinematics::radToDeg(1.0);
-    for (int j = 1; j <= 5; ++j)
-        dq(j) = q(j);
+    for (SolverJoint j : solverJoints)
+        at(dq, j) = at(q, j);
 
     // With the tip held on P, X, Y, Z follow from C and A: the criterion becomes a function of
     // the turn (C, A) alone, which Newton steps lower and every trial is measured by. A trial
@@ -188,10 +203,12 @@ double CriteriaSolver::exactStep(math_Vector& q, const gp_Pnt& P, const gp_Dir& 
 
     // The gradient and Hessian of that function in radians. The weights apply to degrees, so
     // the rotary terms gain one and two factors of degPerRad.
-    double gC = target.weights[0] * (q(C) - target.joints[0]) * degPerRad;
-    double gA = target.weights[1] * (q(A) - target.joints[1]) * degPerRad;
-    double hCC = target.weights[0] * degPerRad * degPerRad;
-    double hAA = target.weights[1] * degPerRad * degPerRad;
+    const std::array<double, jointCount>& weights = target.weights;
+    const std::array<double, jointCount>& joints = target.joints;
+    double gC = at(weights, C) * (at(q, C) - at(joints, C)) * degPerRad;
+    double gA = at(weights, A) * (at(q, A) - at(joints, A)) * degPerRad;
+    double hCC = at(weights, C) * degPerRad * degPerRad;
+    double hAA = at(weights, A) * degPerRad * degPerRad;
     double hCA = 0.0;
     // N . axis = sA * along + Nz cA, with along and its derivative in C, across.
     const double along = N.X() * sC + N.Y() * cC;
@@ -204,41 +221,43 @@ double CriteriaSolver::exactStep(math_Vector& q, const gp_Pnt& P, const gp_Dir& 
     // The tip on P fixes v = (-X, -Y, Z + pivotOffset - toolLength) = turn (P - pivot), the
     // turn being A's after C's; r = C's turn alone of P - pivot. Their derivatives give those of
     // X, Y, Z in C and A, first (dC, dA) and second (dCC, dCA, dAA).
-    const double vx = -q(X), vy = -q(Y), vz = q(Z) + pivotOffset - toolLength;
+    const double vx = -at(q, X), vy = -at(q, Y), vz = at(q, Z) + pivotOffset - toolLength;
     const double rx = vx, ry = cA * vy + sA * vz;
     const struct
     {
+        SolverJoint joint;
         double dC, dA, dCC, dCA, dAA;
-    } follow[3] = {
-        {ry, 0.0, rx, 0.0, 0.0},
-        {-cA * rx, vz, cA * ry, sA * rx, vy},
-        {sA * rx, vy, -sA * ry, cA * rx, -vz},
+    } follows[] = {
+        {X, ry, 0.0, rx, 0.0, 0.0},
+        {Y, -cA * rx, vz, cA * ry, sA * rx, vy},
+        {Z, sA * rx, vy, -sA * ry, cA * rx, -vz},
     };
-    for (int l = 0; l < 3; ++l) {
-        const double weight = target.weights[2 + l];
-        const double slope = weight * (q(X + l) - target.joints[2 + l]);
-        gC += slope * follow[l].dC;
-        gA += slope * follow[l].dA;
-        hCC += weight * follow[l].dC * follow[l].dC + slope * follow[l].dCC;
-        hCA += weight * follow[l].dC * follow[l].dA + slope * follow[l].dCA;
-        hAA += weight * follow[l].dA * follow[l].dA + slope * follow[l].dAA;
+    for (const auto& follow : follows) {
+        const double weight = at(weights, follow.joint);
+        const double slope = weight * (at(q, follow.joint) - at(joints, follow.joint));
+        gC += slope * follow.dC;
+        gA += slope * follow.dA;
+        hCC += weight * follow.dC * follow.dC + slope * follow.dCC;
+        hCA += weight * follow.dC * follow.dA + slope * follow.dCA;
+        hAA += weight * follow.dA * follow.dA + slope * follow.dAA;
     }
-    const std::array<double, 2> turn = newtonStep(hCC, hCA, hAA, gC, gA);
+    const std::array<double, 2> step = newtonStep(hCC, hCA, hAA, gC, gA);
+    const double turnC = step[0], turnA = step[1];
 
     // Halves the turn until the criterion, with the tip back on P, goes down from where the
     // tip correction alone leads: a Newton step overshoots where the criterion is not
     // quadratic, and a step that only went down on average would make the pose oscillate.
     const double base = criterion(q, N);
     const auto moveTrial = [&](double scale) {
-        for (int j = 1; j <= 5; ++j)
-            trial(j) = q(j);
-        trial(C) += scale * turn[0] * degPerRad;
-        trial(A) += scale * turn[1] * degPerRad;
+        for (SolverJoint j : solverJoints)
+            at(trial, j) = at(q, j);
+        at(trial, C) += scale * turnC * degPerRad;
+        at(trial, A) += scale * turnA * degPerRad;
         return criterionOnPath(trial, P, N);
     };
     // Rounding alone must not reject the last, vanishing turns of a pose.
     const double noise = 1e-14 * (1.0 + std::abs(base));
-    double scale = std::min(1.0, maxTurnRad / std::max({std::abs(turn[0]), std::abs(turn[1]), 1e-300}));
+    double scale = std::min(1.0, maxTurnRad / std::max({std::abs(turnC), std::abs(turnA), 1e-300}));
     for (int halvings = 0; moveTrial(scale) > base + noise; ++halvings) {
         if (halvings == maxHalvings) {
             scale = 0.0;
@@ -248,24 +267,24 @@ double CriteriaSolver::exactStep(math_Vector& q, const gp_Pnt& P, const gp_Dir& 
         scale /= 2;
     }
     // The step made, with its angular entries in radians.
-    dq(C) = scale * turn[0];
-    dq(A) = scale * turn[1];
-    for (int j = X; j <= Z; ++j)
-        dq(j) = trial(j) - dq(j);
-    for (int j = 1; j <= 5; ++j)
-        q(j) = trial(j);
+    at(dq, C) = scale * turnC;
+    at(dq, A) = scale * turnA;
+    for (SolverJoint j : linearJoints)
+        at(dq, j) = at(trial, j) - at(dq, j);
+    for (SolverJoint j : solverJoints)
+        at(q, j) = at(trial, j);
     return dq.Norm();
 }
 
 double CriteriaSolver::criterion(const math_Vector& q, const gp_Dir& N) const
 {
-    using namespace solverjoint;
+    using enum SolverJoint;
     double distance = 0.0;
-    for (int j = 0; j < 5; ++j) {
-        const double d = q(j + 1) - target.joints[j];
-        distance += target.weights[j] * d * d;
+    for (SolverJoint j : solverJoints) {
+        const double d = at(q, j) - at(target.joints, j);
+        distance += at(target.weights, j) * d * d;
     }
-    const kinematics::RotaryTrig trig(q(A), q(C));
+    const kinematics::RotaryTrig trig(at(q, A), at(q, C));
     const double cosine = N.X() * trig.sC * trig.sA + N.Y() * trig.cC * trig.sA + N.Z() * trig.cA;
     return distance / 2 - w0 * cosine;
 }

@@ -6,17 +6,19 @@
 #include <math_Vector.hxx>
 
 #include "Kinematics.h"
+#include "SolverVector.h"
 
 #include <array>
 #include <vector>
 
 class MachineSettings;
 
-// What the criteria solver pulls the joints towards, and how hard (solver order C, A, X, Y, Z).
+// What the criteria solver pulls the joints towards, and how hard, in the solvers' order
+// C, A, X, Y, Z (SolverJoint).
 struct CriteriaTarget
 {
-    std::array<double, 5> joints{};  // m
-    std::array<double, 5> weights{}; // diagonal of Wm
+    std::array<double, jointCount> joints{};  // m
+    std::array<double, jointCount> weights{}; // diagonal of Wm
 };
 
 // Criteria 1: the middle of each axis range, with the machine's joint weights (recomputed).

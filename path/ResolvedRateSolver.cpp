@@ -13,18 +13,18 @@ ResolvedRateSolver::ResolvedRateSolver(const MachineSettings& machine, double pi
     , pivotOffset(pivotOffset)
     , toolLength(toolLength)
     , degreesPerAngleStep(exactAngleSteps ? kinematics::radToDeg(1.0) : 1.0)
-    , J(1, 6, 1, 5, 0.0)
-    , Jpinv(1, 5, 1, 6, 0.0)
+    , J(1, 6, firstJointElement, lastJointElement, 0.0)
+    , Jpinv(firstJointElement, lastJointElement, 1, 6, 0.0)
     , err(1, 6, 0.0)
-    , dq(1, 5, 0.0)
+    , dq(solverVector())
 {
 }
 
 double ResolvedRateSolver::iterate(math_Vector& q, const gp_Pnt& P, const gp_Mat& Rt)
 {
-    using namespace solverjoint;
+    using enum SolverJoint;
     // One evaluation of the rotary sines and cosines serves the kinematics and the Jacobian.
-    const kinematics::RotaryTrig trig(q(A), q(C));
+    const kinematics::RotaryTrig trig(at(q, A), at(q, C));
     const gp_XYZ p = kinematics::tipPosition(machine.geometry(), jointsOf(q), trig);
     const gp_Mat R = kinematics::rotationMatrix(trig);
     const gp_XYZ ep = P.XYZ() - p;
@@ -46,11 +46,10 @@ double ResolvedRateSolver::iterate(math_Vector& q, const gp_Pnt& P, const gp_Mat
     // The angular corrections are per radian. By default they are added to degrees unchanged,
     // so each step removes only about pi/180 of the remaining angular error; exact steps turn
     // them into degrees first (a factor of 1 leaves the default sums bit for bit).
-    q(C) += dq(C) * degreesPerAngleStep;
-    q(A) += dq(A) * degreesPerAngleStep;
-    q(X) += dq(X);
-    q(Y) += dq(Y);
-    q(Z) += dq(Z);
+    for (SolverJoint joint : rotaryJoints)
+        at(q, joint) += at(dq, joint) * degreesPerAngleStep;
+    for (SolverJoint joint : linearJoints)
+        at(q, joint) += at(dq, joint);
     // The norm is the step in the Jacobian's own units, radians and mm, the units of the
     // error it corrects.
     return dq.Norm();

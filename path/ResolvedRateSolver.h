@@ -5,6 +5,8 @@
 #include <math_Matrix.hxx>
 #include <math_Vector.hxx>
 
+#include "SolverVector.h"
+
 class MachineSettings;
 
 // Newton steps through the pseudo-inverse of the full 6 x 5 Jacobian: tool tip onto the

@@ -6,6 +6,7 @@
 #include "SettingRanges.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -15,12 +16,20 @@ namespace {
 // travel's length, and at least by a metre, since the axis limits are not enforced.
 struct Travel
 {
-    const char* axis;
+    Joint axis;
     double low, high;
 
     double slack() const { return std::max(high - low, 1000.0); }
     bool carries(double value) const { return value >= low - slack() && value <= high + slack(); }
 };
+
+// The machine's X, Y and Z travels.
+std::array<Travel, 3> linearTravels(const MachineSettings& machine)
+{
+    return {{{Joint::X, machine.Xmin, machine.Xmax},
+             {Joint::Y, machine.Ymin, machine.Ymax},
+             {Joint::Z, machine.Zmin, machine.Zmax}}};
+}
 
 std::string formatted(double value)
 {
@@ -79,15 +88,11 @@ std::string KorlanPath::travelRefusal(std::size_t pose, const JointRow& joints) 
 {
     // A tool too long for the Z travel (or a point far off the machine) needs joints no
     // travel comes near.
-    const Travel travels[] = {{"X", machine->Xmin, machine->Xmax},
-                              {"Y", machine->Ymin, machine->Ymax},
-                              {"Z", machine->Zmin, machine->Zmax}};
-    const double linear[] = {joints.x, joints.y, joints.z};
-    for (int axis = 0; axis < 3; ++axis) {
-        const Travel& travel = travels[axis];
-        if (!travel.carries(linear[axis]))
-            return "Pose " + std::to_string(pose + 1) + " needs " + travel.axis + " = "
-                 + formatted(linear[axis]) + " mm, too far outside its travel "
+    for (const Travel& travel : linearTravels(*machine)) {
+        const double value = joints[travel.axis];
+        if (!travel.carries(value))
+            return "Pose " + std::to_string(pose + 1) + " needs " + jointLetter(travel.axis) + " = "
+                 + formatted(value) + " mm, too far outside its travel "
                  + formatted(travel.low) + " to " + formatted(travel.high)
                  + " mm: check the tool length and the machine's limits";
     }
@@ -99,8 +104,7 @@ std::string KorlanPath::rowsRefusal() const
     if (!jointCoordinates)
         return {};
     // The travels are set up once and the message built only for the row that fails.
-    const Travel x{"X", machine->Xmin, machine->Xmax}, y{"Y", machine->Ymin, machine->Ymax},
-        z{"Z", machine->Zmin, machine->Zmax};
+    const auto [x, y, z] = linearTravels(*machine);
     const std::vector<JointRow>& rows = *jointCoordinates;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (!x.carries(rows[i].x) || !y.carries(rows[i].y) || !z.carries(rows[i].z))

@@ -2,14 +2,13 @@
 
 #include "ComputeProgress.h"
 #include "KorlanPath.h"
-#include "ResolvedRateJacobian.h"
 #include "RunPoll.h"
+#include "SolverVector.h"
 
 #include <Standard_Failure.hxx>
 #include <math_Vector.hxx>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace runframe {
@@ -27,12 +26,6 @@ inline std::string kernelFailure(const Standard_Failure& failure)
     const char* words = failure.GetMessageString();
     return std::string("the geometry kernel failed (")
          + (words && *words ? words : failure.DynamicType()->Name()) + ")";
-}
-
-inline bool isFinite(const JointRow& row)
-{
-    return std::isfinite(row.x) && std::isfinite(row.y) && std::isfinite(row.z)
-        && std::isfinite(row.aDeg) && std::isfinite(row.cDeg);
 }
 
 } // namespace runframe
@@ -61,7 +54,7 @@ bool runIterativeFrame(KorlanPath& path, SolvePoint&& solvePoint)
             path.progress->end();
         return whole;
     };
-    math_Vector q(1, 5, 0.0);
+    math_Vector q = solverVector();
     for (int i = 0; i < n; ++i) {
         if (path.progress)
             path.progress->advance(i);
@@ -80,7 +73,7 @@ bool runIterativeFrame(KorlanPath& path, SolvePoint&& solvePoint)
         if (!path.running)
             return finish(false);
         const JointRow row = jointsOf(q);
-        if (!runframe::isFinite(row)) {
+        if (!isFiniteRow(row)) {
             path.jointCoordinates.reset();
             path.refusal = runframe::stoppedAt(i, n, "its joints are no numbers");
             return finish(false);

@@ -101,11 +101,10 @@ JointPlot::JointPlot(QWidget* parent) : QWidget(parent)
     auto* chartLayout = new QVBoxLayout(charts);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->setSpacing(0);
-    const char* names[] = {"X", "Y", "Z", "A", "C"};
-    for (std::size_t j = 0; j < joints.size(); ++j) {
-        const QString unit = j < 3 ? QStringLiteral("mm") : QStringLiteral("\u00b0");
-        buildChart(joints[j], QString::fromLatin1(names[j]), unit);
-        chartLayout->addWidget(joints[j].view);
+    for (Joint j : storedJoints) {
+        const QString unit = isRotary(j) ? QStringLiteral("\u00b0") : QStringLiteral("mm");
+        buildChart(at(joints, j), QString(QChar::fromLatin1(jointLetter(j))), unit);
+        chartLayout->addWidget(at(joints, j).view);
     }
     // The charts share the pose axis: the lowest one names it.
     joints.back().poseAxis->setTitleText(tr("Pose"));
@@ -168,16 +167,13 @@ void JointPlot::buildChart(JointChart& joint, const QString& name, const QString
 
 void JointPlot::setRows(std::span<const JointRow> rows, const TravelLimits& limits)
 {
-    for (std::size_t j = 0; j < joints.size(); ++j) {
-        JointChart& joint = joints[j];
+    for (Joint j : storedJoints) {
+        JointChart& joint = at(joints, j);
         joint.values.resize(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const JointRow& row = rows[i];
-            const double values[] = {row.x, row.y, row.z, row.aDeg, row.cDeg};
-            joint.values[i] = values[j];
-        }
-        joint.lower = limits.lower[j];
-        joint.upper = limits.upper[j];
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            joint.values[i] = rows[i][j];
+        joint.lower = at(limits.lower, j);
+        joint.upper = at(limits.upper, j);
         const double end = lastPoseNumber();
         joint.band->upperSeries()->replace({QPointF(1, joint.upper), QPointF(end, joint.upper)});
         joint.band->lowerSeries()->replace({QPointF(1, joint.lower), QPointF(end, joint.lower)});
@@ -238,12 +234,12 @@ void JointPlot::placeNotes(JointChart& joint)
 
 QString JointPlot::lowerLimitNote(Joint joint) const
 {
-    return joints[std::size_t(joint)].lowerNote->text();
+    return at(joints, joint).lowerNote->text();
 }
 
 QString JointPlot::upperLimitNote(Joint joint) const
 {
-    return joints[std::size_t(joint)].upperNote->text();
+    return at(joints, joint).upperNote->text();
 }
 
 int JointPlot::rowCount() const
@@ -281,12 +277,12 @@ void JointPlot::tickPoseAxis(JointChart& joint)
 
 QChart* JointPlot::chart(Joint joint) const
 {
-    return joints[std::size_t(joint)].chart;
+    return at(joints, joint).chart;
 }
 
 int JointPlot::columns(Joint joint) const
 {
-    return columnsOf(joints[std::size_t(joint)]);
+    return columnsOf(at(joints, joint));
 }
 
 int JointPlot::columnsOf(const JointChart& joint)

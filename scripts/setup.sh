@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs (only those missing), then configures and
-# builds Mirelo into build/. Safe to run again: it does only what changed.
+# builds Mirelo into build/: the targets named as arguments, or everything (the program, its
+# tests, benchmarks and tools) when none is named. Safe to run again: it does only what changed.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -35,6 +36,11 @@ if ((${#missing[@]})); then
 fi
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMIRELO_BUILD_TESTS=ON \
+    -DMIRELO_BUILD_BENCH=ON
 fi
-cmake --build "$build" -j"$(nproc)"
+targets=()
+for target in "$@"; do
+  targets+=(--target "$target")
+done
+cmake --build "$build" -j"$(nproc)" "${targets[@]}"

@@ -7,12 +7,7 @@
 #include "MireloApp.h"
 #include "MireloDoc.h"
 #include "PoseCheckText.h"
-
-#include <BRepAdaptor_Surface.hxx>
-#include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
+#include "SampleParts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,15 +44,8 @@ struct CheckWindows : ::testing::Test
     // Computes the outer wire of the cap's curved face by method 0.
     void computeTheCap()
     {
-        TopoDS_Shape cap;
-        BRep_Builder builder;
-        BRepTools::Read(cap, MIRELO_DATA_DIR "/parts/cylinder-cap.brep", builder);
-        for (TopExp_Explorer faces(cap, TopAbs_FACE); faces.More(); faces.Next())
-            if (BRepAdaptor_Surface(TopoDS::Face(faces.Current())).GetType() == GeomAbs_Cylinder) {
-                doc.pathMode = PathKind::OuterWire;
-                doc.setOrUnsetPathFace(TopoDS::Face(faces.Current()), true);
-                break;
-            }
+        doc.pathMode = PathKind::OuterWire;
+        doc.setOrUnsetPathFace(sampleFace("cylinder-cap.brep", GeomAbs_Cylinder), true);
         doc.path.method = SolverMethod::InverseKinematics;
         doc.slotCompute();
         ASSERT_TRUE(doc.computed);

@@ -5,12 +5,7 @@
 #include "MessageBoxCatcher.h"
 #include "MireloApp.h"
 #include "MireloDoc.h"
-
-#include <BRepAdaptor_Surface.hxx>
-#include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
+#include "SampleParts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,16 +27,8 @@ void pickCylinderOfCap(MireloDoc& doc)
     doc.machine.resetPlacements();
     doc.initPath();
     doc.initSimulation();
-    TopoDS_Shape cap;
-    BRep_Builder builder;
-    BRepTools::Read(cap, MIRELO_DATA_DIR "/parts/cylinder-cap.brep", builder);
-    for (TopExp_Explorer faces(cap, TopAbs_FACE); faces.More(); faces.Next()) {
-        TopoDS_Face face = TopoDS::Face(faces.Current());
-        if (BRepAdaptor_Surface(face).GetType() == GeomAbs_Cylinder) {
-            doc.pathMode = PathKind::OuterWire;
-            doc.setOrUnsetPathFace(face, true);
-        }
-    }
+    doc.pathMode = PathKind::OuterWire;
+    doc.setOrUnsetPathFace(sampleFace("cylinder-cap.brep", GeomAbs_Cylinder), true);
 }
 
 // Answers the quit question with Ok, and tells what it asked.

@@ -1,9 +1,9 @@
 // The commands as the user meets them: texts, keys, images, menus, toolbars, connections.
 #include "MessageBoxCatcher.h"
 #include "MireloApp.h"
+#include "WorkingFolder.h"
 
 #include <QAction>
-#include <QDir>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -39,7 +39,9 @@ QToolBar* toolBar(MireloApp& window, const char* name)
 
 TEST(CommandTable, EveryCommandIsBuiltAndConnected)
 {
-    QDir::setCurrent(QStringLiteral(MIRELO_RUN_DIR));
+    // Started in the run folder, the window finds its images under ./icons/ there.
+    const WorkingFolder runFolder(QStringLiteral(MIRELO_RUN_DIR));
+    ASSERT_TRUE(runFolder.isEntered());
     connectionWarnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
     MireloApp window;

@@ -1,6 +1,7 @@
 // The data folders the program reads: the working directory's first, the installed copy beside
 // the program when the working directory has none.
 #include "InstalledData.h"
+#include "WorkingFolder.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -16,8 +17,8 @@ TEST(InstalledData, WorkingDirectoryFirstThenTheInstalledCopy)
     ASSERT_TRUE(top.mkpath(QStringLiteral("work/icons")));
     const QString program = top.filePath(QStringLiteral("prefix/bin"));
     const QString installed = top.filePath(QStringLiteral("prefix/share/mirelo"));
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(top.filePath(QStringLiteral("work"))));
+    const WorkingFolder work(top.filePath(QStringLiteral("work")));
+    ASSERT_TRUE(work.isEntered());
 
     EXPECT_EQ(installedDataDirectory(program), installed);
     EXPECT_EQ(dataDirectory(QStringLiteral("machine"), program), installed + QStringLiteral("/machine/"));
@@ -26,6 +27,4 @@ TEST(InstalledData, WorkingDirectoryFirstThenTheInstalledCopy)
     EXPECT_EQ(dataDirectory(QStringLiteral("machine"), program), QStringLiteral("./machine/"));
     // Neither here nor installed: the working directory's name, reported missing as before.
     EXPECT_EQ(dataDirectory(QStringLiteral("other"), program), QStringLiteral("./other/"));
-
-    QDir::setCurrent(previous);
 }

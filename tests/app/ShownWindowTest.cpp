@@ -6,6 +6,8 @@
 #include "MireloDoc.h"
 #include "MireloView.h"
 #include "PathTreeView.h"
+#include "SampleParts.h"
+#include "WorkingFolder.h"
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
@@ -14,7 +16,6 @@
 #include <TopoDS.hxx>
 
 #include <QAction>
-#include <QDir>
 #include <QDockWidget>
 #include <QScrollBar>
 #include <QSplitter>
@@ -28,13 +29,16 @@
 
 namespace {
 
+// Shows the window and waits for its viewer; the display tests run side by side with a
+// software renderer, so a busy machine may take many seconds (the wait ends when it is ready).
 bool startWindow(MireloApp& window)
 {
+    constexpr int startUpWaitMs = 60000;
     window.document()->machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine/");
     window.resize(1000, 700);
     window.show();
-    return QTest::qWaitForWindowExposed(&window)
-        && QTest::qWaitFor([&] { return window.isViewerReady(); });
+    return QTest::qWaitForWindowExposed(&window, startUpWaitMs)
+        && QTest::qWaitFor([&] { return window.isViewerReady(); }, startUpWaitMs);
 }
 
 // The face that reaches highest: the top of a sample part.
@@ -102,7 +106,7 @@ TEST(ShownWindow, StatusBarSaysWhatTheComputeDid)
     MireloApp window;
     ASSERT_TRUE(startWindow(window));
     MireloDoc& doc = *window.document();
-    ASSERT_TRUE(doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep")));
+    ASSERT_TRUE(doc.newDocumentFromFile(samplePartFile("plate.brep")));
     doc.slotPathOuterWire();
     doc.setOrUnsetPathFace(highestFace(doc.part.shape), true);
 
@@ -140,7 +144,8 @@ TEST(ShownWindow, StatusBarSaysWhatTheComputeDid)
 TEST(ShownWindow, EveryAnimationCommandStaysInView)
 {
     // The toolbars' images come from the run folder, as when the program starts there.
-    QDir::setCurrent(QStringLiteral(MIRELO_RUN_DIR));
+    const WorkingFolder runFolder(QStringLiteral(MIRELO_RUN_DIR));
+    ASSERT_TRUE(runFolder.isEntered());
     MireloApp window;
     ASSERT_TRUE(startWindow(window));
     auto* animation = window.findChild<QToolBar*>(QStringLiteral("Animation"));
@@ -171,13 +176,9 @@ TEST(ShownWindow, TheCheckDockTakesTheHeightOfItsRows)
     ASSERT_TRUE(startWindow(window));
     window.resize(1024, 768);
     MireloDoc& doc = *window.document();
-    ASSERT_TRUE(doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/cylinder-cap.brep")));
+    ASSERT_TRUE(doc.newDocumentFromFile(samplePartFile("cylinder-cap.brep")));
     doc.slotPathOuterWire();
-    for (TopExp_Explorer faces(doc.part.shape, TopAbs_FACE); faces.More(); faces.Next())
-        if (BRepAdaptor_Surface(TopoDS::Face(faces.Current())).GetType() == GeomAbs_Cylinder) {
-            doc.setOrUnsetPathFace(TopoDS::Face(faces.Current()), true);
-            break;
-        }
+    doc.setOrUnsetPathFace(firstFaceOfKind(doc.part.shape, GeomAbs_Cylinder), true);
     doc.path.method = SolverMethod::InverseKinematics;
     doc.slotCompute();
     ASSERT_TRUE(doc.computed);

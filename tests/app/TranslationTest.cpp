@@ -9,11 +9,11 @@
 #include "PoseCheckText.h"
 #include "Translation.h"
 #include "WindowPrompts.h"
+#include "WorkingFolder.h"
 #include "optionDlg.h"
 #include "toolDlg.h"
 
 #include <QChart>
-#include <QDir>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -41,7 +41,9 @@ QStringList menuTitles(MireloApp& window)
 
 TEST(Translation, FrenchLocaleGivesAFrenchWindowMessagesAndDialogs)
 {
-    QDir::setCurrent(QStringLiteral(MIRELO_RUN_DIR));
+    // Started in the run folder, the window finds mirelo.fr.qm and its images there.
+    const WorkingFolder runFolder(QStringLiteral(MIRELO_RUN_DIR));
+    ASSERT_TRUE(runFolder.isEntered());
     const Translation french(QStringLiteral("fr_FR")); // found as mirelo.fr.qm
     ASSERT_TRUE(french.isLoaded());
 
@@ -91,7 +93,9 @@ TEST(Translation, EveryTextOfTheCommandTableHasItsFrenchText)
 
 TEST(Translation, WithoutAFileForTheLocaleTheWindowStaysEnglish)
 {
-    QDir::setCurrent(QStringLiteral(MIRELO_RUN_DIR));
+    // Started in the run folder, the window finds mirelo.fr.qm and its images there.
+    const WorkingFolder runFolder(QStringLiteral(MIRELO_RUN_DIR));
+    ASSERT_TRUE(runFolder.isEntered());
     const Translation none(QStringLiteral("xx_YY"));
     EXPECT_FALSE(none.isLoaded());
     MireloApp window;
@@ -104,7 +108,9 @@ TEST(Translation, WithoutAFileForTheLocaleTheWindowStaysEnglish)
 // batch installs none) the check's words are English again.
 TEST(Translation, TheCheckItsPanelAndThePlotAreFrenchWithPointDecimals)
 {
-    QDir::setCurrent(QStringLiteral(MIRELO_RUN_DIR));
+    // Started in the run folder, the window finds mirelo.fr.qm there.
+    const WorkingFolder runFolder(QStringLiteral(MIRELO_RUN_DIR));
+    ASSERT_TRUE(runFolder.isEntered());
     const QLocale systemLocale;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     PoseCheck check;

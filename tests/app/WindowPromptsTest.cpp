@@ -7,18 +7,13 @@
 #include "MireloDoc.h"
 #include "PathTreeView.h"
 #include "PlacedPart.h"
+#include "SampleParts.h"
 #include "WindowPrompts.h"
 #include "machineDlg.h"
 #include "optionDlg.h"
 #include "placementDlg.h"
 #include "pointDlg.h"
 #include "toolDlg.h"
-
-#include <BRepAdaptor_Surface.hxx>
-#include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -243,16 +238,8 @@ TEST(WindowPrompts, CancelInTheProgressDialogStopsTheRun)
     doc.machine.resetPlacements();
     doc.initPath();
     doc.initSimulation();
-    TopoDS_Shape cap;
-    BRep_Builder builder;
-    BRepTools::Read(cap, MIRELO_DATA_DIR "/parts/cylinder-cap.brep", builder);
-    for (TopExp_Explorer faces(cap, TopAbs_FACE); faces.More(); faces.Next()) {
-        TopoDS_Face face = TopoDS::Face(faces.Current());
-        if (BRepAdaptor_Surface(face).GetType() == GeomAbs_Cylinder) {
-            doc.pathMode = PathKind::OuterWire;
-            doc.setOrUnsetPathFace(face, true);
-        }
-    }
+    doc.pathMode = PathKind::OuterWire;
+    doc.setOrUnsetPathFace(sampleFace("cylinder-cap.brep", GeomAbs_Cylinder), true);
     doc.path.method = SolverMethod::ResolvedMotionRateCriteria;
     bool sawDialog = false;
     QTimer::singleShot(0, &doc, [&] {
@@ -304,8 +291,7 @@ TEST(WindowPrompts, ThePlacementDialogPlacesThePartAndTheWindowShowsIt)
     MireloApp window; // never shown: that would make the 3D viewer
     MireloDoc& doc = *window.document();
     doc.machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine");
-    const QString plate = QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep");
-    ASSERT_TRUE(doc.newDocumentFromFile(plate));
+    ASSERT_TRUE(doc.newDocumentFromFile(samplePartFile("plate.brep")));
     EXPECT_FALSE(window.placementLine()->isVisibleTo(&window));
     ASSERT_TRUE(doc.placePart({5, 6, 7, 8}));
 
@@ -320,10 +306,7 @@ TEST(WindowPrompts, ThePlacementDialogPlacesThePartAndTheWindowShowsIt)
     window.command(CommandId::PlacePart)->trigger();
     ASSERT_TRUE(user.answered());
     EXPECT_EQ(shown, (QStringList{"5", "6", "7", "8"}));
-    TopoDS_Shape read;
-    BRep_Builder builder;
-    BRepTools::Read(read, MIRELO_DATA_DIR "/parts/plate.brep", builder);
-    const std::optional<PartPlacement> onTable = placedpart::onTheTable(read, 90.0);
+    const std::optional<PartPlacement> onTable = placedpart::onTheTable(samplePart("plate.brep"), 90.0);
     ASSERT_TRUE(onTable);
     EXPECT_TRUE(doc.partPlacement() == *onTable);
 

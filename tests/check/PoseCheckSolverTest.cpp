@@ -8,6 +8,10 @@
 #include "PoseCheckText.h"
 #include "SamplePaths.h"
 
+#include <BRepTools.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Wire.hxx>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,7 +118,7 @@ TEST(PoseCheckSolver, RoundingPastABoundIsWithinTheTravel)
     ASSERT_TRUE(fixture.path.compute());
     const std::vector<JointRow>& rows = *fixture.path.jointCoordinates;
     CheckedMachine machine = checkedMachine(fixture.machine);
-    ASSERT_EQ(machine.limits.upper[3], 90.0);
+    ASSERT_EQ(at(machine.limits.upper, Joint::A), 90.0);
     const double highestA = std::max_element(rows.begin(), rows.end(), [](const JointRow& a, const JointRow& b) {
                                 return a.aDeg < b.aDeg;
                             })->aDeg;
@@ -124,27 +128,27 @@ TEST(PoseCheckSolver, RoundingPastABoundIsWithinTheTravel)
     EXPECT_TRUE(check.runnable()) << checkSummary(check).toStdString();
     EXPECT_EQ(gcodeRefusal(rows, machine.limits, GCodeMotion{}, false).value_or(QString()).toStdString(), "");
 
-    machine.limits.lower[4] = 0.0; // a bound at 0 allows the rounding of 1
+    at(machine.limits.lower, Joint::C) = 0.0; // a bound at 0 allows the rounding of 1
+    const double xLower = at(machine.limits.lower, Joint::X);
     const struct
     {
-        int joint;
+        Joint joint;
         double value;
         bool inside;
     } cases[] = {
-        {3, std::nextafter(90.0, 100.0), true},
-        {3, 90.0 + 1e-12, false},
-        {0, std::nextafter(machine.limits.lower[0], -1000.0), true},
-        {0, machine.limits.lower[0] - 1e-11, false},
-        {4, -1e-16, true},
-        {4, -1e-14, false},
+        {Joint::A, std::nextafter(90.0, 100.0), true},
+        {Joint::A, 90.0 + 1e-12, false},
+        {Joint::X, std::nextafter(xLower, -1000.0), true},
+        {Joint::X, xLower - 1e-11, false},
+        {Joint::C, -1e-16, true},
+        {Joint::C, -1e-14, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "joint " << c.joint << " at " << c.value);
+        SCOPED_TRACE(testing::Message() << "joint " << jointLetter(c.joint) << " at " << c.value);
         std::vector<JointRow> table(3, rows.back());
         table[1].aDeg = 45.0;
         table[1].cDeg = 10.0;
-        double* values[] = {&table[1].x, &table[1].y, &table[1].z, &table[1].aDeg, &table[1].cDeg};
-        *values[c.joint] = c.value;
+        table[1][c.joint] = c.value;
         EXPECT_EQ(withinTravel(table[1], machine.limits), c.inside);
         const PoseCheck rowsAlone = checkPoses(machine, {}, {}, table, SolverMethod::InverseKinematics, {},
                                                PoseCheckSettings());

@@ -79,27 +79,27 @@ struct PoseCheckTest : ::testing::Test
 // A value equal to a bound is inside; 1e-9 past it is outside, on every joint and both sides.
 TEST_F(PoseCheckTest, ABoundIsInsideAndAnythingPastItIsOutside)
 {
-    for (int j = 0; j < 5; ++j) {
+    for (Joint j : storedJoints) {
         for (bool upper : {false, true}) {
-            const double bound = upper ? machine.limits.upper[j] : machine.limits.lower[j];
+            const double bound = upper ? at(machine.limits.upper, j) : at(machine.limits.lower, j);
             const double past = upper ? 1e-9 : -1e-9;
             for (bool over : {false, true}) {
                 std::vector<JointRow> rows(3, inside());
-                double* values[] = {&rows[1].x, &rows[1].y, &rows[1].z, &rows[1].aDeg, &rows[1].cDeg};
-                *values[j] = bound + (over ? past : 0.0);
+                rows[1][j] = bound + (over ? past : 0.0);
                 points.clear(); // rows only: travel is checked without poses
                 normals.clear();
                 const PoseCheck result = check(rows);
                 const auto finding = find(result, FindingKind::OutsideTravel);
-                SCOPED_TRACE(testing::Message() << "joint " << j << (upper ? " upper" : " lower")
+                SCOPED_TRACE(testing::Message() << "joint " << jointLetter(j)
+                                                << (upper ? " upper" : " lower")
                                                 << (over ? " past" : " at"));
                 ASSERT_EQ(finding.has_value(), over);
                 EXPECT_EQ(withinTravel(rows[1], machine.limits), !over);
                 if (over) {
-                    EXPECT_EQ(int(finding->measure), j);
+                    EXPECT_EQ(int(finding->measure), int(position(j)));
                     EXPECT_EQ(finding->count, 1);
                     EXPECT_EQ(finding->worstPose, 1);
-                    EXPECT_EQ(finding->worst, *values[j]);
+                    EXPECT_EQ(finding->worst, rows[1][j]);
                     EXPECT_GT(finding->excess * past, 0.0);
                     EXPECT_NEAR(finding->excess, past, 1e-10);
                 }
@@ -182,7 +182,8 @@ TEST_F(PoseCheckTest, TablesShorterOrLongerThanThePoses)
     std::vector<JointRow> longer = all;
     longer.push_back(all.back());
     longer.push_back(all.back());
-    longer.back().y = machine.limits.upper[1] + 1.0; // far from any pose, and off its travel
+    // Far from any pose, and off its travel.
+    longer.back().y = at(machine.limits.upper, Joint::Y) + 1.0;
     const PoseCheck result = check(longer);
     EXPECT_FALSE(find(result, FindingKind::NotReached));
     const auto beyond = find(result, FindingKind::RowsWithoutPose);

@@ -2,6 +2,7 @@
 
 #include "KinematicChain.h"
 #include "MachineSizes.h"
+#include "SampleParts.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Curve2d.hxx>
@@ -15,7 +16,6 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
-#include <BRep_Builder.hxx>
 #include <TopoDS.hxx>
 #include <gp_Ax2.hxx>
 
@@ -93,11 +93,7 @@ const TopoDS_Shape& shapeOf(const collision::SceneShapes& shapes, Body body)
 
 TopoDS_Shape dataShape(const std::string& relative)
 {
-    TopoDS_Shape shape;
-    BRep_Builder builder;
-    if (!BRepTools::Read(shape, (std::string(MIRELO_DATA_DIR) + "/" + relative).c_str(), builder))
-        return {};
-    return shape;
+    return readBrepFile(std::string(MIRELO_DATA_DIR) + "/" + relative);
 }
 
 collision::SceneShapes machineWith(const TopoDS_Shape& part)

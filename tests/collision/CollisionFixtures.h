@@ -15,7 +15,8 @@ namespace collisiontest {
 
 using collision::Body;
 
-// A B-rep file of the repository's data folder; a null shape when it cannot be read.
+// A B-rep file of the repository's data folder; a file that cannot be read stops the test with
+// its name.
 TopoDS_Shape dataShape(const std::string& relative);
 
 // The machine's five solids from data/machine/ with the given part and the default tool.

@@ -1,12 +1,10 @@
 // Runs the data tests inside an offscreen Qt application, which pixmaps need.
-#include <QGuiApplication>
+#include "QtTestMain.h"
 
-#include <gtest/gtest.h>
+#include <QGuiApplication>
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runTestsInApplication<QGuiApplication>(argc, argv);
 }

@@ -34,7 +34,7 @@ TEST(MachineFiles, EachIsOneValidSolidWithModestFaceCount)
 {
   for (const MachinePiece& p : machinePieces()) {
     SCOPED_TRACE(p.file);
-    const TopoDS_Shape shape = readBrep(dataFile(std::string("machine/") + p.file));
+    const TopoDS_Shape shape = readBrepFile(dataFile(std::string("machine/") + p.file));
     ASSERT_FALSE(shape.IsNull());
     EXPECT_EQ(shape.ShapeType(), TopAbs_SOLID);
     EXPECT_TRUE(BRepCheck_Analyzer(shape).IsValid());
@@ -48,7 +48,7 @@ TEST(MachineFiles, EachCarriesAMeshTheDisplayTakesAsItIs)
 {
   for (const MachinePiece& p : machinePieces()) {
     SCOPED_TRACE(p.file);
-    const TopoDS_Shape shape = readBrep(dataFile(std::string("machine/") + p.file));
+    const TopoDS_Shape shape = readBrepFile(dataFile(std::string("machine/") + p.file));
     EXPECT_TRUE(StdPrs_ToolTriangulatedShape::IsTessellated(shape, new Prs3d_Drawer()));
   }
 }

@@ -63,7 +63,7 @@ TEST(SampleParts, EachRestsOnTheTableNearTheOrigin)
 {
   for (const char* file : {"plate.brep", "cylinder-cap.brep", "plate-with-hole.brep"}) {
     SCOPED_TRACE(file);
-    const TopoDS_Shape part = readBrep(dataFile(std::string("parts/") + file));
+    const TopoDS_Shape part = readBrepFile(dataFile(std::string("parts/") + file));
     ASSERT_FALSE(part.IsNull());
     EXPECT_TRUE(BRepCheck_Analyzer(part).IsValid());
     EXPECT_TRUE(TopExp_Explorer(part, TopAbs_SOLID).More());
@@ -77,7 +77,7 @@ TEST(SampleParts, EachRestsOnTheTableNearTheOrigin)
 
 TEST(SampleParts, PlateTopWireMixesLinesAndArcs)
 {
-  const TopoDS_Face top = topPlanarFace(readBrep(dataFile("parts/plate.brep")));
+  const TopoDS_Face top = topPlanarFace(readBrepFile(dataFile("parts/plate.brep")));
   ASSERT_FALSE(top.IsNull());
   EXPECT_EQ(wireCount(top), 1);
   const std::set<GeomAbs_CurveType> types = curveTypes(BRepTools::OuterWire(top));
@@ -87,14 +87,14 @@ TEST(SampleParts, PlateTopWireMixesLinesAndArcs)
 
 TEST(SampleParts, HolePlateTopHasAnInnerWire)
 {
-  const TopoDS_Face top = topPlanarFace(readBrep(dataFile("parts/plate-with-hole.brep")));
+  const TopoDS_Face top = topPlanarFace(readBrepFile(dataFile("parts/plate-with-hole.brep")));
   ASSERT_FALSE(top.IsNull());
   EXPECT_EQ(wireCount(top), 2);
 }
 
 TEST(SampleParts, CapHasOneCurvedFaceWithOneWire)
 {
-  const TopoDS_Shape cap = readBrep(dataFile("parts/cylinder-cap.brep"));
+  const TopoDS_Shape cap = readBrepFile(dataFile("parts/cylinder-cap.brep"));
   int curved = 0;
   for (TopExp_Explorer it(cap, TopAbs_FACE); it.More(); it.Next()) {
     const TopoDS_Face face = TopoDS::Face(it.Current());
@@ -115,7 +115,7 @@ TEST(SampleParts, PlateStepCopyMatchesItsBrep)
   const TopoDS_Shape fromStep = reader.OneShape();
   ASSERT_FALSE(fromStep.IsNull());
   EXPECT_TRUE(BRepCheck_Analyzer(fromStep).IsValid());
-  const std::vector<double> expected = bounds(readBrep(dataFile("parts/plate.brep")));
+  const std::vector<double> expected = bounds(readBrepFile(dataFile("parts/plate.brep")));
   const std::vector<double> actual = bounds(fromStep);
   for (int i = 0; i < 6; ++i)
     EXPECT_NEAR(actual[i], expected[i], 1e-4) << "bound " << i;

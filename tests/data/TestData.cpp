@@ -8,8 +8,6 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
-#include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
@@ -45,18 +43,9 @@ std::string dataFile(const std::string& relative)
   return std::string(MIRELO_DATA_DIR) + "/" + relative;
 }
 
-TopoDS_Shape readBrep(const std::string& path)
-{
-  TopoDS_Shape shape;
-  BRep_Builder builder;
-  if (!BRepTools::Read(shape, path.c_str(), builder))
-    return {};
-  return shape;
-}
-
 TopoDS_Shape placedPiece(const MachinePiece& piece)
 {
-  return transformed(readBrep(dataFile("machine/" + std::string(piece.file))), piece.base);
+  return transformed(readBrepFile(dataFile("machine/" + std::string(piece.file))), piece.base);
 }
 
 TopoDS_Shape transformed(const TopoDS_Shape& shape, const gp_Trsf& trsf)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SampleParts.h"
+
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Cylinder.hxx>
@@ -8,7 +10,8 @@
 #include <string>
 #include <vector>
 
-// Access to the repository's data folder and shape queries shared by the data tests.
+// Access to the repository's data folder and shape queries shared by the data tests (B-rep files
+// are read with readBrepFile of the shared test support).
 namespace testdata {
 
 // One machine file with its rest placement, as the program places it.
@@ -25,9 +28,6 @@ const MachinePiece& machinePiece(const char* file);
 
 // The absolute path of a file under data/.
 std::string dataFile(const std::string& relative);
-
-// Reads a BRep file; a null shape when it cannot be read.
-TopoDS_Shape readBrep(const std::string& path);
 
 // Reads a machine file and moves it to its rest placement.
 TopoDS_Shape placedPiece(const MachinePiece& piece);

@@ -1,7 +1,7 @@
 // Playing the joint rows: the frame order of each command, the real timer, the delay, and
 // what happens when there is nothing to show.
 #include "MireloDoc.h"
-#include "ScriptedPrompts.h"
+#include "ScriptedDocument.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,16 +15,8 @@ namespace {
 
 // A document with its machine at rest and `rows` joint rows whose X is 10 × the row number,
 // so that the X/Y table's placement tells which row is shown. No 3D view.
-struct Animation : ::testing::Test
+struct Animation : ::testing::Test, ScriptedDocument
 {
-    Animation()
-    {
-        doc.prompts = &prompts;
-        doc.machine.resetPlacements();
-        doc.initPath();
-        doc.initSimulation();
-    }
-
     void computeRows(int rows)
     {
         std::vector<JointRow> table;
@@ -42,12 +34,16 @@ struct Animation : ::testing::Test
         return int(std::lround(x / 10.0));
     }
 
-    // Ticks the timer `ticks` times through the event loop and returns the rows shown.
+    // Ticks the timer `ticks` times through the event loop and returns the rows shown. One
+    // wait may see more than one tick when the machine is busy: those after the first `ticks`
+    // are not counted.
     std::vector<int> rowsShownByTicks(int ticks)
     {
         std::vector<int> shown;
-        const QMetaObject::Connection watch = QObject::connect(
-            doc.animTimer, &QTimer::timeout, [&] { shown.push_back(shownRow()); });
+        const QMetaObject::Connection watch = QObject::connect(doc.animTimer, &QTimer::timeout, [&] {
+            if (int(shown.size()) < ticks)
+                shown.push_back(shownRow());
+        });
         QElapsedTimer clock;
         clock.start();
         while (int(shown.size()) < ticks && clock.elapsed() < 5000)
@@ -58,9 +54,6 @@ struct Animation : ::testing::Test
     }
 
     QStringList warnings() const { return prompts.warnings(); }
-
-    ScriptedPrompts prompts;
-    MireloDoc doc;
 };
 
 } // namespace

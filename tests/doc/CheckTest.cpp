@@ -3,13 +3,7 @@
 #include "DocumentRecord.h"
 #include "MireloDoc.h"
 #include "PoseCheckText.h"
-#include "ScriptedPrompts.h"
-
-#include <BRepAdaptor_Surface.hxx>
-#include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
+#include "ScriptedDocument.h"
 
 #include <QSignalSpy>
 
@@ -19,36 +13,13 @@
 
 namespace {
 
-TopoDS_Face firstFaceOfType(const char* part, GeomAbs_SurfaceType type)
-{
-    TopoDS_Shape shape;
-    BRep_Builder builder;
-    BRepTools::Read(shape, (std::string(MIRELO_DATA_DIR "/parts/") + part).c_str(), builder);
-    for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next())
-        if (BRepAdaptor_Surface(TopoDS::Face(faces.Current())).GetType() == type)
-            return TopoDS::Face(faces.Current());
-    return {};
-}
-
 // A document answered by a script, the machine ready, no 3D view; the path is the outer
 // wire of the given face.
-struct Check : ::testing::Test
+struct Check : ::testing::Test, ScriptedDocument
 {
-    Check()
-    {
-        doc.prompts = &prompts;
-        doc.machine.resetPlacements();
-        doc.initPath();
-        doc.initSimulation();
-    }
-
     void pickOuterWire(const char* part, GeomAbs_SurfaceType type)
     {
-        const TopoDS_Face face = firstFaceOfType(part, type);
-        // Only the workpiece's faces make a path: the face stands for the part on the table.
-        doc.part.setShape(face);
-        doc.pathMode = PathKind::OuterWire;
-        doc.applyPick(face);
+        pickOuterWireOfLoneFace(part, type);
         // The pick forgot any results (an empty summary); the compute's check comes next.
         summaries.clear();
     }
@@ -59,8 +30,6 @@ struct Check : ::testing::Test
                            [&](const PoseFinding& f) { return f.kind == kind && f.measure == measure; });
     }
 
-    ScriptedPrompts prompts;
-    MireloDoc doc;
     QSignalSpy summaries{&doc, &MireloDoc::checked};
 };
 

@@ -1,15 +1,10 @@
 // Compute as the user runs it: the path comes from the picks, warnings explain refusals, the
 // progress can cancel, and nothing the user does meanwhile can spoil the run.
 #include "MireloDoc.h"
-#include "ScriptedPrompts.h"
+#include "SampleParts.h"
+#include "ScriptedDocument.h"
 
-#include <BRepAdaptor_Surface.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
-#include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
-#include <TopoDS_Wire.hxx>
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -20,43 +15,9 @@
 
 namespace {
 
-TopoDS_Face firstFaceOfType(const TopoDS_Shape& shape, GeomAbs_SurfaceType type)
-{
-    for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next())
-        if (BRepAdaptor_Surface(TopoDS::Face(faces.Current())).GetType() == type)
-            return TopoDS::Face(faces.Current());
-    return {};
-}
-
-TopoDS_Shape readSamplePart(const char* name)
-{
-    TopoDS_Shape shape;
-    BRep_Builder builder;
-    BRepTools::Read(shape, (std::string(MIRELO_DATA_DIR "/parts/") + name).c_str(), builder);
-    return shape;
-}
-
 // A document answered by a script, the machine ready, and no 3D view or path panel.
-struct Session
+struct Session : ScriptedDocument
 {
-    Session()
-    {
-        doc.prompts = &prompts;
-        doc.machine.resetPlacements();
-        doc.initPath();
-        doc.initSimulation();
-    }
-    Session(const Session&) = delete;
-
-    // Picks the face in outer-wire mode: the path takes every edge of its outer wire. The
-    // face is the whole workpiece here, since only faces of the workpiece make a path.
-    void pickOuterWire(const TopoDS_Face& face)
-    {
-        doc.part.setShape(face);
-        doc.pathMode = PathKind::OuterWire;
-        doc.applyPick(face);
-    }
-
     // Runs `action` once, before the first point of the run, as a user would while the
     // progress is shown.
     void duringTheRun(std::function<void()> action)
@@ -66,9 +27,6 @@ struct Session
                 action();
         };
     }
-
-    ScriptedPrompts prompts;
-    MireloDoc doc;
 };
 
 struct DocumentFixture : ::testing::Test, Session
@@ -88,14 +46,14 @@ TEST(ComputeCommand, RefusalsNameTheProblemAndComputeNothing)
         {"no edge", [](Session&) {}, "No edge selected !"},
         {"no samples",
          [](Session& f) {
-             f.pickOuterWire(firstFaceOfType(readSamplePart("plate.brep"), GeomAbs_Plane));
+             f.pickOuterWireOfLoneFace("plate.brep", GeomAbs_Plane);
              f.doc.path.discretisation = 0;
          },
          "at least 1"},
         // The cone's outer wire runs through its apex, where the face has no normal.
         {"a face the kernel cannot sample",
          [](Session& f) {
-             f.pickOuterWire(firstFaceOfType(BRepPrimAPI_MakeCone(30, 0, 40).Shape(), GeomAbs_Cone));
+             f.pickOuterWireOfLoneFace(firstFaceOfKind(BRepPrimAPI_MakeCone(30, 0, 40).Shape(), GeomAbs_Cone));
          },
          "cannot be discretised"},
     };
@@ -120,7 +78,7 @@ TEST(ComputeCommand, EveryMethodComputesOneRowPerPose)
     for (SolverMethod method : {SolverMethod::InverseKinematics, SolverMethod::ResolvedMotionRate,
                                 SolverMethod::ResolvedMotionRateCriteria}) {
         Session fixture;
-        fixture.pickOuterWire(firstFaceOfType(readSamplePart("plate.brep"), GeomAbs_Plane));
+        fixture.pickOuterWireOfLoneFace("plate.brep", GeomAbs_Plane);
         fixture.doc.path.method = method;
         fixture.doc.path.discretisation = 5;
         fixture.doc.path.maxIter = 200;
@@ -142,7 +100,7 @@ TEST(ComputeCommand, EveryMethodComputesOneRowPerPose)
 
 TEST_F(DocumentFixture, CancelDuringTheProgressStopsTheRun)
 {
-    pickOuterWire(firstFaceOfType(readSamplePart("cylinder-cap.brep"), GeomAbs_Cylinder));
+    pickOuterWireOfLoneFace("cylinder-cap.brep", GeomAbs_Cylinder);
     doc.path.method = SolverMethod::ResolvedMotionRateCriteria;
     duringTheRun([&] { doc.path.slotCancel(); });
     doc.slotCompute();
@@ -153,8 +111,7 @@ TEST_F(DocumentFixture, CancelDuringTheProgressStopsTheRun)
 
 TEST_F(DocumentFixture, CommandsThatWouldSpoilARunAreRefusedDuringIt)
 {
-    const TopoDS_Face face = firstFaceOfType(readSamplePart("plate.brep"), GeomAbs_Plane);
-    pickOuterWire(face);
+    pickOuterWireOfLoneFace("plate.brep", GeomAbs_Plane);
     doc.path.method = SolverMethod::ResolvedMotionRate;
     doc.path.discretisation = 20;
     duringTheRun([&] {
@@ -164,7 +121,7 @@ TEST_F(DocumentFixture, CommandsThatWouldSpoilARunAreRefusedDuringIt)
         doc.slotOptions();
         doc.slotEditTool();
         doc.slotEditMachine();
-        doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep"));
+        doc.newDocumentFromFile(samplePartFile("plate.brep"));
     });
     doc.slotCompute();
     const auto& asked = prompts.asked();
@@ -182,7 +139,7 @@ TEST_F(DocumentFixture, CommandsThatWouldSpoilARunAreRefusedDuringIt)
 
 TEST_F(DocumentFixture, AnimationTicksDuringARunShowNoHalfWrittenRow)
 {
-    pickOuterWire(firstFaceOfType(readSamplePart("plate.brep"), GeomAbs_Plane));
+    pickOuterWireOfLoneFace("plate.brep", GeomAbs_Plane);
     doc.path.method = SolverMethod::ResolvedMotionRate;
     doc.path.discretisation = 10;
     const gp_Trsf atRest = doc.machine.tableXY.currentPlacement;
@@ -208,7 +165,7 @@ TEST_F(DocumentFixture, AnimationTicksDuringARunShowNoHalfWrittenRow)
 // and computes again at once.
 TEST_F(DocumentFixture, AThrowInTheRunIsReportedAndLeavesTheDocumentUsable)
 {
-    pickOuterWire(firstFaceOfType(readSamplePart("plate.brep"), GeomAbs_Plane));
+    pickOuterWireOfLoneFace("plate.brep", GeomAbs_Plane);
     doc.path.method = SolverMethod::ResolvedMotionRate;
     doc.path.discretisation = 5;
     QString summary;

@@ -1,11 +1,9 @@
 // Runs the document tests in one QCoreApplication: no widget, no 3D view, no message box.
-#include <QCoreApplication>
+#include "QtTestMain.h"
 
-#include <gtest/gtest.h>
+#include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runTestsInApplication<QCoreApplication>(argc, argv);
 }

@@ -5,14 +5,9 @@
 #include "MemoryBudget.h"
 #include "MireloDoc.h"
 #include "PoseCheckText.h"
-#include "ScriptedPrompts.h"
+#include "SampleParts.h"
+#include "ScriptedDocument.h"
 #include "SimulationFile.h"
-
-#include <BRepAdaptor_Surface.hxx>
-#include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,28 +34,13 @@ bool write(const QString& fileName, const QByteArray& text)
 }
 
 // A document at start-up, answered by a script, with no 3D view.
-struct DocumentFiles : ::testing::Test
+struct DocumentFiles : ::testing::Test, ScriptedDocument
 {
-    DocumentFiles()
-    {
-        doc.prompts = &prompts;
-        doc.machine.resetPlacements();
-        doc.initPath();
-        doc.initSimulation();
-    }
-
     // Picks the plate's top face as an outer-wire path and computes it with method 0.
     void computePlate()
     {
-        TopoDS_Shape plate;
-        BRep_Builder builder;
-        BRepTools::Read(plate, MIRELO_DATA_DIR "/parts/plate.brep", builder);
-        for (TopExp_Explorer faces(plate, TopAbs_FACE); faces.More(); faces.Next())
-            if (BRepAdaptor_Surface(TopoDS::Face(faces.Current())).GetType() == GeomAbs_Plane) {
-                doc.pathMode = PathKind::OuterWire;
-                doc.setOrUnsetPathFace(TopoDS::Face(faces.Current()), true);
-                break;
-            }
+        doc.pathMode = PathKind::OuterWire;
+        doc.setOrUnsetPathFace(sampleFace("plate.brep", GeomAbs_Plane), true);
         doc.path.method = SolverMethod::InverseKinematics;
         doc.path.discretisation = 5;
         doc.slotCompute();
@@ -70,8 +50,6 @@ struct DocumentFiles : ::testing::Test
     QStringList warnings() const { return prompts.warnings(); }
 
     QTemporaryDir dir;
-    ScriptedPrompts prompts;
-    MireloDoc doc;
 };
 
 } // namespace
@@ -92,7 +70,7 @@ TEST_F(DocumentFiles, SaveAsThenOpenGivesBackTheDocumentReadyToPlay)
     doc.machine.tool->diameter = 12.0;
     doc.path.lastPoint = gp_Pnt(10, 20, 250);
     doc.path.exactAngleSteps = true;
-    doc.geomFileName = QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep");
+    doc.geomFileName = samplePartFile("plate.brep");
     EXPECT_TRUE(doc.hasUnsavedChanges());
     const QString name = dir.filePath(QStringLiteral("my job.sim"));
     prompts.saveFileNames = {name};

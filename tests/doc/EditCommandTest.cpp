@@ -1,7 +1,6 @@
 // The commands that edit the document through a dialog, answered by a script as a user would.
-#include "MachineLayout.h"
 #include "MireloDoc.h"
-#include "ScriptedPrompts.h"
+#include "ScriptedDocument.h"
 
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
@@ -16,16 +15,11 @@ namespace {
 using Ask = ScriptedPrompts::Ask;
 
 // A document whose machine is ready, answered by a script, with no 3D view.
-struct EditFixture : ::testing::Test
+struct EditFixture : ::testing::Test, ScriptedDocument
 {
     EditFixture()
     {
-        doc.prompts = &prompts;
-        doc.machine.resetPlacements();
-        for (const machinelayout::Solid& solid : machinelayout::solidsInReadingOrder(doc.machine))
-            solid.object->setBasePlacement(solid.basePlacement);
-        doc.initPath();
-        doc.initSimulation();
+        placeMachineSolids();
         doc.computed = true;
     }
 
@@ -36,9 +30,6 @@ struct EditFixture : ::testing::Test
             kinds.push_back(question.ask);
         return kinds;
     }
-
-    ScriptedPrompts prompts;
-    MireloDoc doc;
 };
 
 double headHeight(const MireloDoc& doc)

@@ -2,11 +2,8 @@
 // travel written only when the user confirms.
 #include "MireloDoc.h"
 #include "NgcReader.h"
-#include "PartFile.h"
-#include "ScriptedPrompts.h"
-
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
+#include "SampleParts.h"
+#include "ScriptedDocument.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,28 +12,15 @@
 
 namespace {
 
-struct ExportGCodeTest : ::testing::Test
+struct ExportGCodeTest : ::testing::Test, ScriptedDocument
 {
-    ExportGCodeTest()
-    {
-        doc.prompts = &prompts;
-        doc.machine.resetPlacements();
-        doc.initPath();
-        doc.initSimulation();
-        doc.path.method = SolverMethod::InverseKinematics;
-    }
+    ExportGCodeTest() { doc.path.method = SolverMethod::InverseKinematics; }
 
-    // Computes the outer wire of the plate's face (1-based in the explorer's order).
+    // Computes the outer wire of the plate's face (1-based in the file's order).
     void computePlateFace(int face)
     {
-        doc.geomFileName = QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep");
-        // The part on the table: only its faces make a path.
-        doc.part.setShape(readPartFile(doc.geomFileName));
-        TopExp_Explorer faces(doc.part.shape, TopAbs_FACE);
-        for (int i = 1; i < face; ++i)
-            faces.Next();
-        doc.pathMode = PathKind::OuterWire;
-        doc.applyPick(TopoDS::Face(faces.Current()));
+        doc.geomFileName = samplePartFile("plate.brep");
+        pickOuterWire(facesOf(placeSamplePart("plate.brep")).at(std::size_t(face - 1)));
         doc.slotCompute();
         ASSERT_TRUE(doc.computed);
     }
@@ -49,8 +33,6 @@ struct ExportGCodeTest : ::testing::Test
         return readNgc(QString::fromUtf8(file.readAll()));
     }
 
-    ScriptedPrompts prompts;
-    MireloDoc doc;
     QTemporaryDir folder;
     const QString output = folder.filePath(QStringLiteral("out.ngc"));
 };

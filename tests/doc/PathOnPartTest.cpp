@@ -1,7 +1,7 @@
 // The picked path goes with the simulation file: Save As stores the face and the edges on the
 // part, Open picks them again on the same part, and says so when the part changed.
 #include "MireloDoc.h"
-#include "ScriptedPrompts.h"
+#include "ScriptedDocument.h"
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -35,26 +35,14 @@ QByteArray lastLine(const QByteArray& text)
 }
 
 // A document answered by a script, with no 3D view, as the window starts it.
-struct Session
+struct Session : ScriptedDocument
 {
-    Session()
-    {
-        doc.prompts = &prompts;
-        doc.machine.resetPlacements();
-        doc.initPath();
-        doc.initSimulation();
-    }
-    Session(const Session&) = delete;
-
     TopoDS_Face face(int index) const
     {
         TopTools_IndexedMapOfShape faces;
         TopExp::MapShapes(doc.part.shape, TopAbs_FACE, faces);
         return TopoDS::Face(faces(index));
     }
-
-    ScriptedPrompts prompts;
-    MireloDoc doc;
 };
 
 struct PathOnPart : ::testing::Test

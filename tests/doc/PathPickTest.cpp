@@ -1,6 +1,6 @@
 // Picks reach the document's own path selection and a compute uses it, with no path panel.
 #include "MireloDoc.h"
-#include "ScriptedPrompts.h"
+#include "ScriptedDocument.h"
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -22,16 +22,9 @@ const QString notOfWorkpiece = QStringLiteral("Only faces and edges of the workp
 
 // A document with its machine ready and no panel and no 3D view; the part is a box whose
 // bottom face lies on the table.
-struct PathPick : ::testing::Test
+struct PathPick : ::testing::Test, ScriptedDocument
 {
-    PathPick()
-    {
-        doc.prompts = &prompts;
-        doc.machine.resetPlacements();
-        doc.initPath();
-        doc.initSimulation();
-        doc.part.setShape(box);
-    }
+    PathPick() { doc.part.setShape(box); }
 
     // The box's top face, at z = 20.
     TopoDS_Face topFace() const
@@ -60,9 +53,7 @@ struct PathPick : ::testing::Test
         return texts;
     }
 
-    ScriptedPrompts prompts;
     int seenWarnings = 0;
-    MireloDoc doc;
 };
 
 TEST_F(PathPick, EachPathKindTakesItsPicks)

@@ -3,7 +3,7 @@
 // picked path follows the part, and the placement goes through Save As and Open.
 #include "MireloDoc.h"
 #include "PlacedPart.h"
-#include "ScriptedPrompts.h"
+#include "ScriptedDocument.h"
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
@@ -88,19 +88,14 @@ double largestDifference(const std::vector<JointRow>& a, const std::vector<Joint
     return largest;
 }
 
-// Documents with no 3D view, the machine read from the sample machine files at each New.
+// Two documents as the program starts them, with no 3D view, the machine read from the sample
+// machine files at each New.
 struct Placement : ::testing::Test
 {
     Placement()
     {
-        // As the window starts them: machine, path and simulation at their defaults.
-        for (MireloDoc* doc : {&doc, &other}) {
-            doc->prompts = &prompts;
-            doc->machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine");
-            doc->machine.resetPlacements();
-            doc->initPath();
-            doc->initSimulation();
-        }
+        for (MireloDoc* document : {&doc, &other})
+            document->machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine");
     }
 
     QString partFile(const QString& name, const TopoDS_Shape& shape)
@@ -132,9 +127,12 @@ struct Placement : ::testing::Test
     }
 
     QTemporaryDir dir;
-    ScriptedPrompts prompts;
-    MireloDoc doc;
-    MireloDoc other;
+    ScriptedDocument first;
+    ScriptedDocument second;
+    MireloDoc& doc = first.doc;
+    ScriptedPrompts& prompts = first.prompts;
+    MireloDoc& other = second.doc;
+    ScriptedPrompts& otherPrompts = second.prompts;
 };
 
 } // namespace
@@ -415,9 +413,8 @@ TEST_F(Placement, ValuesOutsideTheirRangesAndAMissingPartAreRefused)
     saved.seek(0);
     saved.write(text);
     saved.close();
-    prompts = ScriptedPrompts();
     EXPECT_FALSE(other.openDocument(file));
-    EXPECT_EQ(prompts.warnings(),
+    EXPECT_EQ(otherPrompts.warnings(),
               QStringList{QStringLiteral("Cannot open %1: its part placement is out of range.\n"
                                          "The turn of the part about C must be from -360 to 360 "
                                          "deg, not -720 !").arg(file)});

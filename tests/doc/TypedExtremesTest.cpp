@@ -1,15 +1,9 @@
 // Values typed into the dialogs at their extremes, through the document as a user would:
 // each is refused with its range (the settings kept) or computed, never a crash nor a row that
 // is no number. Long paths are counted before they are sampled.
-#include "MachineLayout.h"
 #include "MireloDoc.h"
-#include "ScriptedPrompts.h"
-
-#include <BRepAdaptor_Surface.hxx>
-#include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
+#include "SampleParts.h"
+#include "ScriptedDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -22,31 +16,15 @@ namespace {
 using Ask = ScriptedPrompts::Ask;
 
 // A document on the plate's top face in outer-wire mode, answered by a script.
-struct PlateSession
+struct PlateSession : ScriptedDocument
 {
     PlateSession()
     {
-        doc.prompts = &prompts;
-        doc.machine.resetPlacements();
-        for (const machinelayout::Solid& solid : machinelayout::solidsInReadingOrder(doc.machine))
-            solid.object->setBasePlacement(solid.basePlacement);
-        doc.initPath();
-        doc.initSimulation();
-        TopoDS_Shape plate;
-        BRep_Builder builder;
-        BRepTools::Read(plate, MIRELO_DATA_DIR "/parts/plate.brep", builder);
-        // The part on the table: only its faces make a path.
-        doc.part.setShape(plate);
-        for (TopExp_Explorer faces(plate, TopAbs_FACE); faces.More(); faces.Next())
-            if (BRepAdaptor_Surface(TopoDS::Face(faces.Current())).GetType() == GeomAbs_Plane) {
-                doc.pathMode = PathKind::OuterWire;
-                doc.applyPick(faces.Current());
-                break;
-            }
+        placeMachineSolids();
+        pickOuterWire(firstFaceOfKind(placeSamplePart("plate.brep"), GeomAbs_Plane));
         doc.path.discretisation = 5;
         doc.path.maxIter = 300;
     }
-    PlateSession(const PlateSession&) = delete;
 
     // The warnings asked so far, in order.
     QStringList warnings() const { return prompts.warnings(); }
@@ -71,9 +49,6 @@ struct PlateSession
                 p.firstPoint.X(), p.firstPoint.Y(), p.firstPoint.Z(), p.firstNormal.X(),
                 p.firstNormal.Y(), p.firstNormal.Z()};
     }
-
-    ScriptedPrompts prompts;
-    MireloDoc doc;
 };
 
 // One typed extreme: which command's dialog, and what the user leaves in it.

@@ -102,7 +102,7 @@ TEST_F(GCodeTest, SafeHeightDefaultsToTheTopOfTheZTravel)
 {
     const NgcProgram ngc = readNgc(program(rows, GCodeMotion{}));
     ASSERT_FALSE(ngc.moves.empty());
-    EXPECT_EQ(ngc.moves[0].end[2], limits.upper[2]);
+    EXPECT_EQ(ngc.moves[0].end[2], at(limits.upper, Joint::Z));
     EXPECT_EQ(ngc.moves[3].feed, 1000.0);
 }
 

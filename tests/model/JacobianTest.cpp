@@ -9,11 +9,11 @@
 
 namespace {
 
-// Tip and orientation at a solver joint vector (C, A, X, Y, Z).
+// Tip and orientation at a solver joint vector.
 void forwardAt(const KorlanMachine& machine, const math_Vector& q, gp_XYZ& p, gp_Mat& R)
 {
-    using namespace solverjoint;
-    machine.forwardKinematics(q(X), q(Y), q(Z), q(A), q(C), p, R);
+    using enum SolverJoint;
+    machine.forwardKinematics(at(q, X), at(q, Y), at(q, Z), at(q, A), at(q, C), p, R);
 }
 
 // The axis-times-angle of the small rotation R1 R0^T, for R1 close to R0.
@@ -35,23 +35,25 @@ TEST(ResolvedRateJacobian, MatchesFiniteDifferencesOfForwardKinematics)
     std::uniform_real_distribution<double> linear(-300.0, 300.0);
     const double hRad = 1e-6;
 
+    using enum SolverJoint;
     for (int pose = 0; pose < 200; ++pose) {
-        math_Vector q(1, 5);
-        q(solverjoint::C) = angle(random);
-        q(solverjoint::A) = tilt(random);
-        q(solverjoint::X) = linear(random);
-        q(solverjoint::Y) = linear(random);
-        q(solverjoint::Z) = linear(random) + 300.0;
-        math_Matrix J(1, 6, 1, 5, 0.0);
+        math_Vector q = solverVector();
+        at(q, C) = angle(random);
+        at(q, A) = tilt(random);
+        at(q, X) = linear(random);
+        at(q, Y) = linear(random);
+        at(q, Z) = linear(random) + 300.0;
+        math_Matrix J(1, 6, firstJointElement, lastJointElement, 0.0);
         resolvedRateJacobian(q, machine.pivotOffset, machine.tool->length, J);
 
-        for (int j = 1; j <= 5; ++j) {
+        for (SolverJoint joint : solverJoints) {
+            const int j = element(joint);
             // Angles are held in degrees; the Jacobian's angular columns are per radian.
-            const bool angular = j == solverjoint::C || j == solverjoint::A;
+            const bool angular = joint == C || joint == A;
             const double h = angular ? kinematics::radToDeg(hRad) : 1e-6;
             math_Vector qPlus = q, qMinus = q;
-            qPlus(j) += h;
-            qMinus(j) -= h;
+            at(qPlus, joint) += h;
+            at(qMinus, joint) -= h;
             gp_XYZ pPlus, pMinus;
             gp_Mat rPlus, rMinus;
             forwardAt(machine, qPlus, pPlus, rPlus);

@@ -1,11 +1,9 @@
 // Runs the part reader tests inside a Qt core application, as the program reads parts.
-#include <QCoreApplication>
+#include "QtTestMain.h"
 
-#include <gtest/gtest.h>
+#include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runTestsInApplication<QCoreApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // them; a shape that fails the kernel's check comes with a warning.
 #include "PartFile.h"
 #include "PartReader.h"
+#include "SampleParts.h"
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
@@ -39,13 +40,6 @@ int meshedFaceCount(const TopoDS_Shape& shape)
     return n;
 }
 
-TopoDS_Shape readInProcess(const QString& fileName)
-{
-    TopoDS_Shape shape;
-    BRep_Builder builder;
-    BRepTools::Read(shape, QFile::encodeName(fileName).constData(), builder);
-    return shape;
-}
 
 } // namespace
 
@@ -58,25 +52,23 @@ TEST(SamplePartsRead, EachComesBackWholeAndMeshedForDisplay)
     for (const Sample s : {Sample{"plate.brep", "plate.brep"}, Sample{"cylinder-cap.brep", "cylinder-cap.brep"},
                            Sample{"plate-with-hole.brep", "plate-with-hole.brep"}, Sample{"plate.step", "plate.brep"}}) {
         SCOPED_TRACE(s.file);
-        const QString dir = QStringLiteral(MIRELO_DATA_DIR "/parts/");
-        const PartReadResult result = readPartGuarded(dir + QString::fromLatin1(s.file), nullptr);
+        const PartReadResult result = readPartGuarded(samplePartFile(s.file), nullptr);
         ASSERT_TRUE(result.ok()) << result.message.toStdString();
         EXPECT_TRUE(result.warning.isEmpty()) << result.warning.toStdString();
-        EXPECT_EQ(faceCount(result.shape), faceCount(readInProcess(dir + QString::fromLatin1(s.sameAs))));
+        EXPECT_EQ(faceCount(result.shape), faceCount(samplePart(s.sameAs)));
         EXPECT_EQ(meshedFaceCount(result.shape), faceCount(result.shape));
         // The display would mesh nothing more.
         EXPECT_TRUE(StdPrs_ToolTriangulatedShape::IsTessellated(result.shape, new Prs3d_Drawer()));
     }
-    EXPECT_FALSE(readPartFile(QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep")).IsNull());
-    EXPECT_TRUE(readPartFile(QStringLiteral(MIRELO_DATA_DIR "/parts/none.brep")).IsNull());
+    EXPECT_FALSE(readPartFile(samplePartFile("plate.brep")).IsNull());
+    EXPECT_TRUE(readPartFile(samplePartFile("none.brep")).IsNull());
 }
 
 // A program that shows nothing gets the shape whole, and unmeshed.
 TEST(SamplePartsRead, UnmeshedWhenNothingIsShown)
 {
-    const QString plate = QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep");
-    const TopoDS_Shape shape = readPartFile(plate, PartMeshing::None);
-    EXPECT_EQ(faceCount(shape), faceCount(readInProcess(plate)));
+    const TopoDS_Shape shape = readPartFile(samplePartFile("plate.brep"), PartMeshing::None);
+    EXPECT_EQ(faceCount(shape), faceCount(samplePart("plate.brep")));
     EXPECT_EQ(meshedFaceCount(shape), 0);
 }
 

@@ -2,11 +2,13 @@
 #include "DiscretisationError.h"
 #include "PathFixtures.h"
 
+#include <BRep_Tool.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <gp_Cylinder.hxx>
 
 #include <functional>

@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -95,7 +97,7 @@ PoseErrors poseErrors(KorlanMachine& machine, const math_Vector& q, const gp_Pnt
 {
     gp_XYZ tip;
     gp_Mat R;
-    machine.forwardKinematics(q(3), q(4), q(5), q(2), q(1), tip, R);
+    kinematics::forward(machine.geometry(), jointsOf(q), tip, R);
     return {(tip - P.XYZ()).Modulus(), gp_Dir(R.Column(3)).Angle(N)};
 }
 
@@ -110,7 +112,7 @@ TEST(ExactAngleSteps, Method1ConvergesInAFewNewtonStepsOnEveryEdgePose)
         ResolvedRateSolver solver(sample.machine, path.pivotOffset, path.toolLength, true);
         const std::size_t first = std::size_t(path.discretisation) + 1;
         const std::size_t end = first + std::size_t(path.edges.Length() * path.discretisation);
-        math_Vector q(1, 5, 0.0);
+        math_Vector q = solverVector();
         unsigned long most = 0;
         double worstTip = 0, worstAxis = 0;
         for (std::size_t i = 0; i < end; ++i) {
@@ -119,8 +121,9 @@ TEST(ExactAngleSteps, Method1ConvergesInAFewNewtonStepsOnEveryEdgePose)
             if (i < first)
                 continue;
             const JointRow& row = (*path.jointCoordinates)[i];
-            EXPECT_TRUE(row.x == q(3) && row.y == q(4) && row.z == q(5) && row.aDeg == q(2)
-                        && row.cDeg == q(1))
+            const JointRow replayed = jointsOf(q);
+            EXPECT_TRUE(row.x == replayed.x && row.y == replayed.y && row.z == replayed.z
+                        && row.aDeg == replayed.aDeg && row.cDeg == replayed.cDeg)
                 << name << ": the replay is the run, pose " << i;
             const PoseErrors errors = poseErrors(sample.machine, q, path.points[i], path.normals[i]);
             most = std::max(most, k);
@@ -156,7 +159,7 @@ struct CriteriaReplay
     const KorlanPath& path;
     CriteriaTarget target;
     CriteriaSolver solver;
-    math_Vector q{1, 5, 0.0};
+    math_Vector q = solverVector();
 };
 
 } // namespace
@@ -188,35 +191,85 @@ TEST(ExactAngleSteps, Method2KeepsTheTipOnThePathAndConverges)
         }
 }
 
+namespace {
+
+// One curved face under one criteria: each is a test of its own, so that they run side by
+// side (the steps added as they come iterate to the limit on most poses, which takes a while).
+struct CriteriaComparison
+{
+    std::string face;
+    int criteria;
+};
+
+void PrintTo(const CriteriaComparison& c, std::ostream* out)
+{
+    *out << c.face << ", criteria " << c.criteria;
+}
+
+std::vector<CriteriaComparison> curvedFaceComparisons()
+{
+    std::vector<CriteriaComparison> cases;
+    for (int criteria : {0, 1})
+        for (const auto& [name, face] : exactStepFaces())
+            if (name.rfind("plate", 0) != 0) // flat faces: the curved ones make the harder case
+                cases.push_back({name, criteria});
+    return cases;
+}
+
+std::string comparisonName(const ::testing::TestParamInfo<CriteriaComparison>& info)
+{
+    std::string name = info.param.face + " criteria " + std::to_string(info.param.criteria);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+TopoDS_Face exactStepFace(const std::string& name)
+{
+    for (const auto& [faceName, face] : exactStepFaces())
+        if (faceName == name)
+            return face;
+    return {};
+}
+
+class ExactAngleStepsCriterion : public ::testing::TestWithParam<CriteriaComparison>
+{
+};
+
+} // namespace
+
 // Pose by pose, the exact steps end with a criterion no worse than the steps added as they come reach
 // (these stop at maxIter on most poses, with the tip up to about 0.01 mm off the path there,
 // which lowers their criterion by some 1e-8: hence the margin). Where the normal passes
 // the vertical, two runs may carry on in the two mirror branches (C half a turn apart, A of
 // the other sign), which the weights rank differently; such poses are not compared.
-TEST(ExactAngleSteps, Method2EndsWithACriterionNoWorseThanAsWritten)
+// Both runs are replayed from the discretised path alone: the target of criteria 2 comes from
+// its points and normals, so no compute of the whole path is needed first.
+TEST_P(ExactAngleStepsCriterion, Method2EndsWithACriterionNoWorseThanAsWritten)
 {
-    const std::vector<std::pair<std::string, TopoDS_Face>> faces = exactStepFaces();
-    for (int criteria : {0, 1})
-        for (const auto& [name, face] : faces) {
-            if (name.rfind("plate", 0) == 0)
-                continue; // flat faces: the curved ones make the harder case
-            FacePath sample(face, 5);
-            sample.path.criteria = *criteriaKindFromInt(criteria);
-            sample.solve(2, false);
-            CriteriaReplay asWritten(sample, false), exact(sample, true);
-            for (std::size_t i = 0; i < sample.path.points.size(); ++i) {
-                asWritten.next(i);
-                exact.next(i);
-                const double turn = std::remainder(exact.q(1) - asWritten.q(1), 360.0);
-                if (std::abs(turn) > 90.0)
-                    continue;
-                const gp_Dir& N = sample.path.normals[i];
-                EXPECT_LE(exact.solver.criterion(exact.q, N),
-                          exact.solver.criterion(asWritten.q, N) + 1e-6)
-                    << name << " criteria " << criteria << " pose " << i;
-            }
-        }
+    const auto& [name, criteria] = GetParam();
+    const TopoDS_Face face = exactStepFace(name);
+    ASSERT_FALSE(face.IsNull()) << name;
+    FacePath sample(face, 5);
+    sample.path.criteria = *criteriaKindFromInt(criteria);
+    sample.discretise(2, false);
+    CriteriaReplay asWritten(sample, false), exact(sample, true);
+    for (std::size_t i = 0; i < sample.path.points.size(); ++i) {
+        asWritten.next(i);
+        exact.next(i);
+        const double turn =
+            std::remainder(at(exact.q, SolverJoint::C) - at(asWritten.q, SolverJoint::C), 360.0);
+        if (std::abs(turn) > 90.0)
+            continue;
+        const gp_Dir& N = sample.path.normals[i];
+        EXPECT_LE(exact.solver.criterion(exact.q, N), exact.solver.criterion(asWritten.q, N) + 1e-6)
+            << name << " criteria " << criteria << " pose " << i;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(CurvedFaces, ExactAngleStepsCriterion,
+                         ::testing::ValuesIn(curvedFaceComparisons()), comparisonName);
 
 // A turned part's end face, square to the C axis, and a flat helical ramp like a thread's
 // flank once made method 2 swing a pose between two turns, each lowering the criterion only by
@@ -243,20 +296,14 @@ TEST(ExactAngleSteps, Method2ConvergesOnEveryPoseOfTurnedAndHelicalFaces)
             CriteriaReplay replay(sample, true);
             double worstTip = 0, worstDrop = 0;
             for (std::size_t i = 0; i < path.points.size(); ++i) {
-                const JointRow& row = (*path.jointCoordinates)[i];
-                math_Vector q(1, 5);
-                q(1) = row.cDeg;
-                q(2) = row.aDeg;
-                q(3) = row.x;
-                q(4) = row.y;
-                q(5) = row.z;
+                const math_Vector q = solverVector((*path.jointCoordinates)[i]);
                 worstTip = std::max(worstTip,
                                     poseErrors(sample.machine, q, path.points[i], path.normals[i]).positionMm);
                 const double reached = replay.solver.criterion(q, path.normals[i]);
-                for (int joint : {1, 2})
+                for (SolverJoint joint : rotaryJoints)
                     for (double turn : {-turnDeg, turnDeg}) {
                         math_Vector turned = q;
-                        turned(joint) += turn;
+                        at(turned, joint) += turn;
                         const double there = replay.solver.criterionOnPath(turned, path.points[i], path.normals[i]);
                         worstDrop = std::max(worstDrop, reached - there);
                     }

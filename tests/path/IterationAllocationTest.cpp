@@ -54,7 +54,7 @@ TEST(SolverIterations, AllocateOnlyWhatTheSvdTakes)
 {
     KorlanMachine machine;
     machine.resetPlacements();
-    math_Vector q(1, 5, 0.0);
+    math_Vector q = solverVector();
     gp_Mat target;
     machine.orientationMatrix(gp_Dir(0.3, -0.2, 0.9), target, 0.0);
     ResolvedRateSolver rate(machine, machine.pivotOffset, machine.tool->length);

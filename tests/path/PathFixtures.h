@@ -2,21 +2,16 @@
 
 #include "KorlanMachine.h"
 #include "KorlanPath.h"
+#include "SampleParts.h"
 
-#include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <gp_Pln.hxx>
 
 #include <cmath>
 #include <initializer_list>
-#include <string>
 
 // A path on a plane face, with edges made in the test, attached to a default machine.
 struct PlanePath
@@ -49,16 +44,4 @@ struct PlanePath
 inline double distance(const gp_Pnt& a, const gp_Pnt& b)
 {
     return a.Distance(b);
-}
-
-// The first face of the given surface type on a sample part of data/parts.
-inline TopoDS_Face sampleFace(const char* part, GeomAbs_SurfaceType type)
-{
-    TopoDS_Shape shape;
-    BRep_Builder builder;
-    BRepTools::Read(shape, (std::string(MIRELO_DATA_DIR "/parts/") + part).c_str(), builder);
-    for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next())
-        if (BRepAdaptor_Surface(TopoDS::Face(faces.Current())).GetType() == type)
-            return TopoDS::Face(faces.Current());
-    return {};
 }

@@ -3,12 +3,12 @@
 #include "KorlanMachine.h"
 #include "CriteriaSolver.h"
 #include "KorlanPath.h"
+#include "SampleParts.h"
 
 #include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
-#include <BRepAdaptor_Surface.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Wire.hxx>
 
 #include <gtest/gtest.h>
 
@@ -20,15 +20,7 @@ namespace {
 // The curved top face of the sample cap: a cylinder, so the normal turns along the path.
 TopoDS_Face capCurvedFace()
 {
-    TopoDS_Shape cap;
-    BRep_Builder builder;
-    BRepTools::Read(cap, MIRELO_DATA_DIR "/parts/cylinder-cap.brep", builder);
-    for (TopExp_Explorer faces(cap, TopAbs_FACE); faces.More(); faces.Next()) {
-        const TopoDS_Face face = TopoDS::Face(faces.Current());
-        if (BRepAdaptor_Surface(face).GetType() == GeomAbs_Cylinder)
-            return face;
-    }
-    return {};
+    return sampleFace("cylinder-cap.brep", GeomAbs_Cylinder);
 }
 
 struct Errors
@@ -171,23 +163,20 @@ TEST(CriteriaSolverStep, EachWeightFactorImprovesItsOwnGoal)
     machine.resetPlacements();
     const gp_Pnt P(20, -10, 30);
     const gp_Dir N(0.3, 0.2, 0.93);
-    double X, Y, Z, A, C;
-    machine.inverseKinematics(P, gp_Dir(-0.2, 0.3, 0.93), X, Y, Z, A, C);
-    const auto start = [&] {
-        math_Vector q(1, 5);
-        q(1) = C, q(2) = A, q(3) = X, q(4) = Y, q(5) = Z;
-        return q;
-    };
+    JointRow onPoint;
+    machine.inverseKinematics(P, gp_Dir(-0.2, 0.3, 0.93), onPoint.x, onPoint.y, onPoint.z,
+                              onPoint.aDeg, onPoint.cDeg);
+    const auto start = [&] { return solverVector(onPoint); };
     const auto axisDot = [&](const math_Vector& q) {
         gp_XYZ tip;
         gp_Mat R;
-        machine.forwardKinematics(q(3), q(4), q(5), q(2), q(1), tip, R);
+        kinematics::forward(machine.geometry(), jointsOf(q), tip, R);
         return R.Column(3).Dot(N.XYZ());
     };
     const auto tipError = [&](const math_Vector& q) {
         gp_XYZ tip;
         gp_Mat R;
-        machine.forwardKinematics(q(3), q(4), q(5), q(2), q(1), tip, R);
+        kinematics::forward(machine.geometry(), jointsOf(q), tip, R);
         return (tip - P.XYZ()).Modulus();
     };
 
@@ -195,8 +184,8 @@ TEST(CriteriaSolverStep, EachWeightFactorImprovesItsOwnGoal)
     const CriteriaTarget middle = middleOfRangesTarget(machine);
     const auto pull = [&](const math_Vector& q) {
         double sum = 0.0;
-        for (int j = 1; j <= 5; ++j)
-            sum += middle.weights[j - 1] * std::pow(q(j) - middle.joints[j - 1], 2);
+        for (SolverJoint j : solverJoints)
+            sum += at(middle.weights, j) * std::pow(at(q, j) - at(middle.joints, j), 2);
         return sum;
     };
     CriteriaSolver towardsMiddle(machine, machine.pivotOffset, machine.tool->length, middle, 0.0);

@@ -1,11 +1,9 @@
 // Runs the plot tests in one QApplication.
-#include <QApplication>
+#include "QtTestMain.h"
 
-#include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runTestsInApplication<QApplication>(argc, argv);
 }

@@ -6,11 +6,8 @@
 #include "MireloApp.h"
 #include "MireloDoc.h"
 #include "PoseCheckText.h"
+#include "SampleParts.h"
 #include "SceneProbe.h"
-
-#include <BRepAdaptor_Surface.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 
 #include <QDir>
 #include <QLabel>
@@ -41,14 +38,9 @@ TEST(CheckScreenshot, TheWindowAndThePlotAfterComputingTheCap)
     window.resize(1000, 750);
     ASSERT_TRUE(sceneprobe::startWindow(window));
     MireloDoc& doc = *window.document();
-    ASSERT_TRUE(
-        doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/cylinder-cap.brep")));
+    ASSERT_TRUE(doc.newDocumentFromFile(samplePartFile("cylinder-cap.brep")));
     doc.slotPathOuterWire();
-    for (TopExp_Explorer faces(doc.part.shape, TopAbs_FACE); faces.More(); faces.Next())
-        if (BRepAdaptor_Surface(TopoDS::Face(faces.Current())).GetType() == GeomAbs_Cylinder) {
-            doc.setOrUnsetPathFace(TopoDS::Face(faces.Current()), true);
-            break;
-        }
+    doc.setOrUnsetPathFace(firstFaceOfKind(doc.part.shape, GeomAbs_Cylinder), true);
     doc.path.method = SolverMethod::InverseKinematics;
     doc.slotCompute();
     ASSERT_TRUE(doc.computed);

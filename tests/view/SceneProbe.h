@@ -72,14 +72,19 @@ inline std::optional<QPoint> findPixel(
     return std::nullopt;
 }
 
+// How long a window may take to show and start its viewer: the view tests run side by side,
+// each with a software renderer, so on a busy machine this takes far longer than the second it
+// takes alone. The wait ends as soon as the window is ready.
+constexpr int startUpWaitMs = 60000;
+
 // Shows the window with the repository's machine and waits until its viewer is running, as
 // after the program's start-up; false when it never got there.
 inline bool startWindow(MireloApp& window)
 {
     window.document()->machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine/");
     window.show();
-    return QTest::qWaitForWindowExposed(&window)
-        && QTest::qWaitFor([&] { return window.isViewerReady(); });
+    return QTest::qWaitForWindowExposed(&window, startUpWaitMs)
+        && QTest::qWaitFor([&] { return window.isViewerReady(); }, startUpWaitMs);
 }
 
 // Writes a shape to a BRep file, the way a user's part arrives.

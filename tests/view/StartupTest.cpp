@@ -2,6 +2,7 @@
 #include "MireloApp.h"
 #include "MireloDoc.h"
 #include "MireloView.h"
+#include "SceneProbe.h"
 
 #include <AIS_ListOfInteractive.hxx>
 
@@ -33,8 +34,8 @@ TEST(Startup, FirstPaintCreatesViewerAndMachineOnce)
 
     window.resize(1000, 700);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(window.isViewerReady());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, sceneprobe::startUpWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(window.isViewerReady(), sceneprobe::startUpWaitMs);
     std::cout << "start-up to first frame: " << clock.elapsed() << " ms" << std::endl;
 
     MireloDoc& doc = *window.document();

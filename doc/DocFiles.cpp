@@ -189,6 +189,8 @@ bool MireloDoc::openDocument(const QString& fileName)
     slotAnimStop();
     geomFileName = read.value->partFileName;
     applyRecord(*read.value, machine, path);
+    // The iterative methods read the tool's length from the path: the file's, from now on.
+    path.toolLength = machine.tool->length;
     computed = path.jointCoordinates.has_value();
     frameCount = computed ? int(path.jointCoordinates->size()) : 0;
     currentFrame = 0;

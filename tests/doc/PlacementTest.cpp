@@ -187,26 +187,33 @@ TEST(PlacedPart, TheCopyCarriesTheMeshOfEveryFaceMovedWithIt)
 TEST_F(Placement, APlacedPartComputesAsThePartModelledThere)
 {
     const QString home = partFile("home.brep", capModelledAt({}));
-    const PartPlacement places[] = {{300.0, 0.0, -50.0, 0.0}, {40.0, -25.0, 10.0, 30.0}};
-    for (const PartPlacement& place : places) {
-        const QString there = partFile("there.brep", capModelledAt(place));
+    // Translated, the copy is the part modelled there to the bit. Turned, the two models differ
+    // by the rounding of their turned points (1e-14 mm), which an iterative method carries into
+    // where it stops, well within its precision.
+    const struct
+    {
+        PartPlacement place;
+        double poses;  // mm and radians
+        double joints; // mm and degrees
+    } cases[] = {{{300.0, 0.0, -50.0, 0.0}, 0.0, 0.0}, {{40.0, -25.0, 10.0, 30.0}, 1e-12, 1e-8}};
+    for (const auto& c : cases) {
+        const QString there = partFile("there.brep", capModelledAt(c.place));
         for (const SolverMethod method : {SolverMethod::InverseKinematics,
                                           SolverMethod::ResolvedMotionRate,
                                           SolverMethod::ResolvedMotionRateCriteria}) {
-            SCOPED_TRACE(::testing::Message() << "turn " << place.cDeg << ", method " << toInt(method));
+            SCOPED_TRACE(::testing::Message() << "turn " << c.place.cDeg << ", method " << toInt(method));
             ASSERT_TRUE(doc.newDocumentFromFile(home));
-            ASSERT_TRUE(doc.placePart(place));
+            ASSERT_TRUE(doc.placePart(c.place));
             computeCurvedFace(doc, method);
             ASSERT_TRUE(other.newDocumentFromFile(there));
             computeCurvedFace(other, method);
 
             ASSERT_EQ(doc.path.points.size(), other.path.points.size());
-            for (std::size_t i = 0; i < doc.path.points.size(); ++i) {
-                EXPECT_LT(doc.path.points[i].Distance(other.path.points[i]), 1e-9) << "pose " << i;
-                EXPECT_LT(doc.path.normals[i].Angle(other.path.normals[i]), 1e-9) << "pose " << i;
-            }
+            EXPECT_LE(largestDistance(doc.path.points, other.path.points), c.poses);
+            for (std::size_t i = 0; i < doc.path.normals.size(); ++i)
+                EXPECT_LE(doc.path.normals[i].Angle(other.path.normals[i]), c.poses) << "pose " << i;
             ASSERT_EQ(doc.path.jointCoordinates->size(), other.path.jointCoordinates->size());
-            EXPECT_LT(largestDifference(*doc.path.jointCoordinates, *other.path.jointCoordinates), 1e-9);
+            EXPECT_LE(largestDifference(*doc.path.jointCoordinates, *other.path.jointCoordinates), c.joints);
         }
     }
 }

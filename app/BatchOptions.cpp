@@ -38,7 +38,14 @@ constexpr FlagSpec flags[] = {
     {"tool-length", "mm", "Tool length (default 161.3662)."},
     {"tool-diameter", "mm", "Tool diameter (default 19.05)."},
     {"exact-angle-steps", "", "Methods 1 and 2 add their angular steps in degrees."},
-    {"settings", "file", "Options, tool, limits and end poses from a simulation file (read only)."},
+    {"settings", "file", "Options, tool, limits, end poses and the part's placement from a "
+                         "simulation file (read only)."},
+    {"place", "x,y,z,c", "Places the part on the C table: turned c degrees about the C axis, then "
+                         "moved by x, y, z mm (default: where --settings, or else the part's own "
+                         "coordinates, put it)."},
+    {"place-on-table", "", "Stands the part on the C table: its bounding box centred on the C axis, "
+                           "its lowest point on the table's top, turned as --place says (whose x, "
+                           "y, z it replaces)."},
     {"joints", "file", "Writes the joint coordinates file."},
     {"points", "file", "Writes the cartesian points file."},
     {"sim", "file", "Writes the simulation file."},
@@ -109,6 +116,22 @@ public:
                            : QStringLiteral("must be a whole number from %1 to %2").arg(minimum).arg(maximum));
         return value;
     }
+    std::optional<PartPlacement> placement(const char* name) const
+    {
+        if (!isSet(name))
+            return std::nullopt;
+        const QStringList items = text(name).split(QLatin1Char(','));
+        if (items.size() != 4)
+            fail(name, "must be four numbers x,y,z,c (mm, mm, mm, degrees)");
+        double values[4];
+        for (int i = 0; i < 4; ++i) {
+            bool ok = false;
+            values[i] = items[i].trimmed().toDouble(&ok);
+            if (!ok || !std::isfinite(values[i]))
+                fail(name, QStringLiteral("\"%1\" is not a number").arg(items[i]));
+        }
+        return PartPlacement{values[0], values[1], values[2], values[3]};
+    }
     std::vector<int> list(const char* name) const
     {
         std::vector<int> values;
@@ -172,6 +195,8 @@ BatchOptions readOptions(const FlagReader& flags)
     options.toolDiameter = flags.positive("tool-diameter");
     options.exactAngleSteps = flags.isSet("exact-angle-steps");
     options.settingsFile = flags.text("settings");
+    options.place = flags.placement("place");
+    options.placeOnTable = flags.isSet("place-on-table");
 
     options.jointsFile = flags.text("joints");
     options.pointsFile = flags.text("points");

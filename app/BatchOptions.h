@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PathModes.h"
+#include "SimulationRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,10 @@ struct BatchOptions
     std::optional<double> toolDiameter;
     bool exactAngleSteps = false;
     QString settingsFile;
+    // Where the part sits on the C table; without either flag, where the settings file puts
+    // it, or where its own coordinates do. On the table, the part keeps the turn of `place`.
+    std::optional<PartPlacement> place;
+    bool placeOnTable = false;
 
     QString jointsFile;
     QString pointsFile;

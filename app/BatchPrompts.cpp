@@ -96,6 +96,20 @@ bool BatchPrompts::editTool(ToolSize& tool)
     return true;
 }
 
+// As the dialog is used: the turn and translation typed, then "On the table" when asked for,
+// which keeps the turn. False when the part cannot stand on the table.
+bool BatchPrompts::editPlacement(PartPlacement& placement, const OnTheTable& onTheTable)
+{
+    placement = options.place.value_or(placement);
+    if (!options.placeOnTable)
+        return true;
+    const std::optional<PartPlacement> onTable = onTheTable(placement.cDeg);
+    if (!onTable)
+        return false;
+    placement = *onTable;
+    return true;
+}
+
 std::unique_ptr<ComputeProgress> BatchPrompts::showProgress(KorlanPath&)
 {
     // Into a pipe or a file the percentages would only be noise.

@@ -6,8 +6,8 @@
 
 #include <QStringList>
 
-// The document's questions answered from a batch command line: the options and tool dialogs
-// take the flags' values, every other question is cancelled, and warnings are kept for the
+// The document's questions answered from a batch command line: the options, tool and
+// placement dialogs take the flags' values, every other question is cancelled, and warnings are kept for the
 // run to report. Progress goes to the error stream when it is a terminal.
 class BatchPrompts final : public UserPrompts
 {
@@ -29,6 +29,7 @@ public:
     bool editOptions(SolverOptions& values) override;
     bool editPoint(PoseValues& pose) override;
     bool editTool(ToolSize& tool) override;
+    bool editPlacement(PartPlacement& placement, const OnTheTable& onTheTable) override;
     std::unique_ptr<ComputeProgress> showProgress(KorlanPath& path) override;
     // The part is read in silence: a batch run reports only its own progress.
     std::unique_ptr<PartReadProgress> showPartReadProgress() override { return nullptr; }

@@ -15,6 +15,7 @@
 #include "PartReader.h"
 #include "PathOnPart.h"
 #include "PathSelection.h"
+#include "PlacedPart.h"
 #include "PoseCheck.h"
 #include "PoseCheckText.h"
 #include "ResultFiles.h"
@@ -91,7 +92,9 @@ struct BatchJob
 
     MachineSettings machine;
     KorlanPath path;
+    // The part at its placement: the faces are numbered on it as on the part read.
     TopoDS_Shape part;
+    PartPlacement placement;
     PathSelection selection;
     bool wholeWire = true;
     PoseCheck check;
@@ -103,7 +106,8 @@ struct BatchJob
 void prepare(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
 {
     if (!options.settingsFile.isEmpty())
-        if (const std::optional<QString> error = readSettingsFile(options.settingsFile, job.machine, job.path))
+        if (const std::optional<QString> error =
+                readSettingsFile(options.settingsFile, job.machine, job.path, job.placement))
             throw BatchError{*error};
     SolverOptions solverOptions = solverOptionsOf(job.path, job.machine);
     prompts.editOptions(solverOptions);
@@ -125,6 +129,39 @@ void prepare(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
         tool.length = size.length;
         job.path.toolLength = size.length;
     }
+}
+
+// The flag that sets the placement, as its refusals name it.
+QString placementFlags(const BatchOptions& options)
+{
+    QStringList given;
+    if (options.place)
+        given << QStringLiteral("--place %1,%2,%3,%4")
+                     .arg(options.place->x)
+                     .arg(options.place->y)
+                     .arg(options.place->z)
+                     .arg(options.place->cDeg);
+    if (options.placeOnTable)
+        given << QStringLiteral("--place-on-table");
+    return given.join(QLatin1Char(' '));
+}
+
+// Puts the part read where the flags (or the settings file) place it, as the window's
+// placement dialog would.
+void placePart(BatchJob& job, BatchPrompts& prompts, const TopoDS_Shape& read, const BatchOptions& options)
+{
+    if (options.place || options.placeOnTable) {
+        const OnTheTable onTheTable = [&read](double cDeg) { return placedpart::onTheTable(read, cDeg); };
+        if (!prompts.editPlacement(job.placement, onTheTable))
+            throw BatchError{QStringLiteral("%1: the part has no extent to stand on the table")
+                                 .arg(placementFlags(options))};
+    }
+    if (const std::optional<QString> refusal = placementRefusal(job.placement))
+        throw BatchError{QStringLiteral("%1: %2")
+                             .arg(options.place || options.placeOnTable ? placementFlags(options)
+                                                                         : QStringLiteral("--settings"),
+                                  *refusal)};
+    job.part = placedpart::placed(read, job.placement);
 }
 
 // Puts the face and its edges on the path, as picks in the window would.
@@ -212,13 +249,15 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
     QIODevice* sim = options.simFile.isEmpty() ? nullptr : &outputs.open("sim", options.simFile);
 
     const TopoDS_Shape part = readPart(options.partFile);
-    const TopoDS_Face face = chosenFace(facesOf(part, options.partFile), options);
+    // A face the part does not have is refused before anything else is done.
+    chosenFace(facesOf(part, options.partFile), options);
 
     BatchPrompts prompts(options);
     BatchJob job;
-    // Not displayed: the simulation file names the path's face and edges by their place in it.
-    job.part = part;
     prepare(job, prompts, options);
+    // Not displayed: the simulation file names the path's face and edges by their place in it.
+    placePart(job, prompts, part, options);
+    const TopoDS_Face face = chosenFace(facesOf(job.part, options.partFile), options);
     selectPath(job, face, options);
     compute(job, prompts, options);
 
@@ -235,7 +274,8 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
         outputs.written("points", writeCartesianPoints(triplesOf(job.path.points), triplesOf(job.path.normals), *points));
     if (sim)
         outputs.written("sim", writeSimulationFile(*sim, options.partFile, job.machine, job.path,
-                                                   pathonpart::recordOf(job.part, job.kind(), job.selection)));
+                                                   pathonpart::recordOf(job.part, job.kind(), job.selection),
+                                                   job.placement));
     outputs.commit();
     const int status = runnable ? batchDone : batchCheckFailed;
     if (ended)

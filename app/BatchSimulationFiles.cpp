@@ -8,7 +8,7 @@
 #include <cstdio>
 
 std::optional<QString> readSettingsFile(const QString& fileName, MachineSettings& machine,
-                                        KorlanPath& path)
+                                        KorlanPath& path, PartPlacement& placement)
 {
     ReadResult<SimulationRecord> read = readSimulationFile(fileName);
     if (!read)
@@ -23,14 +23,17 @@ std::optional<QString> readSettingsFile(const QString& fileName, MachineSettings
     settings.path.jointRows.reset();
     applyRecord(settings, machine, path);
     path.toolLength = machine.toolSettings().length;
+    placement = settings.partPlacement;
     return std::nullopt;
 }
 
 SaveProblem writeSimulationFile(QIODevice& device, const QString& partFile,
                                 const MachineSettings& machine, const KorlanPath& path,
-                                const std::optional<PathOnPartRecord>& onPart)
+                                const std::optional<PathOnPartRecord>& onPart,
+                                const PartPlacement& placement)
 {
     SimulationRecord record = recordOf(partFile, machine, path);
     record.path.onPart = onPart;
+    record.partPlacement = placement;
     return writeSimulation(record, device);
 }

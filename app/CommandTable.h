@@ -55,6 +55,7 @@ enum class CommandId {
     EditLastPoint,
     EditMachine,
     MeanJointCoordinates,
+    PlacePart,
     EditTool,
     StopAnimation,
     PlayForward,

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSplitter>
 #include <QStatusBar>
@@ -40,6 +41,13 @@ MireloApp::MireloApp()
         computeSummary = summary;
         showSummary(summary);
     });
+    // A permanent part of the bar, left of the check's lines.
+    placementStatus = new QLabel(statusBar());
+    placementStatus->setObjectName(QStringLiteral("placement line"));
+    placementStatus->setContentsMargins(12, 0, 4, 0);
+    statusBar()->insertPermanentWidget(0, placementStatus);
+    placementStatus->hide();
+    connect(doc, &MireloDoc::partPlaced, this, &MireloApp::showPlacement);
     showStatus(tr("Ready."), 2000);
     // Every bar starts shown.
     for (CommandId bar : {CommandId::ToggleToolBar, CommandId::ToggleStatusBar,
@@ -93,6 +101,13 @@ void MireloApp::closeEvent(QCloseEvent* event)
     doc->path.slotCancel();
     QMainWindow::closeEvent(event);
     QApplication::quit();
+}
+
+void MireloApp::showPlacement()
+{
+    const QString text = MireloDoc::placementText(doc->partPlacement());
+    placementStatus->setText(text);
+    placementStatus->setVisible(!text.isEmpty());
 }
 
 void MireloApp::showStatus(const QString& message, int milliseconds)

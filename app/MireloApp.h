@@ -44,6 +44,9 @@ public:
     // The status bar's line for what the last compute did and what the check found; a
     // permanent part of the bar, which the commands' tips and messages leave alone.
     ElidedLabel* summaryLine() const { return summaryStatus; }
+    // The status bar's line for the part's placement; hidden while the part is where its own
+    // coordinates put it.
+    QLabel* placementLine() const { return placementStatus; }
 
 public slots:
     void slotFileNew();
@@ -100,6 +103,8 @@ private:
     void fitFindingsDock();
     // The frame's joints on the status bar and the plot's cursor on the frame.
     void followFrame(int frame, int count);
+    // The placement's line on the status bar, shown while the part is placed.
+    void showPlacement();
 
     QSplitter* splitter = nullptr;
     mirelo::QTreeView* tree = nullptr;
@@ -115,6 +120,7 @@ private:
     JointPlot* plot = nullptr;
     ElidedLabel* summaryStatus = nullptr;
     QLabel* frameStatus = nullptr;
+    QLabel* placementStatus = nullptr;
     bool viewerReady = false;
     // Whether the animation bar was moved to a row of its own for want of width.
     bool animationBarWrapped = false;

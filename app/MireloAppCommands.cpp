@@ -86,7 +86,7 @@ void MireloApp::buildMenus()
     fill(tr("&Path"), {PathFromOuterWire, CustomPath, separator, SaveCartesianPointsFile, separator,
                    ShowPath, HidePath, separator, ReachFirstPoint, EditFirstPoint, ReachLastPoint,
                    EditLastPoint});
-    fill(tr("&Machine"), {EditMachine, MeanJointCoordinates});
+    fill(tr("&Machine"), {EditMachine, MeanJointCoordinates, separator, PlacePart});
     fill(tr("&Tool"), {EditTool});
     menuBar()->addSeparator();
     fill(tr("&Help"), {About});

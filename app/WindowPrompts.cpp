@@ -4,6 +4,7 @@
 #include "PartReadProgress.h"
 #include "machineDlg.h"
 #include "optionDlg.h"
+#include "placementDlg.h"
 #include "pointDlg.h"
 #include "toolDlg.h"
 
@@ -147,6 +148,22 @@ bool WindowPrompts::editTool(ToolSize& tool)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     dialog.getValues(tool.diameter, tool.length);
+    return true;
+}
+
+bool WindowPrompts::editPlacement(PartPlacement& placement, const OnTheTable& onTheTable)
+{
+    placementDlg dialog(nullptr, nullptr, true);
+    dialog.setValues(placement.x, placement.y, placement.z, placement.cDeg);
+    dialog.setOnTheTable([&onTheTable](double cDeg) -> std::optional<std::array<double, 3>> {
+        const std::optional<PartPlacement> onTable = onTheTable(cDeg);
+        if (!onTable)
+            return std::nullopt;
+        return std::array<double, 3>{onTable->x, onTable->y, onTable->z};
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.getValues(placement.x, placement.y, placement.z, placement.cDeg);
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include "UserPrompts.h"
 
 // The document's questions as the window asks them: Qt's message boxes, file, number and
-// colour dialogs, the four edit dialogs and the progress dialogs. Every one opens without a
+// colour dialogs, the edit dialogs and the progress dialogs. Every one opens without a
 // parent, so it shows even while the main window is busy.
 class WindowPrompts final : public UserPrompts
 {
@@ -21,6 +21,7 @@ public:
     bool editOptions(SolverOptions& options) override;
     bool editPoint(PoseValues& pose) override;
     bool editTool(ToolSize& tool) override;
+    bool editPlacement(PartPlacement& placement, const OnTheTable& onTheTable) override;
 
     std::unique_ptr<ComputeProgress> showProgress(KorlanPath& path) override;
     std::unique_ptr<PartReadProgress> showPartReadProgress() override;

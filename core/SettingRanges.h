@@ -38,4 +38,9 @@ constexpr SettingRange pointCoordinate{"coordinate of a point", -10000.0, 10000.
 constexpr SettingRange orientationComponent{"component of an orientation", -1000000.0, 1000000.0,
                                             ""};
 
+// The part's placement on the C table: a translation within the machine's reach, and a turn
+// about C of a whole turn either way at most.
+constexpr SettingRange partTranslation{"translation of the part", -10000.0, 10000.0, "mm"};
+constexpr SettingRange partTurn{"turn of the part about C", -360.0, 360.0, "deg"};
+
 } // namespace settingranges

@@ -1,12 +1,15 @@
-// The commands that edit the document through a dialog: options, end poses, machine, tool.
+// The commands that edit the document through a dialog: options, end poses, machine, tool,
+// the part's placement.
 #include "MireloDoc.h"
 
 #include "MachineLayout.h"
 #include "PathModes.h"
+#include "PlacedPart.h"
 #include "SettingEdits.h"
 #include "SettingRanges.h"
 #include "UserPrompts.h"
 
+#include <Standard_Failure.hxx>
 #include <gp_Vec.hxx>
 
 #include <cfloat>
@@ -179,4 +182,32 @@ void MireloDoc::slotEditTool()
     tool.display();
     if (!context.IsNull())
         context->UpdateCurrentViewer();
+}
+
+void MireloDoc::slotPlacePart()
+{
+    if (refusedWhileComputing())
+        return;
+    if (modelledPart.IsNull()) {
+        warn(tr("There is no part to place !\nChoose one with File > New first."));
+        return;
+    }
+    // The button measures the part as read, turned as the dialog says at the moment it is
+    // pressed; a part the kernel cannot measure gets no answer.
+    const TopoDS_Shape modelled = modelledPart;
+    const OnTheTable onTheTable = [modelled](double cDeg) -> std::optional<PartPlacement> {
+        try {
+            return placedpart::onTheTable(modelled, cDeg);
+        } catch (const Standard_Failure&) {
+            return std::nullopt;
+        }
+    };
+    PartPlacement typed = placement;
+    if (!prompts->editPlacement(typed, onTheTable))
+        return;
+    if (const std::optional<QString> refusal = placementRefusal(typed)) {
+        warn(QStringLiteral("%1 !\n%2").arg(*refusal, tr("The part is left where it was.")));
+        return;
+    }
+    placePart(typed);
 }

@@ -8,6 +8,7 @@
 #include "PathOnPart.h"
 #include "PoseMemory.h"
 #include "ResultFiles.h"
+#include "SettingEdits.h"
 #include "SimulationFile.h"
 #include "UserPrompts.h"
 
@@ -98,6 +99,7 @@ SimulationRecord MireloDoc::currentRecord() const
 {
     SimulationRecord record = recordOf(geomFileName, machine, path);
     record.path.onPart = pathonpart::recordOf(part.shape, pathMode, selection);
+    record.partPlacement = placement;
     return record;
 }
 
@@ -169,6 +171,12 @@ bool MireloDoc::openDocument(const QString& fileName)
             warn(read.problem);
         return false;
     }
+    // A placement no user could type (a file written by hand) is refused with the file.
+    if (const std::optional<QString> refusal = placementRefusal(read.value->partPlacement)) {
+        warn(tr("Cannot open %1: its part placement is out of range.\n%2 !")
+                 .arg(shownName(fileName), *refusal));
+        return false;
+    }
     // The part too is read before anything changes: cancelling its reading cancels the Open.
     // A part that cannot be read is named in a warning; the results open without it.
     std::optional<PartReadResult> partRead;
@@ -181,18 +189,25 @@ bool MireloDoc::openDocument(const QString& fileName)
     slotAnimStop();
     geomFileName = read.value->partFileName;
     applyRecord(*read.value, machine, path);
+    // The iterative methods read the tool's length from the path: the file's, from now on.
+    path.toolLength = machine.tool->length;
     computed = path.jointCoordinates.has_value();
     frameCount = computed ? int(path.jointCoordinates->size()) : 0;
     currentFrame = 0;
     machine.showBasePlacements();
-    // The old part's picks go with it; the file's path is picked again on the new part.
+    // The old part's picks go with it; the file's path is picked again on the new part, which
+    // is placed before it is shown, so that the path is found on the placed shape.
     removePathHighlight();
     selection.clear();
     pathMode = PathKind::None;
-    if (partRead && partRead->ok())
+    placement = read.value->partPlacement;
+    if (partRead && partRead->ok()) {
         showPart(*partRead);
-    else
+    } else {
         part.releaseShape();
+        modelledPart.Nullify();
+    }
+    emit partPlaced();
     QString notRestored;
     if (read.value->path.onPart)
         notRestored = restorePathOnPart(*read.value->path.onPart);

@@ -47,13 +47,25 @@ PartReadResult MireloDoc::readPart(const QString& fileName)
 
 void MireloDoc::showPart(const PartReadResult& read)
 {
+    modelledPart = read.shape;
+    // A part the kernel cannot move is shown where it was modelled, after the warning.
+    const std::optional<TopoDS_Shape> shape = placedOrWarned(placement);
+    if (!shape)
+        placement = {};
+    showPartShape(shape.value_or(read.shape));
+    if (!read.warning.isEmpty())
+        warn(read.warning);
+}
+
+void MireloDoc::showPartShape(const TopoDS_Shape& shape)
+{
     removePathHighlight();
     part.releaseShape();
     part.context = context;
-    part.setShape(read.shape);
-    // The reader meshed every face with the display's deflection and angle: the display draws
-    // that mesh as it is and meshes nothing more.
-    if (StdPrs_ToolTriangulatedShape::IsTriangulated(read.shape))
+    part.setShape(shape);
+    // The reader meshed every face with the display's deflection and angle, and a placed copy
+    // carries that mesh: the display draws it as it is and meshes nothing more.
+    if (StdPrs_ToolTriangulatedShape::IsTriangulated(shape))
         part.drawOwnTriangulation();
     part.setColor(machinelayout::partColor);
     part.setMaterial(machinelayout::material);
@@ -61,8 +73,6 @@ void MireloDoc::showPart(const PartReadResult& read)
     part.display();
     refreshSelectionModes();
     showPathHighlight();
-    if (!read.warning.isEmpty())
-        warn(read.warning);
 }
 
 void MireloDoc::importMachineShapes()

@@ -76,7 +76,11 @@ bool MireloDoc::newDocumentFromFile(const QString& fileName)
     geomFileName = fileName;
     machine.showBasePlacements();
     clearPathSelection();
+    // A new part is where its own coordinates put it, unless the user takes it to the table.
+    placement = {};
     showPart(read);
+    offerTheTable();
+    emit partPlaced();
     emit documentChanged(false);
     markSaved();
     recheck();

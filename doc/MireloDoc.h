@@ -70,9 +70,20 @@ public:
     // The document as it stands counts as saved (after a save, an open, a New).
     void markSaved();
 
-    // Reads a BRep or STEP part and displays it in place of the part shown; false when it
-    // gives no part (after a warning, except when the user cancelled): the old part stays.
+    // Reads a BRep or STEP part and displays it in place of the part shown, at the document's
+    // placement; false when it gives no part (after a warning, except when the user
+    // cancelled): the old part stays.
     bool displayPart(const QString& fileName);
+    // Where the part sits on the C table; the identity until the user places it.
+    const PartPlacement& partPlacement() const { return placement; }
+    // Puts the part at this placement: the shape the path is taken on, its display and its
+    // picked path follow, and the results are forgotten, as after a change of the tool. The
+    // placement changes with no part too, for the part a file names but that could not be
+    // read. False, after a warning, when the kernel cannot place the part (nothing changes).
+    bool placePart(const PartPlacement& newPlacement);
+    // The placement in a line for the status bar and the path panel ("X 300  Y 0  Z -50 mm,
+    // C 90°"); empty for the identity.
+    static QString placementText(const PartPlacement& placement);
     // Poses the machine so that the tool tip is on the point with the tool along the axis.
     void reachPoint(const gp_Pnt& point, const gp_Dir& normal);
     // Poses every solid for the joint values (X, Y, Z in mm, A, C in degrees).
@@ -165,6 +176,8 @@ signals:
     void checked(const QString& summary);
     // The machine was posed on this row of the table's `count` playable rows.
     void frameShown(int frame, int count);
+    // The part's placement changed.
+    void partPlaced();
 
 public slots:
     void slotSelectionChanged();
@@ -185,6 +198,8 @@ public slots:
     void slotEditMachine();
     void slotMeanMachine();
     void slotEditTool();
+    // Machine > "Place the part...": the placement dialog, and the part placed as accepted.
+    void slotPlacePart();
     void slotAnimStop();
     void slotAnimPlayForward();
     void slotAnimPlayReverse();
@@ -226,9 +241,16 @@ private:
     // Reads a part file in the part reader, its progress shown with a Cancel; warns when the
     // file gives no part, unless the user cancelled.
     PartReadResult readPart(const QString& fileName);
-    // Shows a part read in place of the one shown, at rest, and warns when the kernel's check
-    // found it invalid.
+    // Shows a part read in place of the one shown, at the placement and at rest, and warns
+    // when the kernel's check found it invalid.
     void showPart(const PartReadResult& read);
+    // Shows this shape as the part, at rest, in place of the one shown.
+    void showPartShape(const TopoDS_Shape& shape);
+    // The part as read, at this placement; none, after a warning, when the kernel fails.
+    std::optional<TopoDS_Shape> placedOrWarned(const PartPlacement& where);
+    // At New: a part whose bounding box does not stand on the C table is offered its place
+    // there, with a message saying where it is.
+    void offerTheTable();
     // Shows every solid, the part and the part's path drawing at rest (the joints' motions
     // are kept, as the machine's own rest display does).
     void showAtRest();
@@ -278,6 +300,9 @@ private:
     MachineShapes machineShapes;
 
     bool computing = false;
+    // The part as read, in its own coordinates; `part` shows it at the placement.
+    TopoDS_Shape modelledPart;
+    PartPlacement placement;
     // The document as last saved, opened or made new.
     SimulationRecord savedRecord;
     PathDrawingKey drawnPath;

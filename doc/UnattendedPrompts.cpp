@@ -32,6 +32,7 @@ public:
     bool editOptions(SolverOptions&) override { return false; }
     bool editPoint(PoseValues&) override { return false; }
     bool editTool(ToolSize&) override { return false; }
+    bool editPlacement(PartPlacement&, const OnTheTable&) override { return false; }
     // No one to show it to, nor to press Cancel: the run goes on unwatched.
     std::unique_ptr<ComputeProgress> showProgress(KorlanPath&) override { return nullptr; }
     std::unique_ptr<PartReadProgress> showPartReadProgress() override { return nullptr; }

@@ -5,6 +5,7 @@
 #include "TextSink.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -32,6 +33,15 @@ public:
         if (!scanner.readInt(value) || (value != 0 && value != 1))
             in.stop(QStringLiteral("expected 0 or 1 (%1), %2").arg(label, scanner.problem()));
         return value == 1;
+    }
+
+    // A finite number.
+    double number()
+    {
+        double value = 0.0;
+        if (!scanner.readNumber(value))
+            in.stop(QStringLiteral("expected a number (%1), %2").arg(label, scanner.problem()));
+        return value;
     }
 
     // A whole number from `min` to `max`; `what` names it in a refusal.
@@ -135,8 +145,40 @@ const Option pathOnPart{
     },
 };
 
+// A number written whole, in the shortest text that reads back as the same double: a placement
+// saved and opened again puts the part exactly where it was.
+void exactNumber(TextSink& out, double value)
+{
+    char text[TextSink::longestNumber];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    out.text(std::string_view(text, std::size_t(written.ptr - text)));
+}
+
+// The part's placement on the C table: "x y z c", mm and degrees.
+const Option partPlacement{
+    "part_placement=",
+    [](const SimulationRecord& r) { return !r.partPlacement.isIdentity(); },
+    [](TextSink& out, const SimulationRecord& r) {
+        const PartPlacement& p = r.partPlacement;
+        exactNumber(out, p.x);
+        out.text(" ");
+        exactNumber(out, p.y);
+        out.text(" ");
+        exactNumber(out, p.z);
+        out.text(" ");
+        exactNumber(out, p.cDeg);
+    },
+    [](OptionValues& in, SimulationRecord& r) {
+        PartPlacement& p = r.partPlacement;
+        p.x = in.number();
+        p.y = in.number();
+        p.z = in.number();
+        p.cDeg = in.number();
+    },
+};
+
 // Every option this program knows, in the order they are written.
-const std::array<const Option*, 2> options{&exactAngleSteps, &pathOnPart};
+const std::array<const Option*, 3> options{&exactAngleSteps, &pathOnPart, &partPlacement};
 
 } // namespace
 

@@ -95,6 +95,20 @@ struct PathRecord
     bool operator==(const PathRecord&) const = default;
 };
 
+// Where the part sits on the C table: turned by `cDeg` degrees about the C axis, then moved by
+// (x, y, z) mm, in the machine's frame at rest (the workpiece origin on the C table's top, at
+// the C axis). The identity leaves the part where its own coordinates put it.
+struct PartPlacement
+{
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    double cDeg = 0.0;
+
+    bool isIdentity() const { return *this == PartPlacement{}; }
+    bool operator==(const PartPlacement&) const = default;
+};
+
 // Everything a simulation file holds, in the file's order; read whole before it replaces
 // anything in the document.
 struct SimulationRecord
@@ -104,6 +118,9 @@ struct SimulationRecord
     MachineRecord machine;
     ToolRecord tool;
     PathRecord path;
+    // Stored among the file's options, only when it is not the identity, so that files of an
+    // unplaced part are as they always were.
+    PartPlacement partPlacement;
 
     bool operator==(const SimulationRecord&) const = default;
 };

@@ -41,6 +41,9 @@ constexpr double xMin = -453.13346, xMax = 307.71846;
 constexpr double yMin = -210.30946, yMax = 219.25788;
 constexpr double zMin = 63.5, zMax = 513.969;
 
+// The C table: a disc of this radius about the C axis, its top at the workpiece origin.
+constexpr double cTableRadius = 120.0;
+
 // The workpiece space kept free at rest: this radius about the C axis, from the C table's top
 // up to the spindle nose of the default tool.
 constexpr double workRadius = 120.0;

@@ -71,3 +71,32 @@ void PathSelection::appendEdge(const TopoDS_Edge& edge)
 {
     pathEdges.push_back({edge, int(pathEdges.size()) + 1});
 }
+
+SelectionOutcome PathSelection::moveOnto(const TopTools_IndexedMapOfShape& from,
+                                         const TopTools_IndexedMapOfShape& to)
+{
+    if (pathFace.IsNull())
+        return SelectionOutcome::Unchanged;
+    bool found = true;
+    const auto image = [&](const TopoDS_Shape& shape) {
+        const int index = from.FindIndex(shape);
+        if (index < 1 || index > to.Extent() || to(index).ShapeType() != shape.ShapeType()) {
+            found = false;
+            return TopoDS_Shape();
+        }
+        return to(index).Oriented(shape.Orientation());
+    };
+    const TopoDS_Shape face = image(pathFace);
+    std::vector<TopoDS_Edge> wire, path;
+    for (const TopoDS_Edge& edge : outerWireEdges)
+        wire.push_back(TopoDS::Edge(image(edge)));
+    for (const PathEdge& pathEdge : pathEdges)
+        path.push_back(TopoDS::Edge(image(pathEdge.edge)));
+    if (!found)
+        return removeFace();
+    pathFace = TopoDS::Face(face);
+    outerWireEdges = std::move(wire);
+    for (std::size_t i = 0; i < pathEdges.size(); ++i)
+        pathEdges[i].edge = path[i];
+    return SelectionOutcome::FaceSet;
+}

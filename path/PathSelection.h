@@ -1,5 +1,6 @@
 #pragma once
 
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_SequenceOfShape.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -54,6 +55,13 @@ public:
     SelectionOutcome removeFace();
     // No face and no edge: the same as removeFace, since edges never stay without their face.
     SelectionOutcome clear() { return removeFace(); }
+    // Moves the selection onto another copy of its part (the same part placed elsewhere): each
+    // face and edge becomes the shape with its index in `from` among the shapes of `to`, its
+    // orientation kept; the order and the edges' numbers stay. FaceSet when it moved;
+    // Unchanged with no face; FaceUnset, the selection cleared, when a shape is not in `from`
+    // or its index in `to` holds another kind of shape.
+    SelectionOutcome moveOnto(const TopTools_IndexedMapOfShape& from,
+                              const TopTools_IndexedMapOfShape& to);
 
 private:
     void appendEdge(const TopoDS_Edge& edge);

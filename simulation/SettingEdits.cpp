@@ -88,3 +88,16 @@ std::optional<QString> toolRefusal(const ToolSize& size)
         },
         QStringLiteral("The tool is left as it was."));
 }
+
+std::optional<QString> placementRefusal(const PartPlacement& placement)
+{
+    using namespace settingranges;
+    const Typed values[] = {{partTranslation, placement.x},
+                            {partTranslation, placement.y},
+                            {partTranslation, placement.z},
+                            {partTurn, placement.cDeg}};
+    for (const Typed& typed : values)
+        if (!typed.range.contains(typed.value))
+            return QString::fromStdString(typed.range.refusal(typed.value));
+    return std::nullopt;
+}

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "PathModes.h"
+#include "SimulationRecord.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -49,6 +51,10 @@ struct RgbColour
     int red, green, blue;
 };
 
+// What the placement dialog's "On the table" gives for the turn typed (degrees): the placement
+// with that turn that stands the part on the C table, or none when the part has no extent.
+using OnTheTable = std::function<std::optional<PartPlacement>(double cDeg)>;
+
 // Everything the document asks of the person at the screen. The window answers with the
 // program's dialogs and message boxes; tests answer with a script and check what was asked.
 // Each ask returns no value (or an empty name, or false) when the user cancelled.
@@ -72,12 +78,14 @@ public:
     // A colour, the dialog starting at black.
     virtual std::optional<RgbColour> askColour() = 0;
 
-    // The four edit dialogs: each starts at the given values and, when accepted, returns
+    // The edit dialogs: each starts at the given values and, when accepted, returns
     // true with the values the user left in it.
     virtual bool editMachine(MachineLimits& limits) = 0;
     virtual bool editOptions(SolverOptions& options) = 0;
     virtual bool editPoint(PoseValues& pose) = 0;
     virtual bool editTool(ToolSize& tool) = 0;
+    // The part's placement: its translation (mm) and its turn about the C axis (degrees).
+    virtual bool editPlacement(PartPlacement& placement, const OnTheTable& onTheTable) = 0;
 
     // Shows a long run's progress; its Cancel calls the path's slotCancel().
     virtual std::unique_ptr<ComputeProgress> showProgress(KorlanPath& path) = 0;

@@ -629,6 +629,18 @@ Version VERSION
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
+    <message>
+        <source>Place the part</source>
+        <translation>Placer la pièce</translation>
+    </message>
+    <message>
+        <source>Place the part...</source>
+        <translation>Placer la pièce...</translation>
+    </message>
+    <message>
+        <source>Places the part on the C table</source>
+        <translation>Place la pièce sur la table C</translation>
+    </message>
 </context>
 <context>
     <name>MireloDoc</name>
@@ -673,6 +685,40 @@ Nombre maximal d&apos;itérations&#xa0;: %2</translation>
     <message>
         <source>; %1 stopped at the iteration limit (%2)</source>
         <translation>&#xa0;; poses arrêtées à la limite d&apos;itérations (%2)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>There is no part to place !
+Choose one with File &gt; New first.</source>
+        <translation>Il n&apos;y a pas de pièce à placer&#xa0;!
+Choisissez-en une d&apos;abord par Fichier &gt; Nouveau.</translation>
+    </message>
+    <message>
+        <source>The part is left where it was.</source>
+        <translation>La pièce reste où elle était.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: its part placement is out of range.
+%2 !</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le placement de sa pièce est hors limites.
+%2&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Part at X %1  Y %2  Z %3 mm, C %4</source>
+        <translation>Pièce en X %1  Y %2  Z %3 mm, C %4</translation>
+    </message>
+    <message>
+        <source>The part cannot be placed there: the geometry kernel failed (%1) !</source>
+        <translation>La pièce ne peut pas être placée là&#xa0;: le noyau géométrique a échoué (%1)&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The part does not stand on the C table: its lowest point is at Z %1 mm, the table&apos;s top at Z 0, and the centre of its bounding box at X %2  Y %3 mm, %4 mm off the C axis, on a table of radius %5 mm.
+Put it on the table, centred on the C axis?</source>
+        <translation>La pièce ne repose pas sur la table C&#xa0;: son point le plus bas est en Z %1 mm, le dessus de la table en Z 0, et le centre de sa boîte englobante en X %2  Y %3 mm, à %4 mm de l&apos;axe C, sur une table de rayon %5 mm.
+La poser sur la table, centrée sur l&apos;axe C&#xa0;?</translation>
+    </message>
+    <message>
+        <source>On the table</source>
+        <translation>Sur la table</translation>
     </message>
 </context>
 <context>
@@ -854,6 +900,17 @@ Nombre maximal d&apos;itérations&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>mirelo::QTreeView</name>
+    <message>
+        <source>Place the part...</source>
+        <translation>Placer la pièce...</translation>
+    </message>
+    <message>
+        <source>0-Part</source>
+        <translation>0-Pièce</translation>
+    </message>
+</context>
+<context>
     <name>optionDlg</name>
     <message>
         <source>Form1</source>
@@ -948,6 +1005,37 @@ orientation de l&apos;outil / déplacements</translation>
     <message>
         <source>Exact angle steps</source>
         <translation>Pas angulaires exacts</translation>
+    </message>
+</context>
+<context>
+    <name>placementDlg</name>
+    <message>
+        <source>Part placement</source>
+        <translation>Placement de la pièce</translation>
+    </message>
+    <message>
+        <source>X [mm]</source>
+        <translation>X [mm]</translation>
+    </message>
+    <message>
+        <source>Y [mm]</source>
+        <translation>Y [mm]</translation>
+    </message>
+    <message>
+        <source>Z [mm]</source>
+        <translation>Z [mm]</translation>
+    </message>
+    <message>
+        <source>C [deg]</source>
+        <translation>C [°]</translation>
+    </message>
+    <message>
+        <source>On the table</source>
+        <translation>Sur la table</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

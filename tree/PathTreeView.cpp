@@ -9,6 +9,7 @@
 #include <gp_Pnt.hxx>
 
 #include <QCursor>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -26,6 +27,27 @@ const QString endText = QStringLiteral("3-End");
 
 // How long an edge stays lit after Hilight.
 constexpr int hilightMilliseconds = 500;
+
+// A line under the part line. They keep the order they are made in, whatever their texts
+// (the tree sorts every level by text).
+class PartDetailItem final : public QTreeWidgetItem
+{
+public:
+    PartDetailItem(QTreeWidgetItem* partLine, int rank, const QString& text, const QString& tip)
+        : QTreeWidgetItem(partLine, QStringList{text})
+        , rank(rank)
+    {
+        setToolTip(0, tip);
+    }
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const auto* detail = dynamic_cast<const PartDetailItem*>(&other);
+        return detail ? rank < detail->rank : QTreeWidgetItem::operator<(other);
+    }
+
+private:
+    int rank;
+};
 
 QString edgeText(const PathEdge& pathEdge)
 {
@@ -70,9 +92,12 @@ QTreeView::QTreeView(QWidget* parent, MireloDoc* document)
 
     stepItems.push_back(new QTreeWidgetItem(this, QStringList{startText}));
     stepItems.push_back(new QTreeWidgetItem(this, QStringList{endText}));
+    showPartLine();
     showSelection();
 
     connect(document, &MireloDoc::pathSelectionChanged, this, &QTreeView::showSelection);
+    connect(document, &MireloDoc::partPlaced, this, &QTreeView::showPartLine);
+    connect(document, &MireloDoc::documentChanged, this, &QTreeView::showPartLine);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &QTreeView::onContextMenuRequested);
 
@@ -145,7 +170,9 @@ QMenu* QTreeView::fillContextMenu(QTreeWidgetItem* item)
 {
     contextMenu->clear();
     const QString text = item->text(0);
-    if (text.contains(QLatin1String("Start"))) {
+    if (isOfPartLine(item)) {
+        contextMenu->addAction(tr("Place the part..."), document, &MireloDoc::slotPlacePart);
+    } else if (text.contains(QLatin1String("Start"))) {
         contextMenu->addAction(QStringLiteral("Edit..."), document, &MireloDoc::slotEditFirstPoint);
         contextMenu->addAction(QStringLiteral("Reach pose"), document,
                                &MireloDoc::slotReachFirstPoint);
@@ -213,13 +240,39 @@ void QTreeView::keyPressEvent(QKeyEvent* event)
     if (!item)
         return;
     const QString text = item->text(0);
-    if (text.contains(QLatin1String("Start")) || text.contains(QLatin1String("End"))) {
+    if (isOfPartLine(item) || text.contains(QLatin1String("Start")) || text.contains(QLatin1String("End"))) {
         document->warn(QStringLiteral("Suppression not allowed !"));
     } else if (text.contains(QLatin1String("Face"))) {
         slotDeleteFace();
     } else if (text.contains(QLatin1String("Edge"))) {
         slotDeleteEdge();
     }
+}
+
+void QTreeView::showPartLine()
+{
+    const QString fileName = document->geomFileName;
+    if (fileName.isEmpty()) {
+        delete partItem;
+        partItem = nullptr;
+        return;
+    }
+    if (!partItem) {
+        partItem = new QTreeWidgetItem(this, QStringList{tr("0-Part")});
+        partItem->setExpanded(true);
+    }
+    for (QTreeWidgetItem* line : partItem->takeChildren())
+        delete line;
+    new PartDetailItem(partItem, 0, QFileInfo(fileName).fileName(), fileName);
+    const QString placement = MireloDoc::placementText(document->partPlacement());
+    if (!placement.isEmpty())
+        new PartDetailItem(partItem, 1, placement, placement);
+    viewport()->update();
+}
+
+bool QTreeView::isOfPartLine(const QTreeWidgetItem* item) const
+{
+    return partItem && item && (item == partItem || item->parent() == partItem);
 }
 
 void QTreeView::showSelection()

@@ -19,8 +19,9 @@ class QTimer;
 
 namespace mirelo {
 
-// The path description panel: shows the document's path selection as "1-Start", "2-Face" with
-// its edge items, and "3-End", and turns what the user does on it into calls on the document.
+// The path description panel: shows the document's part as "0-Part" with its file and its
+// placement, the path selection as "1-Start", "2-Face" with its edge items, and "3-End", and
+// turns what the user does on it into calls on the document.
 class QTreeView : public QTreeWidget
 {
     Q_OBJECT
@@ -44,6 +45,9 @@ public slots:
     void slotFaceProperties();
     // Shows the length, centre of mass and inertia of the current edge item.
     void slotEdgeProperties();
+    // The part line "0-Part", with the part's file and, when the part is placed, its
+    // placement under it; nullptr while the document names no part.
+    QTreeWidgetItem* partLine() const { return partItem; }
     // Opens the context menu that fits the right-clicked item.
     void slotSelected(QTreeWidgetItem* item);
     // Highlights the current edge item's edge in the 3D view for a moment.
@@ -66,6 +70,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Makes the part line show the document's part file and placement, or removes it when the
+    // document names no part.
+    void showPartLine();
+    // Whether the item is the part line or one of its lines.
+    bool isOfPartLine(const QTreeWidgetItem* item) const;
     // Brings the items in line with the document's selection. Items that still show the same
     // step are kept, so the current item and the open state survive a change elsewhere.
     void showSelection();
@@ -86,6 +95,8 @@ private:
     void endHilight();
 
     MireloDoc* document;
+    // The part line, before the steps; the tree owns it.
+    QTreeWidgetItem* partItem = nullptr;
     // Start, Face (while a face is set) and End, in path order; the tree owns them.
     std::vector<QTreeWidgetItem*> stepItems;
     QMenu* contextMenu = nullptr;

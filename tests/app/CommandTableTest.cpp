@@ -102,6 +102,8 @@ TEST(CommandTable, MenusAndToolbarsInTheirOrder)
               (QStringList{"Path from the outer wire of a face", "Custom path from one face some of its edges", "|",
                            "Save a cartesian points (path) file", "|", "Show path", "Hide path", "|",
                            "Reach first point", "Edit first point", "Reach last point", "Edit last point"}));
+    EXPECT_EQ(entryTexts(menus[4]->menu()->actions()),
+              (QStringList{"Edit the machine", "Mean joint coordinates", "|", "Place the part..."}));
 
     EXPECT_EQ(entryTexts(toolBar(window, "file operations")->actions()),
               (QStringList{"&New", "&Open...", "&Save"}));

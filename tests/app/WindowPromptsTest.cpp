@@ -1,20 +1,25 @@
 // The window's answers to the document: the message boxes, file, number and colour dialogs,
-// the four edit dialogs and the progress dialog, with the texts the user sees.
+// the edit dialogs and the progress dialog, with the texts the user sees.
 #include "DialogAnswerer.h"
 #include "KorlanMachine.h"
 #include "MessageBoxCatcher.h"
 #include "MireloApp.h"
 #include "MireloDoc.h"
+#include "PathTreeView.h"
+#include "PlacedPart.h"
 #include "SampleParts.h"
 #include "WindowPrompts.h"
 #include "machineDlg.h"
 #include "optionDlg.h"
+#include "placementDlg.h"
 #include "pointDlg.h"
 #include "toolDlg.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDir>
+#include <QLabel>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QProgressDialog>
@@ -275,4 +280,47 @@ TEST(WindowPrompts, TheExactAngleStepsBoxShowsAndSetsTheDocumentsOption)
         EXPECT_EQ(shownTicked, documentHasIt);
         EXPECT_EQ(doc.path.exactAngleSteps, !documentHasIt);
     }
+}
+
+// Machine > "Place the part...": the dialog opens at the document's placement, its "On the
+// table" measures the part read, and what OK gives places the part, which the status bar and
+// the path panel then show.
+TEST(WindowPrompts, ThePlacementDialogPlacesThePartAndTheWindowShowsIt)
+{
+    QDir::setCurrent(QStringLiteral(MIRELO_RUN_DIR));
+    MireloApp window; // never shown: that would make the 3D viewer
+    MireloDoc& doc = *window.document();
+    doc.machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine");
+    ASSERT_TRUE(doc.newDocumentFromFile(samplePartFile("plate.brep")));
+    EXPECT_FALSE(window.placementLine()->isVisibleTo(&window));
+    ASSERT_TRUE(doc.placePart({5, 6, 7, 8}));
+
+    QStringList shown;
+    DialogAnswerer<placementDlg> user([&](placementDlg& dialog) {
+        for (const char* edit : {"xEdit", "yEdit", "zEdit", "cEdit"})
+            shown << dialog.findChild<QLineEdit*>(QString::fromLatin1(edit))->text();
+        DialogAnswerer<placementDlg>::type(dialog, "cEdit", QStringLiteral("90"));
+        dialog.findChild<QPushButton*>(QStringLiteral("tableButton"))->click();
+        DialogAnswerer<placementDlg>::pressOk(dialog);
+    });
+    window.command(CommandId::PlacePart)->trigger();
+    ASSERT_TRUE(user.answered());
+    EXPECT_EQ(shown, (QStringList{"5", "6", "7", "8"}));
+    const std::optional<PartPlacement> onTable = placedpart::onTheTable(samplePart("plate.brep"), 90.0);
+    ASSERT_TRUE(onTable);
+    EXPECT_TRUE(doc.partPlacement() == *onTable);
+
+    const QString text = MireloDoc::placementText(*onTable);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("mm, C 90\u00B0"))) << text.toStdString();
+    EXPECT_TRUE(window.placementLine()->isVisibleTo(&window));
+    EXPECT_EQ(window.placementLine()->text(), text);
+    const QTreeWidgetItem* partLine = window.pathTree()->partLine();
+    ASSERT_NE(partLine, nullptr);
+    ASSERT_EQ(partLine->childCount(), 2);
+    EXPECT_EQ(partLine->child(0)->text(0), QStringLiteral("plate.brep"));
+    EXPECT_EQ(partLine->child(1)->text(0), text);
+
+    ASSERT_TRUE(doc.placePart({}));
+    EXPECT_FALSE(window.placementLine()->isVisibleTo(&window));
+    EXPECT_EQ(partLine->childCount(), 1);
 }

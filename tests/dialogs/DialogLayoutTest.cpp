@@ -1,6 +1,7 @@
-// Window and widget properties of the four dialogs, and the translation context of their texts.
+// Window and widget properties of the dialogs, and the translation context of their texts.
 #include "machineDlg.h"
 #include "optionDlg.h"
+#include "placementDlg.h"
 #include "pointDlg.h"
 #include "toolDlg.h"
 
@@ -45,6 +46,7 @@ TEST(DialogLayout, WindowsHaveTheirNamesSizesAndCaptions)
         {factory<optionDlg>(), "Form1", {511, 307}, "Form1"},
         {factory<pointDlg>(), "pointDlg", {255, 154}, "Point edit"},
         {factory<toolDlg>(), "toolDlg", {178, 111}, "Tool edit"},
+        {factory<placementDlg>(), "placementDlg", {215, 175}, "Part placement"},
     };
     for (const WindowCase& c : cases) {
         const auto dialog = c.make(nullptr);
@@ -92,6 +94,10 @@ TEST(DialogLayout, RepresentativeWidgetsSitWhereTheyShould)
         {factory<pointDlg>(), "okButton", "QPushButton", "pointDlg", "OK", {90, 110, 80, 30}},
         {factory<toolDlg>(), "lLabel", "QLabel", "toolDlg", "Length [mm]", {5, 40, 85, 15}},
         {factory<toolDlg>(), "dEdit", "QLineEdit", "toolDlg", "", {95, 10, 70, 22}},
+        {factory<placementDlg>(), "cLabel", "QLabel", "placementDlg", "C [deg]", {5, 104, 80, 15}},
+        {factory<placementDlg>(), "zEdit", "QLineEdit", "placementDlg", "", {90, 70, 90, 22}},
+        {factory<placementDlg>(), "tableButton", "QPushButton", "placementDlg", "On the table",
+         {10, 137, 110, 28}},
     };
     for (const WidgetCase& c : cases) {
         const auto dialog = c.make(nullptr);
@@ -113,7 +119,8 @@ const struct
 } everyDialog[] = {{factory<machineDlg>(), "machineDlg"},
                    {factory<optionDlg>(), "optionDlg"},
                    {factory<pointDlg>(), "pointDlg"},
-                   {factory<toolDlg>(), "toolDlg"}};
+                   {factory<toolDlg>(), "toolDlg"},
+                   {factory<placementDlg>(), "placementDlg"}};
 
 TEST(DialogLayout, WindowsCannotBeResized)
 {
@@ -213,6 +220,8 @@ TEST(DialogLayout, TextsAreTranslatedInTheDialogsOwnContext)
         {factory<optionDlg>(), "exactStepsCheck", "[optionDlg] Form1", "[optionDlg] Exact angle steps"},
         {factory<pointDlg>(), "pxLabel", "[pointDlg] Point edit", "[pointDlg] pX"},
         {factory<toolDlg>(), "okButton", "[toolDlg] Tool edit", "[toolDlg] OK"},
+        {factory<placementDlg>(), "tableButton", "[placementDlg] Part placement",
+         "[placementDlg] On the table"},
     };
     for (const auto& c : cases) {
         const auto dialog = c.make(nullptr);

@@ -101,6 +101,23 @@ TEST_F(DocumentFiles, SaveAsThenOpenGivesBackTheDocumentReadyToPlay)
     EXPECT_NEAR(other.machine.tableXY.currentPlacement.TranslationPart().X(), last.x, 1e-9);
 }
 
+// A file's tool is the one every method computes with once it is open: methods 1 and 2 read
+// its length from the path, method 0 from the machine.
+TEST_F(DocumentFiles, TheOpenedFilesToolLengthIsTheOneThePathComputesWith)
+{
+    prompts.toolEdits = {[](ToolSize& tool) {
+        tool.length = 120.0;
+        return true;
+    }};
+    doc.slotEditTool();
+    const QString name = dir.filePath(QStringLiteral("short tool.sim"));
+    ASSERT_TRUE(doc.saveDocumentAs(name));
+    ScriptedDocument opened;
+    ASSERT_TRUE(opened.doc.openDocument(name));
+    EXPECT_EQ(opened.doc.machine.tool->length, 120.0);
+    EXPECT_EQ(opened.doc.path.toolLength, 120.0);
+}
+
 TEST_F(DocumentFiles, ABadSimulationFileChangesNothingAndNamesTheLine)
 {
     computePlate();

@@ -288,6 +288,29 @@ TEST(SimulationFile, OptionsAreWrittenAfterTheJointRowsOnlyWhenOn)
     EXPECT_TRUE(notComputed.path.exactAngleSteps);
 }
 
+TEST(SimulationFile, ThePartPlacementIsWrittenWholeAndOnlyWhenThePartIsPlaced)
+{
+    SimulationRecord record = computedRecord();
+    record.path.exactAngleSteps = true;
+    const QByteArray unplaced = simulationText(record);
+    EXPECT_FALSE(unplaced.contains("part_placement"));
+    // A turn of -0 degrees is no turn: the file stays as it was.
+    record.partPlacement = {0.0, 0.0, 0.0, -0.0};
+    EXPECT_EQ(simulationText(record), unplaced);
+
+    // Values the other lines would round to six digits come back whole.
+    record.partPlacement = {-300.12345678901234, 0.1, -50.0, 1.0 / 3.0};
+    const QByteArray placed = simulationText(record);
+    EXPECT_EQ(placed,
+              unplaced + "part_placement= -300.1234567890123 0.1 -50 0.3333333333333333\n");
+    const ReadResult<SimulationRecord> read = readSimulationText(placed);
+    ASSERT_TRUE(read) << read.problem.toStdString();
+    EXPECT_TRUE(read.value->partPlacement == record.partPlacement);
+    EXPECT_TRUE(read.value->path.exactAngleSteps);
+    // A file without the line: the part where its own coordinates put it.
+    EXPECT_TRUE(readBack(unplaced).partPlacement.isIdentity());
+}
+
 TEST(SimulationFile, OptionsAreReadByTheirLabelInAnyOrderAndUnknownOnesPassedOver)
 {
     const QByteArray rows = simulationText(computedRecord());
@@ -304,9 +327,7 @@ TEST(SimulationFile, OptionsAreReadByTheirLabelInAnyOrderAndUnknownOnesPassedOve
         {rows + "exact_angle_steps= 0\n", false, {}},
         {rows + "exact_angle_steps=1", true, {}},
         {rows + "part_placement= 1 2 3 90\r\n  exact_angle_steps= 1\npath_edges= 3\n", true,
-         {"Line 42: the option \"part_placement=\" is not one this program knows; its line was "
-          "passed over.",
-          "Line 44: the option \"path_edges=\" is not one this program knows; its line was passed "
+         {"Line 44: the option \"path_edges=\" is not one this program knows; its line was passed "
           "over."}},
         {rows + "rotary= exact_angle_steps= 1\n", false,
          {"Line 42: the option \"rotary=\" is not one this program knows; its line was passed "
@@ -339,6 +360,12 @@ TEST(SimulationFile, RefusesABadOptionLineNamingIt)
          "Line 43: the option \"exact_angle_steps=\" is given twice."},
         {rows + "0 0 0 0 0\n",
          "Line 42: expected an option (a label ending in \"=\"), found \"0\"."},
+        {rows + "part_placement= 1 2 3\n",
+         "Line 42: expected a number (part_placement=), the line ends."},
+        {rows + "part_placement= 1 2 nan 4\n",
+         "Line 42: expected a number (part_placement=), found \"nan\"."},
+        {rows + "part_placement= 1 2 3 4 5\n",
+         "Line 42: expected the end of the line (part_placement=), found \"5\"."},
         {rowMissing + "exact_angle_steps= 1\n",
          "Line 41: expected a number (joint row 3), found \"exact_angle_steps=\"."},
     };

@@ -24,6 +24,6 @@ void MessageBoxCatcher::closeOpenBoxes()
         if (!box || !box->isVisible())
             continue;
         seen.push_back({box->windowTitle(), box->text(), box->icon()});
-        box->done(QMessageBox::Ok);
+        box->done(answer);
     }
 }

@@ -23,6 +23,8 @@ public:
     MessageBoxCatcher();
 
     const std::vector<Box>& boxes() const { return seen; }
+    // The button every box is closed with: Ok unless the test wants a question refused.
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
     // Captions and texts of the boxes seen, one "caption: text" string each.
     QStringList summary() const;
 

@@ -153,6 +153,13 @@ bool ScriptedPrompts::editTool(ToolSize& tool)
     return edit(toolEdits, tool);
 }
 
+bool ScriptedPrompts::editPlacement(PartPlacement& placement, const OnTheTable& onTheTable)
+{
+    questions.push_back({Ask::EditPlacement, QStringLiteral("Placement"), QString()});
+    const auto answer = next(placementEdits, std::function<bool(PartPlacement&, const OnTheTable&)>());
+    return answer && answer(placement, onTheTable);
+}
+
 std::unique_ptr<ComputeProgress> ScriptedPrompts::showProgress(KorlanPath& path)
 {
     questions.push_back({Ask::Progress, QStringLiteral("Progress"), QString()});

@@ -15,7 +15,7 @@ class ScriptedPrompts final : public UserPrompts
 public:
     enum class Ask {
         Warn, Inform, Confirm, OpenFileName, SaveFileName, Number, Colour,
-        EditMachine, EditOptions, EditPoint, EditTool, Progress, PartReadProgress,
+        EditMachine, EditOptions, EditPoint, EditTool, EditPlacement, Progress, PartReadProgress,
     };
     // What was asked. Questions with no caption of their own carry their kind's name ("Open
     // file", "Options"...); a file question's text is its filter, a number's its label and range.
@@ -37,6 +37,8 @@ public:
     std::deque<std::function<bool(SolverOptions&)>> optionEdits;
     std::deque<std::function<bool(PoseValues&)>> pointEdits;
     std::deque<std::function<bool(ToolSize&)>> toolEdits;
+    // A placement answer may press "On the table" by calling the function it is handed.
+    std::deque<std::function<bool(PartPlacement&, const OnTheTable&)>> placementEdits;
     // Runs before each point of a run that shows its progress, as a user acts while the
     // progress dialog is up (for instance path.slotCancel() for its Cancel button).
     std::function<void(KorlanPath& path, int step)> duringProgress;
@@ -65,6 +67,7 @@ public:
     bool editOptions(SolverOptions& options) override;
     bool editPoint(PoseValues& pose) override;
     bool editTool(ToolSize& tool) override;
+    bool editPlacement(PartPlacement& placement, const OnTheTable& onTheTable) override;
     std::unique_ptr<ComputeProgress> showProgress(KorlanPath& path) override;
     std::unique_ptr<PartReadProgress> showPartReadProgress() override;
 

@@ -108,7 +108,7 @@ TEST_F(PickFixture, FacePickInOuterWireModeReachesTheTree)
     EXPECT_TRUE(selected.back());
     EXPECT_TRUE(view().hasSelected());
     mirelo::QTreeView& tree = *window.pathTree();
-    EXPECT_EQ(topLevelTexts(tree), (QStringList{"1-Start", "2-Face", "3-End"}));
+    EXPECT_EQ(topLevelTexts(tree), (QStringList{"0-Part", "1-Start", "2-Face", "3-End"}));
     // The outer-wire kind takes the face's four edges at once.
     EXPECT_EQ(doc().selection.edges().size(), 4u);
 }
@@ -151,7 +151,15 @@ TEST_F(PickFixture, AxisMarkersGiveWayToTheWorkpiece)
     const QString flatFile = dir.filePath(QStringLiteral("flat.brep"));
     ASSERT_TRUE(sceneprobe::writePart(BRepPrimAPI_MakeBox(gp_Pnt(-80, -50, -20), 160, 100, 20).Solid(),
                                       flatFile));
-    ASSERT_TRUE(doc().newDocumentFromFile(flatFile));
+    {
+        // Sunk into the table, the plate is offered its place on it: it stays where it is.
+        MessageBoxCatcher catcher;
+        catcher.answer = QMessageBox::Cancel;
+        ASSERT_TRUE(doc().newDocumentFromFile(flatFile));
+        ASSERT_EQ(catcher.boxes().size(), 1u);
+        EXPECT_EQ(catcher.boxes()[0].caption, QStringLiteral("On the table"));
+        EXPECT_TRUE(doc().partPlacement().isIdentity());
+    }
     doc().slotPathOuterWire();
     clearOfTheHead();
     doc().slotNeutral();
@@ -169,7 +177,7 @@ TEST_F(PickFixture, AxisMarkersGiveWayToTheWorkpiece)
     EXPECT_TRUE(faces.empty());
     ASSERT_FALSE(selected.empty());
     EXPECT_FALSE(selected.back());
-    EXPECT_EQ(topLevelTexts(*window.pathTree()), (QStringList{"1-Start", "3-End"}));
+    EXPECT_EQ(topLevelTexts(*window.pathTree()), (QStringList{"0-Part", "1-Start", "3-End"}));
 
     for (void (MireloDoc::*mode)() : {&MireloDoc::slotVertexSelection, &MireloDoc::slotEdgeSelection,
                                       &MireloDoc::slotFaceSelection}) {

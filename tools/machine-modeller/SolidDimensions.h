@@ -12,7 +12,7 @@ namespace dimensions {
 constexpr double kAAxisZ = -machinesizes::pivotOffset;
 
 // C rotary table: a disc whose top is z = 0, with radial T-slots and a centre bore.
-constexpr double kCRadius = 120.0;
+constexpr double kCRadius = machinesizes::cTableRadius;
 constexpr double kCHeight = -machinesizes::cTableBase.z; // its own origin on its bottom face
 constexpr int kCSlotCount = 8;
 constexpr double kCSlotInner = 35.0;

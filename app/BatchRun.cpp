@@ -18,6 +18,7 @@
 #include "PlacedPart.h"
 #include "PoseCheck.h"
 #include "PoseCheckText.h"
+#include "ProgramTable.h"
 #include "ResultFiles.h"
 #include "SettingEdits.h"
 
@@ -99,6 +100,8 @@ struct BatchJob
     bool wholeWire = true;
     PoseCheck check;
     bool computed = false;
+    // The program line of each row when the rows come from --program; empty otherwise.
+    std::vector<ProgramLine> lines;
 };
 
 // The options and the tool as the window leaves them after its Options and Edit the tool
@@ -195,8 +198,8 @@ void selectPath(BatchJob& job, const TopoDS_Face& face, const BatchOptions& opti
     job.path.edges = job.selection.edgeSequence();
 }
 
-// The compute command of the window, then its check when the run asks for one.
-void compute(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
+// The compute command of the window.
+void compute(BatchJob& job, BatchPrompts& prompts)
 {
     if (job.path.edges.IsEmpty())
         throw BatchError{QStringLiteral("No edge selected")};
@@ -207,9 +210,45 @@ void compute(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
     job.computed = run && run->computed;
     if (!job.computed)
         throw BatchError{QStringLiteral("the computation did not finish")};
-    // A check nobody reads is not made: it costs a pass over every row.
-    if (options.check)
-        job.check = checkPath(job.machine, job.path, job.path.stoppedAtIterationLimit, PoseCheckSettings());
+}
+
+// The check of the rows against the machine, when the run asks for one: a check nobody reads
+// is not made, since it costs a pass over every row.
+void checkRows(BatchJob& job, const BatchOptions& options)
+{
+    if (!options.check)
+        return;
+    job.check = checkPath(job.machine, job.path, job.path.stoppedAtIterationLimit, PoseCheckSettings());
+}
+
+// The rows of the path on the part: the part read and placed, the face and edges named, the
+// compute.
+void computePath(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
+{
+    const TopoDS_Shape part = readPart(options.partFile);
+    // A face the part does not have is refused before anything else is done.
+    chosenFace(facesOf(part, options.partFile), options);
+    prepare(job, prompts, options);
+    // Not displayed: the simulation file names the path's face and edges by their place in it.
+    placePart(job, prompts, part, options);
+    const TopoDS_Face face = chosenFace(facesOf(job.part, options.partFile), options);
+    selectPath(job, face, options);
+    compute(job, prompts);
+}
+
+// The rows of the program, as the window's Open G-code makes them, on the machine set up as
+// for a compute and beside the part when one is given.
+void readProgram(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
+{
+    prepare(job, prompts, options);
+    if (!options.partFile.isEmpty())
+        placePart(job, prompts, readPart(options.partFile), options);
+    ReadResult<ProgramTable> read = readProgramTable(options.programFile, options.stepMm, ReadControl());
+    if (!read)
+        throw BatchError{QStringLiteral("--program: ") + read.problem};
+    job.path.jointCoordinates = std::move(read.value->rows);
+    job.lines = std::move(read.value->lines);
+    job.computed = true;
 }
 
 // The program of the rows, refused as the window refuses it.
@@ -227,8 +266,9 @@ void writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
                              .arg(options.gcodeFile, *refusal,
                                   forcible ? QStringLiteral(" (--force writes it anyway)") : QString())};
     }
-    const GCodeHeader header =
-        gcodeHeaderFor(job.path, job.machine, options.partFile, options.settingsFile);
+    const GCodeHeader header = options.programFile.isEmpty()
+        ? gcodeHeaderFor(job.path, job.machine, options.partFile, options.settingsFile)
+        : gcodeHeaderForProgram(job.machine, options.partFile, options.programFile);
     const bool written = writeGCode(device, header, rows, limits, motion);
     outputs.written("gcode", written ? SaveProblem() : SaveProblem(device.errorString()));
 }
@@ -242,28 +282,27 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
         return batchDone;
     }
     // The outputs first: a name that cannot be written is refused before the part is read.
-    BatchOutputs outputs({{"part", options.partFile}, {"settings", options.settingsFile}});
+    BatchOutputs outputs({{"part", options.partFile},
+                          {"settings", options.settingsFile},
+                          {"program", options.programFile}});
     QIODevice* joints = options.jointsFile.isEmpty() ? nullptr : &outputs.open("joints", options.jointsFile);
     QIODevice* points = options.pointsFile.isEmpty() ? nullptr : &outputs.open("points", options.pointsFile);
     QIODevice* gcode = options.gcodeFile.isEmpty() ? nullptr : &outputs.open("gcode", options.gcodeFile);
     QIODevice* sim = options.simFile.isEmpty() ? nullptr : &outputs.open("sim", options.simFile);
 
-    const TopoDS_Shape part = readPart(options.partFile);
-    // A face the part does not have is refused before anything else is done.
-    chosenFace(facesOf(part, options.partFile), options);
-
     BatchPrompts prompts(options);
     BatchJob job;
-    prepare(job, prompts, options);
-    // Not displayed: the simulation file names the path's face and edges by their place in it.
-    placePart(job, prompts, part, options);
-    const TopoDS_Face face = chosenFace(facesOf(job.part, options.partFile), options);
-    selectPath(job, face, options);
-    compute(job, prompts, options);
+    if (options.programFile.isEmpty())
+        computePath(job, prompts, options);
+    else
+        readProgram(job, prompts, options);
+    checkRows(job, options);
 
     bool runnable = true;
     if (options.check) {
-        printText(stdout, checkSummary(job.check) + QLatin1Char('\n'));
+        if (job.part.IsNull())
+            printText(stdout, QStringLiteral("No --part: the workpiece is left out of the checks.\n"));
+        printText(stdout, checkSummary(job.check, job.lines) + QLatin1Char('\n'));
         runnable = job.check.runnable();
     }
     if (gcode)

@@ -62,26 +62,34 @@ QString rows(int count)
                    QT_TRANSLATE_NOOP("PoseCheck", "%1 rows"));
 }
 
-// The number a user reads for the pose of this row index.
-QString poseNumber(int index)
+// The number a user reads for the pose of this row index, and beside it the program's line
+// when the row comes from a program: "12 (line 34)", "12 (line 34, N340)".
+QString poseNumber(int index, RowLines rowLines)
 {
-    return QString::number(index + 1);
+    const QString pose = QString::number(index + 1);
+    if (index < 0 || std::size_t(index) >= rowLines.size())
+        return pose;
+    const ProgramLine& line = rowLines[std::size_t(index)];
+    const QString where = line.number < 0
+        ? QCoreApplication::translate("PoseCheck", "line %1").arg(line.line)
+        : QCoreApplication::translate("PoseCheck", "line %1, N%2").arg(line.line).arg(line.number);
+    return QStringLiteral("%1 (%2)").arg(pose, where);
 }
 
 // The finding as one clause of the summary.
-QString clause(const PoseFinding& f)
+QString clause(const PoseFinding& f, RowLines rowLines)
 {
     switch (f.kind) {
     case FindingKind::NonFinite:
         return QCoreApplication::translate("PoseCheck", "%1 holding a value that is not a number, first at pose %2")
-            .arg(rows(f.count), poseNumber(f.first));
+            .arg(rows(f.count), poseNumber(f.first, rowLines));
     case FindingKind::OutsideTravel:
         return QCoreApplication::translate("PoseCheck", "%1 at %2, worst %3 at pose %4")
-            .arg(findingTitle(f), poses(f.count), withUnit(f.worst, f.measure), poseNumber(f.worstPose));
+            .arg(findingTitle(f), poses(f.count), withUnit(f.worst, f.measure), poseNumber(f.worstPose, rowLines));
     case FindingKind::NotReached:
     case FindingKind::Jump:
         return QCoreApplication::translate("PoseCheck", "%1 at %2, worst %3")
-            .arg(findingTitle(f), poses(f.count), findingWorst(f));
+            .arg(findingTitle(f), poses(f.count), findingWorst(f, rowLines));
     case FindingKind::IterationLimit:
         return QCoreApplication::translate("PoseCheck", "%1 stopped at the iteration limit").arg(poses(f.count));
     case FindingKind::MissingRows:
@@ -118,38 +126,41 @@ QString findingTitle(const PoseFinding& f)
     return {};
 }
 
-QString findingRange(const PoseFinding& f)
+QString findingRange(const PoseFinding& f, RowLines rowLines)
 {
     if (f.count == 1)
-        return QCoreApplication::translate("PoseCheck", "pose %1").arg(poseNumber(f.first));
+        return QCoreApplication::translate("PoseCheck", "pose %1").arg(poseNumber(f.first, rowLines));
     return QCoreApplication::translate("PoseCheck", "%1, %2 to %3")
-        .arg(poses(f.count), poseNumber(f.first), poseNumber(f.last));
+        .arg(poses(f.count), poseNumber(f.first, rowLines), poseNumber(f.last, rowLines));
 }
 
-QString findingWorst(const PoseFinding& f)
+QString findingWorst(const PoseFinding& f, RowLines rowLines)
 {
     if (f.measure == Measure::None)
         return {};
     if (f.kind == FindingKind::OutsideTravel)
         return QCoreApplication::translate("PoseCheck", "%1 (%2 past its limit) at pose %3")
-            .arg(withUnit(f.worst, f.measure), withUnit(std::abs(f.excess), f.measure), poseNumber(f.worstPose));
+            .arg(withUnit(f.worst, f.measure), withUnit(std::abs(f.excess), f.measure), poseNumber(f.worstPose, rowLines));
     return QCoreApplication::translate("PoseCheck", "%1 at pose %2")
-        .arg(withUnit(f.worst, f.measure), poseNumber(f.worstPose));
+        .arg(withUnit(f.worst, f.measure), poseNumber(f.worstPose, rowLines));
 }
 
-QString checkSummary(const PoseCheck& check)
+QString checkSummary(const PoseCheck& check, RowLines rowLines)
 {
-    const QString head = check.rows == check.poses
-        ? poses(check.poses)
-        : QCoreApplication::translate("PoseCheck", "%1 for %2").arg(rows(check.rows), poses(check.poses));
+    // Rows with no pose (a program read in) are counted as rows alone.
+    const bool rowsAlone = check.poses == 0 && check.rows > 0;
+    const QString head = check.rows == check.poses ? poses(check.poses)
+        : rowsAlone ? rows(check.rows)
+                    : QCoreApplication::translate("PoseCheck", "%1 for %2").arg(rows(check.rows), poses(check.poses));
     if (check.rows == 0 && check.poses == 0)
         return QCoreApplication::translate("PoseCheck", "%1: nothing to check").arg(head);
     QStringList clauses;
     for (const PoseFinding& finding : check.findings)
         if (!isNote(finding.kind))
-            clauses << clause(finding);
+            clauses << clause(finding, rowLines);
     if (clauses.isEmpty())
-        return QCoreApplication::translate("PoseCheck", "%1: the machine can run every pose").arg(head);
+        return rowsAlone ? QCoreApplication::translate("PoseCheck", "%1: the machine can run every row").arg(head)
+                         : QCoreApplication::translate("PoseCheck", "%1: the machine can run every pose").arg(head);
     return QCoreApplication::translate("PoseCheck", "%1: %2")
         .arg(head, clauses.join(QCoreApplication::translate("PoseCheck", "; ")));
 }

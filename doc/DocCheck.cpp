@@ -11,7 +11,7 @@ void MireloDoc::recheck()
         return;
     }
     check = checkPath(machine, path, path.stoppedAtIterationLimit, checkSettings);
-    emit checked(checkSummary(check));
+    emit checked(checkSummary(check, checkedRowLines()));
 }
 
 void MireloDoc::forgetResults()
@@ -31,4 +31,14 @@ std::span<const JointRow> MireloDoc::checkedRows() const
     if (!computed || !path.jointCoordinates)
         return {};
     return *path.jointCoordinates;
+}
+
+std::span<const ProgramLine> MireloDoc::checkedRowLines() const
+{
+    // A compute, an Open or a joint file since replaced the program's rows: their lines no
+    // longer name them.
+    if (!computed || !path.jointCoordinates || !path.points.empty()
+        || programLines.size() != path.jointCoordinates->size())
+        return {};
+    return programLines;
 }

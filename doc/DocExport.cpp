@@ -32,7 +32,9 @@ void MireloDoc::slotExportGCode()
     const QString fileName = prompts->askSaveFileName(QStringLiteral("G-code (*.ngc)"));
     if (fileName.isEmpty())
         return;
-    const GCodeHeader header = gcodeHeaderFor(path, machine, geomFileName, QString());
+    const GCodeHeader header = checkedRowLines().empty()
+        ? gcodeHeaderFor(path, machine, geomFileName, QString())
+        : gcodeHeaderForProgram(machine, geomFileName, programFileName);
     const SaveProblem problem = saveWhole(fileName, [&](QIODevice& device) -> SaveProblem {
         if (writeGCode(device, header, rows, limits, motion))
             return std::nullopt;

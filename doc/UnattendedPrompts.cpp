@@ -27,6 +27,10 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<double> askLength(const QString&, const QString&, double, double, double) override
+    {
+        return std::nullopt;
+    }
     std::optional<RgbColour> askColour() override { return std::nullopt; }
     bool editMachine(MachineLimits&) override { return false; }
     bool editOptions(SolverOptions&) override { return false; }

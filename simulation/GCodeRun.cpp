@@ -33,3 +33,12 @@ GCodeHeader gcodeHeaderFor(const KorlanPath& path, const MachineSettings& machin
     return {partFile, methodText(path.method), settings,
             QDateTime::currentDateTime().toString(Qt::ISODate)};
 }
+
+GCodeHeader gcodeHeaderForProgram(const MachineSettings& machine, const QString& partFile,
+                                  const QString& programFile)
+{
+    const ToolSettings& tool = machine.toolSettings();
+    return {partFile, QStringLiteral("rows read from the program %1").arg(programFile),
+            QStringLiteral("tool length %1 mm, tool diameter %2 mm").arg(tool.length).arg(tool.diameter),
+            QDateTime::currentDateTime().toString(Qt::ISODate)};
+}

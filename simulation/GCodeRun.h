@@ -10,3 +10,8 @@ class KorlanPath;
 // the current date and time.
 GCodeHeader gcodeHeaderFor(const KorlanPath& path, const MachineSettings& machine,
                            const QString& partFile, const QString& settingsFile);
+
+// The header of a program written from the rows of an RS274/NGC program read in: the part file,
+// the program the rows come from where a computed table names its method, the tool, the date.
+GCodeHeader gcodeHeaderForProgram(const MachineSettings& machine, const QString& partFile,
+                                  const QString& programFile);

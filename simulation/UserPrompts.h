@@ -75,6 +75,9 @@ public:
     // A whole number within [minimum, maximum], starting at value.
     virtual std::optional<int> askNumber(const QString& caption, const QString& label, int value,
                                          int minimum, int maximum) = 0;
+    // A length in mm within [minimum, maximum], starting at value, typed with a decimal point.
+    virtual std::optional<double> askLength(const QString& caption, const QString& label,
+                                            double value, double minimum, double maximum) = 0;
     // A colour, the dialog starting at black.
     virtual std::optional<RgbColour> askColour() = 0;
 

@@ -641,6 +641,22 @@ Version VERSION
         <source>Places the part on the C table</source>
         <translation>Place la pièce sur la table C</translation>
     </message>
+    <message>
+        <source>Open G-code</source>
+        <translation>Ouvrir un G-code</translation>
+    </message>
+    <message>
+        <source>Open G-code...</source>
+        <translation>Ouvrir un G-code...</translation>
+    </message>
+    <message>
+        <source>Reads an RS274/NGC program and plays its moves on the machine</source>
+        <translation>Lit un programme RS274/NGC et joue ses mouvements sur la machine</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
 </context>
 <context>
     <name>MireloDoc</name>
@@ -719,6 +735,22 @@ La poser sur la table, centrée sur l&apos;axe C&#xa0;?</translation>
     <message>
         <source>On the table</source>
         <translation>Sur la table</translation>
+    </message>
+    <message>
+        <source>Open G-code</source>
+        <translation>Ouvrir un G-code</translation>
+    </message>
+    <message>
+        <source>Step between the rows of a feed move (mm; 0: the programmed end points alone):</source>
+        <translation>Pas entre les lignes d&apos;un mouvement d&apos;avance (mm&#xa0;; 0&#xa0;: les seuls points programmés)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Read %1: %2 moves, %3 rows at a step of %4 mm</source>
+        <translation>Lu %1&#xa0;: %2 mouvements, %3 lignes au pas de %4 mm</translation>
+    </message>
+    <message>
+        <source>Read %1: %2 moves, %3 rows at the programmed end points</source>
+        <translation>Lu %1&#xa0;: %2 mouvements, %3 lignes aux points programmés</translation>
     </message>
 </context>
 <context>
@@ -854,6 +886,18 @@ La poser sur la table, centrée sur l&apos;axe C&#xa0;?</translation>
     <message>
         <source>; </source>
         <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>line %1, N%2</source>
+        <translation>ligne %1, N%2</translation>
+    </message>
+    <message>
+        <source>%1: the machine can run every row</source>
+        <translation>%1&#xa0;: la machine peut exécuter chaque ligne</translation>
     </message>
 </context>
 <context>

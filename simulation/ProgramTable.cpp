@@ -1,0 +1,67 @@
+#include "ProgramTable.h"
+
+#include "FileAccess.h"
+#include "ProgramReader.h"
+#include "ProgramRows.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <exception>
+
+double bytesPerProgramRow()
+{
+    return sizeof(ProgramRow) + sizeof(JointRow) + sizeof(ProgramLine) + sizeof(JointValues);
+}
+
+ReadResult<ProgramTable> readProgramTable(const QString& fileName, double stepMm,
+                                          ReadControl control)
+{
+    control.bytesPerRow = bytesPerProgramRow();
+    ReadResult<JointProgram> program = readJointProgramFile(fileName, control);
+    if (!program)
+        return {std::nullopt, program.problem, program.cancelled, {}};
+    // The program's moves stay in memory while the rows are made: what is left is the rows'.
+    const double movesBytes = double(program.value->moves.size()) * sizeof(ProgrammedMove)
+        + double(program.value->arcs.size()) * sizeof(ArcPath);
+    const long long mostRows = static_cast<long long>(
+        std::max(0.0, control.memoryBytes - movesBytes) / control.bytesPerRow);
+    ReadResult<std::vector<ProgramRow>> rows = programRows(*program.value, stepMm, mostRows, control);
+    if (!rows) {
+        const QString problem = rows.cancelled
+            ? rows.problem
+            : QStringLiteral("Cannot read %1: %2").arg(shownName(fileName), rows.problem);
+        return {std::nullopt, problem, rows.cancelled, {}};
+    }
+    try {
+        ProgramTable table;
+        table.moves = program.value->moves.size();
+        table.rows.reserve(rows.value->size());
+        table.lines.reserve(rows.value->size());
+        for (const ProgramRow& row : *rows.value) {
+            const JointValues& joints = row.joints;
+            table.rows.push_back({joints.x, joints.y, joints.z, joints.aDeg, joints.cDeg});
+            const ProgrammedMove& move = program.value->moves[row.move];
+            table.lines.push_back({move.line, move.lineNumber});
+        }
+        return {std::move(table), QString(), false, {}};
+    } catch (const std::bad_alloc&) {
+        return {std::nullopt,
+                QStringLiteral("Cannot read %1: there is not enough memory for %2 rows.")
+                    .arg(shownName(fileName))
+                    .arg(rows.value->size()),
+                false,
+                {}};
+    }
+}
+
+QString programTableSummary(const QString& fileName, const ProgramTable& table, double stepMm)
+{
+    // In the document's translation context, as the compute's summary on the same line.
+    const auto translated = [](const char* text) { return QCoreApplication::translate("MireloDoc", text); };
+    const QString read = stepMm > 0.0
+        ? translated(QT_TRANSLATE_NOOP("MireloDoc", "Read %1: %2 moves, %3 rows at a step of %4 mm"))
+        : translated(QT_TRANSLATE_NOOP("MireloDoc", "Read %1: %2 moves, %3 rows at the programmed end points"));
+    QString summary = read.arg(shownName(fileName)).arg(table.moves).arg(table.rows.size());
+    return stepMm > 0.0 ? summary.arg(stepMm) : summary;
+}

@@ -218,7 +218,9 @@ void checkRows(BatchJob& job, const BatchOptions& options)
 {
     if (!options.check)
         return;
-    job.check = checkPath(job.machine, job.path, job.path.stoppedAtIterationLimit, PoseCheckSettings());
+    PoseCheckSettings settings;
+    settings.findJumps = job.lines.empty();
+    job.check = checkPath(job.machine, job.path, job.path.stoppedAtIterationLimit, settings);
 }
 
 // The rows of the path on the part: the part read and placed, the face and edges named, the

@@ -279,7 +279,8 @@ PoseCheck checkPoses(const CheckedMachine& machine, std::span<const gp_Pnt> poin
         at(outside, j).report(FindingKind::OutsideTravel, at(jointMeasures, j), check.findings);
     tipOff.report(FindingKind::NotReached, Measure::Tip, check.findings);
     axisOff.report(FindingKind::NotReached, Measure::ToolAxis, check.findings);
-    findJumps(rows, jumpThresholds(rows, settings), check.findings);
+    if (settings.findJumps)
+        findJumps(rows, jumpThresholds(rows, settings), check.findings);
     iterationLimit.report(FindingKind::IterationLimit, Measure::None, check.findings);
     reportRange(FindingKind::MissingRows, check.rows, check.poses - 1, check.findings);
     // Rows with no pose at all (a program read in, a joint file opened alone) are checked for

@@ -44,6 +44,9 @@ struct PoseCheckSettings
     // on a three-axis job, far below it.
     double nearVerticalDeg = 1.0;
     double nearVerticalTurnDeg = 1e-4;
+    // Jumps are looked for in a computed table, whose neighbouring rows should be near. The rows
+    // of a program read in move as far as its moves say: a long rapid there is no jump.
+    bool findJumps = true;
 };
 
 // The kinds of finding, in the order the check lists them.

@@ -10,7 +10,9 @@ void MireloDoc::recheck()
         emit checked(QString());
         return;
     }
-    check = checkPath(machine, path, path.stoppedAtIterationLimit, checkSettings);
+    PoseCheckSettings settings = checkSettings;
+    settings.findJumps = checkedRowLines().empty();
+    check = checkPath(machine, path, path.stoppedAtIterationLimit, settings);
     emit checked(checkSummary(check, checkedRowLines()));
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 double bytesPerProgramRow()
 {
@@ -24,8 +25,10 @@ ReadResult<ProgramTable> readProgramTable(const QString& fileName, double stepMm
     // The program's moves stay in memory while the rows are made: what is left is the rows'.
     const double movesBytes = double(program.value->moves.size()) * sizeof(ProgrammedMove)
         + double(program.value->arcs.size()) * sizeof(ArcPath);
-    const long long mostRows = static_cast<long long>(
-        std::max(0.0, control.memoryBytes - movesBytes) / control.bytesPerRow);
+    // The animation numbers its frames with an int, whatever memory the computer has.
+    const long long mostRows = static_cast<long long>(std::min(
+        std::max(0.0, control.memoryBytes - movesBytes) / control.bytesPerRow,
+        double(std::numeric_limits<int>::max())));
     ReadResult<std::vector<ProgramRow>> rows = programRows(*program.value, stepMm, mostRows, control);
     if (!rows) {
         const QString problem = rows.cancelled

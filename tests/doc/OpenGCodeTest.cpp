@@ -82,6 +82,9 @@ void expectRow(const JointRow& got, const JointRow& want, double tolerance, std:
 
 TEST_F(OpenGCodeTest, PlaysTheProgramAndNamesItsLinesInTheCheck)
 {
+    doc.path.method = SolverMethod::InverseKinematics;
+    doc.path.discretisation = 5;
+    pickOuterWire(facesOf(placeSamplePart("plate.brep")).at(1));
     const QString job = write("job.ngc", smallJob);
     QSignalSpy summaries(&doc, &MireloDoc::computeEnded);
     openGCode(job, 0.0);
@@ -127,8 +130,12 @@ TEST_F(OpenGCodeTest, PlaysTheProgramAndNamesItsLinesInTheCheck)
     EXPECT_EQ(doc.programStepMm, 5.0);
     EXPECT_TRUE(checkSummary(doc.check, doc.checkedRowLines()).endsWith(QStringLiteral("at pose 11 (line 7)")));
 
-    // A compute replaces the program's rows: its findings name no line.
-    computePlate();
+    // Compute on the path picked before replaces the program's rows, whose lines then name
+    // nothing.
+    doc.slotCompute();
+    ASSERT_TRUE(doc.computed);
+    EXPECT_FALSE(doc.path.points.empty());
+    EXPECT_EQ(doc.checkedRows().size(), doc.path.points.size());
     EXPECT_TRUE(doc.checkedRowLines().empty());
 }
 

@@ -25,7 +25,9 @@ QString frameText(int frame, int count, const JointRow& row, bool outside, const
         + mm(row.x) + QStringLiteral("  Y ") + mm(row.y) + QStringLiteral("  Z ") + mm(row.z)
         + QStringLiteral(" mm   A ") + deg(row.aDeg) + QStringLiteral("  C ") + deg(row.cDeg);
     if (line)
-        text += QStringLiteral("   ") + MireloApp::tr("line %1").arg(line->line);
+        text += QStringLiteral("   ")
+            + (line->number < 0 ? MireloApp::tr("line %1").arg(line->line)
+                                : MireloApp::tr("line %1, N%2").arg(line->line).arg(line->number));
     if (outside)
         text += QStringLiteral("  \u2014 ") + MireloApp::tr("outside the travel limits");
     return text;

@@ -657,6 +657,10 @@ Version VERSION
         <source>line %1</source>
         <translation>ligne %1</translation>
     </message>
+    <message>
+        <source>line %1, N%2</source>
+        <translation>ligne %1, N%2</translation>
+    </message>
 </context>
 <context>
     <name>MireloDoc</name>

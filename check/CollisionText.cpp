@@ -154,7 +154,8 @@ std::vector<FindingLine> collisionLines(const CollisionFindings& f)
         line.poses = s.onTheWay && count == 1
                          ? translated(QT_TRANSLATE_NOOP("PoseCheck", "on the way to pose %1")).arg(poseNumber(s.first))
                          : posesFromTo(count, s.first, s.last);
-        if (s.deepest > 0.0)
+        // A depth that rounds to nothing says nothing: the solids only just touch.
+        if (millimetres(s.deepest) != QLatin1String("0"))
             line.worst = translated(QT_TRANSLATE_NOOP("PoseCheck", "%1 mm deep at pose %2"))
                              .arg(millimetres(s.deepest), poseNumber(s.deepestPose));
         lines.push_back(line);

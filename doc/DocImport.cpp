@@ -110,6 +110,8 @@ void MireloDoc::reachPoint(const gp_Pnt& point, const gp_Dir& normal)
 {
     double X = 0.0, Y = 0.0, Z = 0.0, A = 0.0, C = 0.0;
     machine.inverseKinematics(point, normal, X, Y, Z, A, C);
+    // The warning colour belongs to the frames of the joint table, not to this pose.
+    showCollidingSolids(0);
     poseMachine(X, Y, Z, A, C);
 }
 

@@ -9,6 +9,8 @@
 #include "TestShapes.h"
 
 #include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -123,4 +125,23 @@ TEST_F(CollisionCheck, TheNearMissThresholdIsTheDocuments)
     wide.nearMissMm = 0.0;
     doc.setCheckSettings(wide);
     EXPECT_EQ(doc.check.collisions.nearMisses, 0);
+}
+
+// A part the check cannot measure (here one with no faces) is named on the check's line; the
+// machine's own pairs are still checked.
+TEST_F(CollisionCheck, APartWithNothingToMeasureIsNamedAndTheRestChecked)
+{
+    doc.importMachineShapes();
+    pickOuterWireOfLoneFace(testshapes::boxFace());
+    TopoDS_Compound empty;
+    BRep_Builder().MakeCompound(empty);
+    doc.part.setShape(empty);
+    doc.slotCompute();
+    ASSERT_TRUE(doc.computed);
+    const CollisionFindings& found = doc.check.collisions;
+    ASSERT_TRUE(found.run);
+    EXPECT_EQ(found.problems, std::vector<std::string>{"the part: it has no faces, it is not checked"});
+    EXPECT_TRUE(checkSummary(doc.check).endsWith(QStringLiteral("; the part: it has no faces, it is not checked")))
+        << checkSummary(doc.check).toStdString();
+    EXPECT_TRUE(found.hasNearest) << "the head and the tool are measured against the machine";
 }

@@ -170,6 +170,8 @@ public:
     // The last check of the joint table and the thresholds the user chose for it.
     PoseCheck check;
     PoseCheckSettings checkSettings;
+    // The collision check's scene and last result.
+    CollisionChecker collisionChecker;
 
 signals:
     void documentChanged(bool erase);
@@ -313,8 +315,6 @@ private:
     MachineShapes machineShapes;
 
     bool computing = false;
-    // The collision check's scene and last result.
-    CollisionChecker collisionChecker;
     // The solids drawn in the warning colour (a bit per collision::Body).
     unsigned warnedSolids = 0;
     // The part as read, in its own coordinates; `part` shows it at the placement.

@@ -14,14 +14,14 @@
 
 namespace {
 
-// A check shorter than this shows no progress at all: a dialog that flashes up says nothing.
-constexpr qint64 progressAfterMs = 300;
-
-// The prompts' progress, shown only once the run has lasted a moment.
+// The prompts' progress, shown only once the run has lasted `afterMs`.
 class DeferredProgress final : public ComputeProgress
 {
 public:
-    DeferredProgress(KorlanPath& path, UserPrompts& prompts) : path(path), prompts(prompts) {}
+    DeferredProgress(KorlanPath& path, UserPrompts& prompts, qint64 afterMs)
+        : path(path), prompts(prompts), afterMs(afterMs)
+    {
+    }
 
     void begin(int count) override
     {
@@ -30,7 +30,7 @@ public:
     }
     void advance(int step) override
     {
-        if (!shown && clock.elapsed() >= progressAfterMs) {
+        if (!shown && clock.elapsed() >= afterMs) {
             shown = prompts.showProgress(path);
             if (shown)
                 shown->begin(steps);
@@ -47,6 +47,7 @@ public:
 private:
     KorlanPath& path;
     UserPrompts& prompts;
+    const qint64 afterMs;
     std::unique_ptr<ComputeProgress> shown;
     QElapsedTimer clock;
     int steps = 0;
@@ -123,7 +124,7 @@ CollisionFindings CollisionChecker::check(const CollisionSolids& solids, std::sp
     const collision::CheckSettings settings = settingsWith(nearMissMm);
     try {
         const collision::Scene& checked = sceneFor(solids);
-        DeferredProgress progress(path, prompts);
+        DeferredProgress progress(path, prompts, progressAfterMs);
         const FlagSet busy(computing, true);
         // The progress's Cancel is the path's: it clears the path's running flag.
         const FlagSet running(path.running, true);

@@ -7,6 +7,8 @@
 
 #include <TopoDS_Shape.hxx>
 
+#include <QtGlobal>
+
 #include <memory>
 #include <span>
 
@@ -51,6 +53,10 @@ public:
     CollisionFindings findingsFor(double nearMissMm) const;
     // Forgets the last result; the scene stays for the next run.
     void forgetResult();
+
+    // A run shorter than this shows no progress: a dialog that flashes up says nothing. Tests
+    // lower it.
+    qint64 progressAfterMs = 300;
 
 private:
     // The scene of these solids, made again only when one of them changed.

@@ -145,3 +145,22 @@ TEST_F(CollisionCheck, APartWithNothingToMeasureIsNamedAndTheRestChecked)
         << checkSummary(doc.check).toStdString();
     EXPECT_TRUE(found.hasNearest) << "the head and the tool are measured against the machine";
 }
+
+// The check of a long path shows its progress, whose Cancel stops it: the line says so, and the
+// rows stay computed.
+TEST_F(CollisionCheck, ACancelledCheckSaysSo)
+{
+    doc.collisionChecker.progressAfterMs = 0;
+    doc.path.discretisation = 50000;
+    // The compute's own progress goes on; the check's is cancelled at its first step.
+    prompts.duringProgress = [this](KorlanPath& path, int) {
+        if (doc.computed)
+            path.slotCancel();
+    };
+    computeAtTheFootOfTheWall();
+    EXPECT_TRUE(doc.check.collisions.cancelled);
+    EXPECT_FALSE(doc.check.collisions.collides());
+    EXPECT_TRUE(checkSummary(doc.check).endsWith(QStringLiteral("; collision check cancelled")))
+        << checkSummary(doc.check).toStdString();
+    EXPECT_TRUE(doc.computed);
+}

@@ -7,10 +7,11 @@
 
 void MireloDoc::recheck()
 {
+    // The solids' colours told of a frame of the table checked before.
+    showCollidingSolids(0);
     if (!computed || !path.jointCoordinates) {
         check = {};
         collisionChecker.forgetResult();
-        showCollidingSolids(0);
         emit checked(QString());
         return;
     }

@@ -7,10 +7,14 @@
 #include "BatchSimulationFiles.h"
 #include "BatchText.h"
 #include "BatchTraces.h"
+#include "CollisionRun.h"
+#include "CollisionText.h"
 #include "ComputeSteps.h"
 #include "DocumentRecord.h"
 #include "GCodeRun.h"
+#include "InstalledData.h"
 #include "KorlanPath.h"
+#include "MachineSolids.h"
 #include "MachineSettings.h"
 #include "PartReader.h"
 #include "PathOnPart.h"
@@ -23,6 +27,8 @@
 #include "SettingEdits.h"
 
 #include <Standard_Failure.hxx>
+
+#include <QDir>
 
 #include <cstdio>
 #include <exception>
@@ -99,6 +105,7 @@ struct BatchJob
     PathSelection selection;
     bool wholeWire = true;
     PoseCheck check;
+    CollisionChecker collisions;
     bool computed = false;
     // The program line of each row when the rows come from --program; empty otherwise.
     std::vector<ProgramLine> lines;
@@ -198,6 +205,24 @@ void selectPath(BatchJob& job, const TopoDS_Face& face, const BatchOptions& opti
     job.path.edges = job.selection.edgeSequence();
 }
 
+// The collision check of the rows on the machine's solids, as the window makes it after a
+// compute.
+void checkCollisions(BatchJob& job, BatchPrompts& prompts)
+{
+    const QString directory = dataDirectory(QStringLiteral("machine"));
+    const std::optional<MachineSolidShapes> solids = readMachineSolids(directory);
+    if (!solids)
+        throw BatchError{QStringLiteral("%1: the machine's solids cannot be read, and the collision "
+                                        "check needs them")
+                             .arg(QDir(directory).absolutePath())};
+    const ToolSettings& tool = job.machine.toolSettings();
+    bool computing = false;
+    job.check.collisions =
+        job.collisions.check({*solids, job.part, tool.diameter, tool.length, job.machine.pivotOffset},
+                             *job.path.jointCoordinates, PoseCheckSettings().nearMissMm, job.path,
+                             prompts, computing);
+}
+
 // The compute command of the window.
 void compute(BatchJob& job, BatchPrompts& prompts)
 {
@@ -213,14 +238,17 @@ void compute(BatchJob& job, BatchPrompts& prompts)
 }
 
 // The check of the rows against the machine, when the run asks for one: a check nobody reads
-// is not made, since it costs a pass over every row.
-void checkRows(BatchJob& job, const BatchOptions& options)
+// is not made, since it costs a pass over every row. A program is not written for a machine
+// that collides running it, unless forced: the collisions are checked for it too.
+void checkRows(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
 {
-    if (!options.check)
-        return;
-    PoseCheckSettings settings;
-    settings.findJumps = job.lines.empty();
-    job.check = checkPath(job.machine, job.path, job.path.stoppedAtIterationLimit, settings);
+    if (options.check) {
+        PoseCheckSettings settings;
+        settings.findJumps = job.lines.empty();
+        job.check = checkPath(job.machine, job.path, job.path.stoppedAtIterationLimit, settings);
+    }
+    if (options.check || (!options.gcodeFile.isEmpty() && !options.force))
+        checkCollisions(job, prompts);
 }
 
 // The rows of the path on the part: the part read and placed, the face and edges named, the
@@ -268,6 +296,9 @@ void writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
                              .arg(options.gcodeFile, *refusal,
                                   forcible ? QStringLiteral(" (--force writes it anyway)") : QString())};
     }
+    if (job.check.collisions.collides() && !options.force)
+        throw BatchError{QStringLiteral("--gcode %1: the machine collides: %2 (--force writes it anyway)")
+                             .arg(options.gcodeFile, collisionSummary(job.check.collisions, job.lines))};
     const GCodeHeader header = options.programFile.isEmpty()
         ? gcodeHeaderFor(job.path, job.machine, options.partFile, options.settingsFile)
         : gcodeHeaderForProgram(job.machine, options.partFile, options.programFile);
@@ -298,12 +329,10 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
         computePath(job, prompts, options);
     else
         readProgram(job, prompts, options);
-    checkRows(job, options);
+    checkRows(job, prompts, options);
 
     bool runnable = true;
     if (options.check) {
-        if (job.part.IsNull())
-            printText(stdout, QStringLiteral("No --part: the workpiece is left out of the checks.\n"));
         printText(stdout, checkSummary(job.check, job.lines) + QLatin1Char('\n'));
         runnable = job.check.runnable();
     }

@@ -33,6 +33,15 @@ QString frameText(int frame, int count, const JointRow& row, bool outside, const
     return text;
 }
 
+// The stretches at which the machine collides, for the plot's marks.
+std::vector<PoseSpan> collisionSpans(const CollisionFindings& findings)
+{
+    std::vector<PoseSpan> spans;
+    for (const CollisionStretch& stretch : findings.stretches)
+        spans.push_back({stretch.first, stretch.last});
+    return spans;
+}
+
 } // namespace
 
 void MireloApp::connectCheckToWindow()
@@ -71,6 +80,7 @@ void MireloApp::showCheck(const QString& summary)
     }
     if (plot) {
         plot->setRows(doc->checkedRows(), checkedMachine(doc->machine).limits);
+        plot->setCollisions(collisionSpans(doc->check.collisions));
         plot->setFrame(doc->currentFrame);
     }
 }
@@ -134,6 +144,7 @@ void MireloApp::slotPlotJoints()
         connect(plot, &JointPlot::frameChosen, doc, &MireloDoc::showFrameAt);
     }
     plot->setRows(doc->checkedRows(), checkedMachine(doc->machine).limits);
+    plot->setCollisions(collisionSpans(doc->check.collisions));
     plot->setFrame(doc->currentFrame);
     plot->show();
     plot->raise();

@@ -1,5 +1,7 @@
 #include "PoseCheckText.h"
 
+#include "CollisionText.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -60,20 +62,6 @@ QString rows(int count)
 {
     return counted(count, QT_TRANSLATE_NOOP("PoseCheck", "%1 row"),
                    QT_TRANSLATE_NOOP("PoseCheck", "%1 rows"));
-}
-
-// The number a user reads for the pose of this row index, and beside it the program's line
-// when the row comes from a program: "12 (line 34)", "12 (line 34, N340)".
-QString poseNumber(int index, RowLines rowLines)
-{
-    const QString pose = QString::number(index + 1);
-    if (index < 0 || std::size_t(index) >= rowLines.size())
-        return pose;
-    const ProgramLine& line = rowLines[std::size_t(index)];
-    const QString where = line.number < 0
-        ? QCoreApplication::translate("PoseCheck", "line %1").arg(line.line)
-        : QCoreApplication::translate("PoseCheck", "line %1, N%2").arg(line.line).arg(line.number);
-    return QStringLiteral("%1 (%2)").arg(pose, where);
 }
 
 // The finding as one clause of the summary.
@@ -158,9 +146,16 @@ QString checkSummary(const PoseCheck& check, RowLines rowLines)
     for (const PoseFinding& finding : check.findings)
         if (!isNote(finding.kind))
             clauses << clause(finding, rowLines);
-    if (clauses.isEmpty())
-        return rowsAlone ? QCoreApplication::translate("PoseCheck", "%1: the machine can run every row").arg(head)
-                         : QCoreApplication::translate("PoseCheck", "%1: the machine can run every pose").arg(head);
+    const QString collisions = collisionSummary(check.collisions, rowLines);
+    if (clauses.isEmpty() && !check.collisions.collides()) {
+        const QString runnable = rowsAlone
+            ? QCoreApplication::translate("PoseCheck", "%1: the machine can run every row").arg(head)
+            : QCoreApplication::translate("PoseCheck", "%1: the machine can run every pose").arg(head);
+        return collisions.isEmpty() ? runnable
+                                    : runnable + QCoreApplication::translate("PoseCheck", "; ") + collisions;
+    }
+    if (!collisions.isEmpty())
+        clauses << collisions;
     return QCoreApplication::translate("PoseCheck", "%1: %2")
         .arg(head, clauses.join(QCoreApplication::translate("PoseCheck", "; ")));
 }

@@ -46,15 +46,16 @@ TEST_F(BatchProgramTest, ChecksTheRowsAndNamesTheirLines)
     EXPECT_EQ(alone.exitCode, 2);
     EXPECT_EQ(alone.err, QString());
     EXPECT_EQ(alone.out.toStdString(),
-              "No --part: the workpiece is left out of the checks.\n"
-              "4 rows: Z outside its limits at 1 pose, worst 700.0 mm at pose 4 (line 5)\n");
+              "4 rows: Z outside its limits at 1 pose, worst 700.0 mm at pose 4 (line 5); no "
+              "collision; nothing nearer than 20 mm to the head or the tool; no part: the workpiece "
+              "is left out of the collision check\n");
     const QStringList rows =
         QString::fromUtf8(contentOf(file("out.jnt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[0], QStringLiteral("4"));
     EXPECT_EQ(rows[3].split(QLatin1Char('\t')).value(0).toDouble(), -10.0);
 
-    // With the part the note goes; the default step of 1 mm cuts the feed moves.
+    // With the part the workpiece is checked; the default step of 1 mm cuts the feed moves.
     const MireloRun withPart = run({"--check", "--part", samplePart("plate.brep")});
     EXPECT_EQ(withPart.exitCode, 2);
     EXPECT_EQ(withPart.err, QString());
@@ -80,4 +81,28 @@ TEST_F(BatchProgramTest, WritesTheProgramsRowsAsGCode)
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("pose 4: Z = 700 is outside its travel")))
         << refused.err.toStdString();
+}
+
+// A program that drives the tool down into the plate: the collision check names its line, and
+// the program is written again only when forced.
+TEST_F(BatchProgramTest, ACollisionNamesTheProgramsLine)
+{
+    QFile dive(file("dive.ngc"));
+    ASSERT_TRUE(dive.open(QIODevice::WriteOnly));
+    dive.write("G0 X0 Y0 Z300\nG1 Z70 F500\nG0 Z300\nM2\n");
+    dive.close();
+    const QStringList arguments{"--batch", "--program", "dive.ngc", "--part", samplePart("plate.brep"),
+                                "--step", "0"};
+    const MireloRun checked = runMirelo(arguments + QStringList{"--check"}, folder.path());
+    EXPECT_EQ(checked.exitCode, 2);
+    EXPECT_TRUE(checked.out.startsWith(
+        QStringLiteral("3 rows: tool gouges the part at 1 pose, first at pose 2 (line 2)")))
+        << checked.out.toStdString();
+
+    const MireloRun refused = runMirelo(arguments + QStringList{"--gcode", "out.ngc"}, folder.path());
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("the machine collides: tool gouges the part at 1 "
+                                                    "pose, first at pose 2 (line 2)")))
+        << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(file("out.ngc")));
 }

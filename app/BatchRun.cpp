@@ -212,8 +212,8 @@ void compute(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
         job.check = checkPath(job.machine, job.path, job.path.stoppedAtIterationLimit, PoseCheckSettings());
 }
 
-// The program of the rows, refused as the window refuses it.
-void writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
+// The program of the rows, refused as the window refuses it; its estimated run time (minutes).
+double writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
                   const BatchOptions& options)
 {
     const std::vector<JointRow>& rows = *job.path.jointCoordinates;
@@ -221,6 +221,7 @@ void writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
     GCodeMotion motion;
     motion.feedMmPerMin = options.feed.value_or(motion.feedMmPerMin);
     motion.safeHeightMm = options.safeHeight;
+    motion.feedMode = options.feedMode;
     if (const std::optional<QString> refusal = gcodeRefusal(rows, limits, motion, options.force)) {
         const bool forcible = !gcodeRefusal(rows, limits, motion, true);
         throw BatchError{QStringLiteral("--gcode %1: %2%3")
@@ -229,8 +230,10 @@ void writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
     }
     const GCodeHeader header =
         gcodeHeaderFor(job.path, job.machine, options.partFile, options.settingsFile);
-    const bool written = writeGCode(device, header, rows, limits, motion);
+    const ProgramPlan plan = programPlanFor(job.path, job.machine, motion, PoseCheckSettings());
+    const bool written = writeGCode(device, header, rows, limits, motion, plan.plan());
     outputs.written("gcode", written ? SaveProblem() : SaveProblem(device.errorString()));
+    return programMinutes(rows, limits, motion, plan.plan(), job.machine.rapidRates);
 }
 
 int run(const BatchOptions& options, const std::function<void(int)>& ended)
@@ -266,8 +269,9 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
         printText(stdout, checkSummary(job.check) + QLatin1Char('\n'));
         runnable = job.check.runnable();
     }
+    std::optional<double> programRunMinutes;
     if (gcode)
-        writeProgram(*gcode, outputs, job, options);
+        programRunMinutes = writeProgram(*gcode, outputs, job, options);
     if (joints)
         outputs.written("joints", writeJointRows(std::span<const JointRow>(*job.path.jointCoordinates), *joints));
     if (points)
@@ -277,6 +281,8 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
                                                    pathonpart::recordOf(job.part, job.kind(), job.selection),
                                                    job.placement));
     outputs.commit();
+    if (programRunMinutes)
+        printText(stdout, QStringLiteral("G-code: estimated run time %1\n").arg(runTimeText(*programRunMinutes)));
     const int status = runnable ? batchDone : batchCheckFailed;
     if (ended)
         ended(status);

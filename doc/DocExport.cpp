@@ -6,6 +6,8 @@
 
 #include "FileAccess.h"
 
+#include <QFileInfo>
+
 void MireloDoc::slotExportGCode()
 {
     if (refusedWhileComputing())
@@ -16,7 +18,7 @@ void MireloDoc::slotExportGCode()
     }
     const std::vector<JointRow>& rows = *path.jointCoordinates;
     const TravelLimits limits = checkedMachine(machine).limits;
-    const GCodeMotion motion;
+    GCodeMotion motion;
     // Rows outside the travel may still be written when the user says so; others never.
     if (const std::optional<QString> refusal = gcodeRefusal(rows, limits, motion, false)) {
         if (gcodeRefusal(rows, limits, motion, true)) {
@@ -29,15 +31,29 @@ void MireloDoc::slotExportGCode()
                                   .arg(*refusal)))
             return;
     }
+    const QStringList feedModes{tr("Feed per minute (G94)"), tr("Inverse time (G93)")};
+    const std::optional<int> feedMode =
+        prompts->askChoice(tr("Export G-code"), tr("Feed"), feedModes,
+                           programFeedMode == GCodeFeedMode::InverseTime ? 1 : 0);
+    if (!feedMode)
+        return;
+    programFeedMode = *feedMode == 1 ? GCodeFeedMode::InverseTime : GCodeFeedMode::PerMinute;
+    motion.feedMode = programFeedMode;
     const QString fileName = prompts->askSaveFileName(QStringLiteral("G-code (*.ngc)"));
     if (fileName.isEmpty())
         return;
     const GCodeHeader header = gcodeHeaderFor(path, machine, geomFileName, QString());
+    const ProgramPlan plan = programPlanFor(path, machine, motion, checkSettings);
     const SaveProblem problem = saveWhole(fileName, [&](QIODevice& device) -> SaveProblem {
-        if (writeGCode(device, header, rows, limits, motion))
+        if (writeGCode(device, header, rows, limits, motion, plan.plan()))
             return std::nullopt;
         return device.errorString();
     });
-    if (problem)
+    if (problem) {
         warn(QStringLiteral("Cannot write the file\n%1 !").arg(fileName));
+        return;
+    }
+    const double minutes = programMinutes(rows, limits, motion, plan.plan(), machine.rapidRates);
+    emit programExported(tr("G-code written to %1: estimated run time %2")
+                             .arg(QFileInfo(fileName).fileName(), runTimeText(minutes)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GCode.h"
 #include "KorlanMachine.h"
 #include "KorlanObject.h"
 #include "KorlanPath.h"
@@ -165,6 +166,9 @@ public:
     // The last check of the joint table and the thresholds the user chose for it.
     PoseCheck check;
     PoseCheckSettings checkSettings;
+    // How the G-code export writes its feeds: as the user last chose it. The run time the
+    // status bar gives after a compute is that program's.
+    GCodeFeedMode programFeedMode = GCodeFeedMode::PerMinute;
 
 signals:
     void documentChanged(bool erase);
@@ -172,6 +176,8 @@ signals:
     void pathSelectionChanged();
     // A compute ended: what it did, in a line for the window's status bar.
     void computeEnded(const QString& summary);
+    // A G-code program was written: its file and estimated run time, for the status bar.
+    void programExported(const QString& summary);
     // A check was made; its one-line summary, empty when there was nothing to check.
     void checked(const QString& summary);
     // The machine was posed on this row of the table's `count` playable rows.

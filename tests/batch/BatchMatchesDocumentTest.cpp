@@ -152,6 +152,7 @@ TEST(BatchMatchesDocument, ExportedProgramIsTheBatchProgram)
     ASSERT_EQ(batch.exitCode, 0) << batch.err.toStdString();
 
     DocumentRun window(part, 2, {}, settings);
+    window.prompts.choices.push_back(0);
     window.prompts.saveFileNames.push_back(folder.filePath(QStringLiteral("window.ngc")));
     window.doc.slotExportGCode();
     const QByteArray exported = contentOf(folder.filePath(QStringLiteral("window.ngc")));

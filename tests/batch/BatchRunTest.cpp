@@ -52,7 +52,8 @@ TEST_F(BatchRunTest, EachMethodWritesItsFiles)
                                         "out.jnt", "--points", "out.pts", "--gcode", "out.ngc"});
         EXPECT_EQ(computed.exitCode, 0);
         EXPECT_EQ(computed.err, QString()) << "no progress into a pipe";
-        EXPECT_EQ(computed.out, QString());
+        EXPECT_TRUE(computed.out.startsWith(QLatin1String("G-code: estimated run time ")))
+            << computed.out.toStdString();
         const QStringList joints = lines(contentOf(file("out.jnt")));
         ASSERT_EQ(joints.size(), 503);
         EXPECT_EQ(joints[0], QStringLiteral("502"));
@@ -62,7 +63,7 @@ TEST_F(BatchRunTest, EachMethodWritesItsFiles)
         EXPECT_EQ(points[1], QStringLiteral("0\t0\t200\t0\t0\t1\t"));
         const NgcProgram program = readNgc(QString::fromUtf8(contentOf(file("out.ngc"))));
         EXPECT_TRUE(program.faults.isEmpty()) << program.faults.join('\n').toStdString();
-        EXPECT_EQ(program.moves.size(), 505u);
+        EXPECT_EQ(program.moves.size(), program.movesExpected(502));
         EXPECT_TRUE(program.ended);
         EXPECT_EQ(filesInFolder(), (QStringList{"out.jnt", "out.ngc", "out.pts"}));
     }
@@ -101,10 +102,11 @@ TEST_F(BatchRunTest, ForceWritesTheProgramOfRowsOutsideTheTravel)
     const MireloRun forced = run(arguments + QStringList{"--force"});
     EXPECT_EQ(forced.exitCode, 0);
     const NgcProgram program = readNgc(QString::fromUtf8(contentOf(file("out.ngc"))));
-    ASSERT_EQ(program.moves.size(), 305u);
+    ASSERT_EQ(program.moves.size(), program.movesExpected(302));
     EXPECT_EQ(program.moves[0].end[2], 500.0);
     EXPECT_EQ(program.moves[3].feed, 600.0);
-    EXPECT_EQ(program.moves[44].end[2], 61.4723);
+    EXPECT_TRUE(std::any_of(program.moves.begin(), program.moves.end(),
+                            [](const NgcProgram::Move& move) { return move.end[2] == 61.4723; }));
 }
 
 TEST_F(BatchRunTest, BadInputGivesOneLineAndWritesNothing)

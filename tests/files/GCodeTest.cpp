@@ -150,3 +150,42 @@ TEST_F(GCodeTest, ForcedProgramCarriesTheRowsOutsideTheTravel)
     ASSERT_EQ(ngc.moves.size(), rows.size() + 3);
     EXPECT_EQ(ngc.moves[5].end[3], -20.0);
 }
+
+// A program worked out by hand: from the safe height over the first row, a 100 mm rapid down
+// at 15000 mm/min, a 50 mm feed at 1000 mm/min, and a turn of C alone by 90 degrees, fed at
+// 1000 degrees/min; a link before the turn makes it a rapid at the C axis's 7200 degrees/min
+// between two 5 mm feeds and two 95 mm rapids; in inverse time each feed takes its own time.
+TEST_F(GCodeTest, RunTimeOfAProgramWorkedOutByHand)
+{
+    const std::vector<JointRow> table{{0, 0, 100, 0, 0}, {30, 40, 100, 0, 0}, {30, 40, 100, 0, 90}};
+    GCodeMotion perMinute;
+    perMinute.safeHeightMm = 200.0;
+    GCodeMotion inverseTime = perMinute;
+    inverseTime.feedMode = GCodeFeedMode::InverseTime;
+    const std::vector<std::size_t> link{2};
+    const std::vector<double> minutes{0.0, 0.05, 0.2};
+    const RapidRates rates = defaultRapidRates;
+    ASSERT_EQ(rates, (RapidRates{15000, 15000, 15000, 3600, 7200}));
+    const double descent = 100.0 / 15000.0;
+    const struct
+    {
+        const char* name;
+        GCodeMotion motion;
+        GCodePlan plan;
+        double expected;
+    } cases[] = {
+        {"per minute", perMinute, {}, descent + 0.05 + 0.09},
+        {"per minute, a link", perMinute, {link, {}}, descent + 0.05 + 0.005 + 2 * 95.0 / 15000.0 + 90.0 / 7200.0 + 0.005},
+        {"inverse time", inverseTime, {{}, minutes}, descent + leastMoveMinutes(1000.0) + 0.05 + 0.2},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(programMinutes(table, limits, c.motion, c.plan, rates), c.expected, 1e-12) << c.name;
+
+    const struct
+    {
+        double minutes;
+        const char* text;
+    } texts[] = {{0.5, "30 s"}, {3.0 + 5.0 / 60.0, "3 min 05 s"}, {123.2, "2 h 03 min"}};
+    for (const auto& t : texts)
+        EXPECT_EQ(runTimeText(t.minutes).toStdString(), t.text);
+}

@@ -44,7 +44,7 @@ QLineEdit* addEdit(QWidget* parent, const char* name, int x, int y)
 machineDlg::machineDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
-    setUpDialog(*this, name, "machineDlg", modal, {587, 400}, tr("Machine edit"));
+    setUpDialog(*this, name, "machineDlg", modal, {587, 418}, tr("Machine edit"));
 
     auto* schemaBox = placeChild<QGroupBox>(this, "GroupBox1", {10, 10, 330, 350}, tr("Schema"));
 
@@ -69,24 +69,21 @@ machineDlg::machineDlg(QWidget* parent, const char* name, bool modal, Qt::Window
                            .arg(QString::number(machinesizes::pivotOffset, 'g',
                                                 QLocale::FloatingPointShortest)));
 
-    // The rapid rates, for the program's estimated run time: X, Y, Z on one line, A, C below.
-    auto* ratesBox = placeChild<QGroupBox>(this, "ratesBox", {345, 250, 240, 100}, tr("Rapid rates"));
+    // The rapid rates, for the program's estimated run time: X, Y, Z under their heading, A and
+    // C under theirs.
+    auto* ratesBox = placeChild<QGroupBox>(this, "ratesBox", {345, 250, 240, 118}, tr("Rapid rates"));
+    placeChild<QLabel>(ratesBox, "linearRateLabel", {10, 20, 220, 15}, tr("X, Y, Z [mm/min]"));
+    placeChild<QLabel>(ratesBox, "rotaryRateLabel", {10, 68, 220, 15}, tr("A, C [deg/min]"));
     constexpr struct
     {
-        const char* editName;
-        const char* label;
+        const char* name;
         int x, y;
-    } rateFields[] = {{"xRateEdit", "X", 25, 20}, {"yRateEdit", "Y", 100, 20}, {"zRateEdit", "Z", 175, 20},
-                      {"aRateEdit", "A", 25, 70}, {"cRateEdit", "C", 100, 70}};
-    for (std::size_t i = 0; i < std::size(rateFields); ++i) {
-        const auto& field = rateFields[i];
-        placeChild<QLabel>(ratesBox, field.label, {field.x - 14, field.y + 4, 12, 15}, QString::fromLatin1(field.label));
-        rateEdits[i] = placeChild<QLineEdit>(ratesBox, field.editName, {field.x, field.y, 60, 22});
-    }
-    placeChild<QLabel>(ratesBox, "linearRateLabel", {10, 45, 220, 15}, tr("[mm/min]"));
-    placeChild<QLabel>(ratesBox, "rotaryRateLabel", {175, 74, 60, 15}, tr("[deg/min]"));
+    } rateFields[] = {{"xRateEdit", 10, 38}, {"yRateEdit", 90, 38}, {"zRateEdit", 170, 38},
+                      {"aRateEdit", 10, 86}, {"cRateEdit", 90, 86}};
+    for (std::size_t i = 0; i < std::size(rateFields); ++i)
+        rateEdits[i] = addEdit(ratesBox, rateFields[i].name, rateFields[i].x, rateFields[i].y);
 
-    auto* okButton = placeChild<QPushButton>(this, "okButton", {425, 362, 80, 28}, tr("OK"));
+    auto* okButton = placeChild<QPushButton>(this, "okButton", {425, 380, 80, 28}, tr("OK"));
     // Enter presses OK wherever the focus is in the dialog.
     okButton->setDefault(true);
 

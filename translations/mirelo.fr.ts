@@ -927,12 +927,12 @@ La poser sur la table, centrée sur l&apos;axe C&#xa0;?</translation>
         <translation>Vitesses rapides</translation>
     </message>
     <message>
-        <source>[mm/min]</source>
-        <translation>[mm/min]</translation>
+        <source>X, Y, Z [mm/min]</source>
+        <translation>X, Y, Z [mm/min]</translation>
     </message>
     <message>
-        <source>[deg/min]</source>
-        <translation>[deg/min]</translation>
+        <source>A, C [deg/min]</source>
+        <translation>A, C [deg/min]</translation>
     </message>
 </context>
 <context>

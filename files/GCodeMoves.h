@@ -26,14 +26,14 @@ struct Move
     std::uint8_t words = 0;    // the joints the line names
     double minutes = 0.0;      // inverse time: the feed move's time
     bool feedWord = false;     // feed per minute: the line sets the modal feed
-    std::size_t linkRow = 0;   // a link leaves the part here before reaching this row (0: none)
+    std::size_t linkRow = 0;   // on a link's first move: the row the link reaches (0: none)
 };
 
-// The first move is a rapid that raises Z (the head clears the part before the table moves and
-// tilts under it) to the safe height with the other joints where the
-// program starts. The moves at a link: up the tool axis to the clearance at the feed, a rapid
-// to the safe height, a rapid over the next row, a rapid down to the clearance above it, and
-// down to it at the feed; then the row's own move, which stays where it is.
+// The program opens with a rapid that raises Z to the safe height, the other joints where the
+// program starts (the head clears the part before the table moves and tilts under it), then
+// rapids over the first row and down onto it. A link is a feed up the tool axis (the machine's
+// Z) to the clearance, a rapid to the safe height, a rapid over the next row, a rapid down to
+// the clearance above it and a feed onto it; the row's own move then stays where it is.
 template <class Visit>
 void walk(std::span<const JointRow> rows, const TravelLimits& limits, const GCodeMotion& motion,
           const GCodePlan& plan, Visit&& visit)
@@ -46,11 +46,8 @@ void walk(std::span<const JointRow> rows, const TravelLimits& limits, const GCod
     // Above `z` by the clearance, as far as the Z travel (or the safe height) allows.
     const auto clear = [&](double z) { return std::max(z, std::min(z + motion.clearanceMm, zTop)); };
 
-    Move move;
-    move.rapid = true;
-    move.end = rows.front();
+    Move move{.rapid = true, .end = rows.front(), .words = zOnly};
     move.end.z = safeHeight;
-    move.words = zOnly;
     visit(move);
     move.words = allButZ;
     visit(move);
@@ -64,10 +61,10 @@ void walk(std::span<const JointRow> rows, const TravelLimits& limits, const GCod
             ++link;
         const bool linked = i > 0 && link != plan.links.end() && *link == i;
         if (linked) {
-            Move up{false, rows[i - 1], zOnly, clearanceMinutes, false, i};
+            Move up{.end = rows[i - 1], .words = zOnly, .minutes = clearanceMinutes, .linkRow = i};
             up.end.z = clear(rows[i - 1].z);
             visit(up);
-            Move travel{true, up.end, zOnly, 0.0, false, 0};
+            Move travel{.rapid = true, .end = up.end, .words = zOnly};
             if (safeHeight > up.end.z) {
                 travel.end.z = safeHeight;
                 visit(travel);
@@ -80,12 +77,14 @@ void walk(std::span<const JointRow> rows, const TravelLimits& limits, const GCod
             travel.end.z = clear(rows[i].z);
             travel.words = zOnly;
             visit(travel);
-            Move down{false, rows[i], zOnly, clearanceMinutes, false, 0};
-            visit(down);
+            visit(Move{.end = rows[i], .words = zOnly, .minutes = clearanceMinutes});
         }
-        Move cut{false, rows[i], allJoints, 0.0, !inverseTime && i == 0, 0};
-        if (inverseTime)
-            cut.minutes = linked || i == 0 ? stillMinutes : std::max(plan.feedMinutes[i], stillMinutes);
+        // The row's own move; the first row and a row a link reached are where the machine stands.
+        Move cut{.end = rows[i], .words = allJoints, .feedWord = !inverseTime && i == 0};
+        if (inverseTime) {
+            const bool moves = i > 0 && !linked && i < plan.feedMinutes.size();
+            cut.minutes = moves ? std::max(plan.feedMinutes[i], stillMinutes) : stillMinutes;
+        }
         visit(cut);
     }
 }

@@ -146,6 +146,8 @@ TEST_F(BatchRunTest, BadInputGivesOneLineAndWritesNothing)
         {"precision not a number", {"--part", plate, "--face", "2", "--precision", "fine"},
          "--precision fine: is not a number"},
         {"negative feed", {"--part", plate, "--face", "2", "--feed", "-5"}, "--feed -5: must be above 0"},
+        {"unknown feed mode", {"--part", plate, "--face", "2", "--feed-mode", "G93"},
+         "--feed-mode G93: must be per-minute or inverse-time"},
         {"tool that cannot be made", {"--part", plate, "--face", "2", "--tool-length", "5"},
          "--tool-diameter 19.05 --tool-length 5: no tool can be made (the length must be above half the diameter)"},
         {"output folder missing", {"--part", plate, "--face", "2", "--points", "no/such/folder/out.pts"},
@@ -261,7 +263,7 @@ TEST_F(BatchRunTest, HelpListsEveryFlagAndVersionNamesTheProgram)
           "--discretisation <n>", "--precision <p>", "--max-iter <n>", "--criteria <c>", "--tool-length <mm>",
           "--tool-diameter <mm>", "--exact-angle-steps", "--settings <file>", "--joints <file>",
           "--points <file>", "--sim <file>", "--gcode <file>", "--feed <mm/min>", "--safe-height <mm>",
-          "--force", "--check", "--trace", "--help", "--version"})
+          "--feed-mode <mode>", "--force", "--check", "--trace", "--help", "--version"})
         EXPECT_TRUE(help.out.contains(QLatin1String(flag))) << flag;
     const MireloRun version = runMirelo({"--version"}, folder.path());
     EXPECT_EQ(version.exitCode, 0);

@@ -98,6 +98,31 @@ TEST_F(GCodeTest, ProgramReadsBackToTheRowsRoundedToFourDecimals)
     EXPECT_EQ(ngc.moves[6].end[4], 12345.679);
 }
 
+// The whole text of a two-row program: per minute as the program has always written it, and in
+// inverse time with an F on every feed move.
+TEST_F(GCodeTest, TwoRowProgramsWordForWord)
+{
+    const std::vector<JointRow> table{{0, 0, 300, 0, 0}, {10, 0, 300, 5, -90}};
+    const std::vector<double> minutes{0.0, 0.01};
+    GCodeMotion inverseTime;
+    inverseTime.feedMode = GCodeFeedMode::InverseTime;
+    const QString head = QStringLiteral("(Mirelo joint program: 2 poses)\n(part: /parts/plate [copy].brep)\n"
+                                        "(method: 1 Resolve motion rate)\n(settings: discretisation 50)\n"
+                                        "(date: 2024-05-01T10:00:00)\n");
+    const QString moves = QStringLiteral("G0 Z513.9690\nG0 X0.0000 Y0.0000 A0.0000 C0.0000\nG0 Z300.0000\n");
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(writeGCode(buffer, header, table, limits, inverseTime, {{}, minutes}));
+    EXPECT_EQ(program(table, GCodeMotion{}),
+              head + "G21 G90 G94\n" + moves
+                  + "G1 X0.0000 Y0.0000 Z300.0000 A0.0000 C0.0000 F1000.0000\n"
+                    "G1 X10.0000 Y0.0000 Z300.0000 A5.0000 C-90.0000\nM2\n");
+    EXPECT_EQ(QString::fromUtf8(buffer.data()),
+              head + "G21 G90 G93\n" + moves
+                  + "G1 X0.0000 Y0.0000 Z300.0000 A0.0000 C0.0000 F10000000.0000\n"
+                    "G1 X10.0000 Y0.0000 Z300.0000 A5.0000 C-90.0000 F100.0000\nM2\n");
+}
+
 TEST_F(GCodeTest, SafeHeightDefaultsToTheTopOfTheZTravel)
 {
     const NgcProgram ngc = readNgc(program(rows, GCodeMotion{}));

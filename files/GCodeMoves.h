@@ -3,6 +3,7 @@
 #include "GCode.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 // The moves of a program, one after the other, as the writer prints them and the run-time
@@ -42,7 +43,10 @@ void walk(std::span<const JointRow> rows, const TravelLimits& limits, const GCod
     const double safeHeight = motion.safeHeightMm.value_or(at(limits.upper, Joint::Z));
     const double zTop = std::max(safeHeight, at(limits.upper, Joint::Z));
     const double stillMinutes = leastMoveMinutes(motion.feedMmPerMin);
-    const double clearanceMinutes = motion.clearanceMm / motion.feedMmPerMin;
+    // A feed along Z alone: the tip moves as far along the tool axis.
+    const auto alongAxisMinutes = [&](double fromZ, double toZ) {
+        return std::max(std::abs(toZ - fromZ) / motion.feedMmPerMin, stillMinutes);
+    };
     // Above `z` by the clearance, as far as the Z travel (or the safe height) allows.
     const auto clear = [&](double z) { return std::max(z, std::min(z + motion.clearanceMm, zTop)); };
 
@@ -61,8 +65,9 @@ void walk(std::span<const JointRow> rows, const TravelLimits& limits, const GCod
             ++link;
         const bool linked = i > 0 && link != plan.links.end() && *link == i;
         if (linked) {
-            Move up{.end = rows[i - 1], .words = zOnly, .minutes = clearanceMinutes, .linkRow = i};
+            Move up{.end = rows[i - 1], .words = zOnly, .linkRow = i};
             up.end.z = clear(rows[i - 1].z);
+            up.minutes = alongAxisMinutes(rows[i - 1].z, up.end.z);
             visit(up);
             Move travel{.rapid = true, .end = up.end, .words = zOnly};
             if (safeHeight > up.end.z) {
@@ -77,7 +82,7 @@ void walk(std::span<const JointRow> rows, const TravelLimits& limits, const GCod
             travel.end.z = clear(rows[i].z);
             travel.words = zOnly;
             visit(travel);
-            visit(Move{.end = rows[i], .words = zOnly, .minutes = clearanceMinutes});
+            visit(Move{.end = rows[i], .words = zOnly, .minutes = alongAxisMinutes(travel.end.z, rows[i].z)});
         }
         // The row's own move; the first row and a row a link reached are where the machine stands.
         Move cut{.end = rows[i], .words = allJoints, .feedWord = !inverseTime && i == 0};

@@ -153,8 +153,8 @@ void MireloDoc::slotEditMachine()
     machine.Zmin = limits.Zmin;
     machine.Zmax = limits.Zmax;
     machine.rapidRates = limits.rapidRates;
-    // The rows stay the poses' joints; only what the check finds of them changes.
-    recheck();
+    // The rows stay the poses' joints; only what the pose check finds of them changes.
+    recheckPoses();
 }
 
 void MireloDoc::slotEditTool()

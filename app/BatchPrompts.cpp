@@ -68,6 +68,11 @@ std::optional<double> BatchPrompts::askLength(const QString&, const QString&, do
     return std::nullopt;
 }
 
+std::optional<int> BatchPrompts::askChoice(const QString&, const QString&, const QStringList&, int)
+{
+    return std::nullopt;
+}
+
 std::optional<RgbColour> BatchPrompts::askColour()
 {
     return std::nullopt;

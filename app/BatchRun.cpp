@@ -109,6 +109,8 @@ struct BatchJob
     bool computed = false;
     // The program line of each row when the rows come from --program; empty otherwise.
     std::vector<ProgramLine> lines;
+    // How long that program runs (minutes).
+    std::optional<double> programMinutes;
 };
 
 // The options and the tool as the window leaves them after its Options and Edit the tool
@@ -237,16 +239,22 @@ void compute(BatchJob& job, BatchPrompts& prompts)
         throw BatchError{QStringLiteral("the computation did not finish")};
 }
 
+// The check's thresholds for the job's rows: a program's rows are not checked for jumps, since
+// its moves are as long as it says, and its G-code gets no links at them.
+PoseCheckSettings checkSettingsFor(const BatchJob& job)
+{
+    PoseCheckSettings settings;
+    settings.findJumps = job.lines.empty();
+    return settings;
+}
+
 // The check of the rows against the machine, when the run asks for one: a check nobody reads
 // is not made, since it costs a pass over every row. A program is not written for a machine
 // that collides running it, unless forced: the collisions are checked for it too.
 void checkRows(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
 {
-    if (options.check) {
-        PoseCheckSettings settings;
-        settings.findJumps = job.lines.empty();
-        job.check = checkPath(job.machine, job.path, job.path.stoppedAtIterationLimit, settings);
-    }
+    if (options.check)
+        job.check = checkPath(job.machine, job.path, job.path.stoppedAtIterationLimit, checkSettingsFor(job));
     if (options.check || (!options.gcodeFile.isEmpty() && !options.force))
         checkCollisions(job, prompts);
 }
@@ -273,16 +281,18 @@ void readProgram(BatchJob& job, BatchPrompts& prompts, const BatchOptions& optio
     prepare(job, prompts, options);
     if (!options.partFile.isEmpty())
         placePart(job, prompts, readPart(options.partFile), options);
-    ReadResult<ProgramTable> read = readProgramTable(options.programFile, options.stepMm, ReadControl());
+    ReadResult<ProgramTable> read =
+        readProgramTable(options.programFile, options.stepMm, job.machine.rapidRates, ReadControl());
     if (!read)
         throw BatchError{QStringLiteral("--program: ") + read.problem};
     job.path.jointCoordinates = std::move(read.value->rows);
     job.lines = std::move(read.value->lines);
+    job.programMinutes = read.value->minutes;
     job.computed = true;
 }
 
-// The program of the rows, refused as the window refuses it.
-void writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
+// The program of the rows, refused as the window refuses it; its estimated run time (minutes).
+double writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
                   const BatchOptions& options)
 {
     const std::vector<JointRow>& rows = *job.path.jointCoordinates;
@@ -290,6 +300,7 @@ void writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
     GCodeMotion motion;
     motion.feedMmPerMin = options.feed.value_or(motion.feedMmPerMin);
     motion.safeHeightMm = options.safeHeight;
+    motion.feedMode = options.feedMode;
     if (const std::optional<QString> refusal = gcodeRefusal(rows, limits, motion, options.force)) {
         const bool forcible = !gcodeRefusal(rows, limits, motion, true);
         throw BatchError{QStringLiteral("--gcode %1: %2%3")
@@ -302,8 +313,10 @@ void writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
     const GCodeHeader header = options.programFile.isEmpty()
         ? gcodeHeaderFor(job.path, job.machine, options.partFile, options.settingsFile)
         : gcodeHeaderForProgram(job.machine, options.partFile, options.programFile);
-    const bool written = writeGCode(device, header, rows, limits, motion);
+    const ProgramPlan plan = programPlanFor(job.path, job.machine, motion, checkSettingsFor(job));
+    const bool written = writeGCode(device, header, rows, limits, motion, plan.plan());
     outputs.written("gcode", written ? SaveProblem() : SaveProblem(device.errorString()));
+    return programMinutes(rows, limits, motion, plan.plan(), job.machine.rapidRates);
 }
 
 int run(const BatchOptions& options, const std::function<void(int)>& ended)
@@ -334,10 +347,13 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
     bool runnable = true;
     if (options.check) {
         printText(stdout, checkSummary(job.check, job.lines) + QLatin1Char('\n'));
+        if (job.programMinutes)
+            printText(stdout, QStringLiteral("Program: estimated run time %1\n").arg(runTimeText(*job.programMinutes)));
         runnable = job.check.runnable();
     }
+    std::optional<double> programRunMinutes;
     if (gcode)
-        writeProgram(*gcode, outputs, job, options);
+        programRunMinutes = writeProgram(*gcode, outputs, job, options);
     if (joints)
         outputs.written("joints", writeJointRows(std::span<const JointRow>(*job.path.jointCoordinates), *joints));
     if (points)
@@ -347,6 +363,8 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
                                                    pathonpart::recordOf(job.part, job.kind(), job.selection),
                                                    job.placement));
     outputs.commit();
+    if (programRunMinutes)
+        printText(stdout, QStringLiteral("G-code: estimated run time %1\n").arg(runTimeText(*programRunMinutes)));
     const int status = runnable ? batchDone : batchCheckFailed;
     if (ended)
         ended(status);

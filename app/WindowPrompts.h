@@ -17,6 +17,8 @@ public:
                                  int minimum, int maximum) override;
     std::optional<double> askLength(const QString& caption, const QString& label, double value,
                                     double minimum, double maximum) override;
+    std::optional<int> askChoice(const QString& caption, const QString& label,
+                                 const QStringList& items, int current) override;
     std::optional<RgbColour> askColour() override;
 
     bool editMachine(MachineLimits& limits) override;

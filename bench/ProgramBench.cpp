@@ -203,7 +203,8 @@ void BM_OpenProgramAgainstJointFile(benchmark::State& state)
         }
         const Clock::time_point between = Clock::now();
         {
-            const ReadResult<ProgramTable> read = readProgramTable(program, 0.0, ReadControl());
+            const ReadResult<ProgramTable> read =
+                readProgramTable(program, 0.0, defaultRapidRates, ReadControl());
             if (!read)
                 std::abort();
             benchmark::DoNotOptimize(read.value->rows.data());

@@ -279,7 +279,7 @@ void MireloDoc::slotOpenGCode()
     ReadResult<ProgramTable> read;
     {
         ReadProgress progress(*prompts, path, fileReading.memoryBytes);
-        read = readProgramTable(fileName, *step, progress.control);
+        read = readProgramTable(fileName, *step, machine.rapidRates, progress.control);
     }
     // A program refused, or too large, leaves the document as it was.
     if (!read) {

@@ -1,6 +1,5 @@
 #include "ProgramTime.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,23 +23,15 @@ double feedLength(const JointValues& from, const ProgrammedMove& move, const Arc
     return std::sqrt(squared(to.aDeg - from.aDeg) + squared(to.cDeg - from.cDeg));
 }
 
-// The slowest axis's time at its rapid rate.
-double rapidMinutes(const JointValues& from, const JointValues& to,
-                    const std::array<double, jointCount>& rates)
+// A position of the program as a joint row.
+JointRow rowOf(const JointValues& values)
 {
-    const double travel[jointCount] = {to.x - from.x, to.y - from.y, to.z - from.z,
-                                       to.aDeg - from.aDeg, to.cDeg - from.cDeg};
-    double minutes = 0.0;
-    for (Joint j : storedJoints)
-        if (const double rate = rates[position(j)]; rate > 0.0)
-            minutes = std::max(minutes, std::abs(travel[position(j)]) / rate);
-    return minutes;
+    return {values.x, values.y, values.z, values.aDeg, values.cDeg};
 }
 
 } // namespace
 
-double programRunMinutes(const JointProgram& program,
-                         const std::array<double, jointCount>& rapidRates)
+double programRunMinutes(const JointProgram& program, const RapidRates& rapidRates)
 {
     double minutes = 0.0;
     JointValues from = program.start;
@@ -49,7 +40,7 @@ double programRunMinutes(const JointProgram& program,
             move.arc < 0 ? nullptr : &program.arcs[static_cast<std::size_t>(move.arc)];
         switch (move.feedMode) {
         case FeedMode::Rapid:
-            minutes += rapidMinutes(from, move.end, rapidRates);
+            minutes += rapidMinutes(rowOf(from), rowOf(move.end), rapidRates);
             break;
         case FeedMode::PerMinute:
             minutes += feedLength(from, move, arc) / move.feed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GCode.h"
+#include "ProgramPlan.h"
 
 class MachineSettings;
 class KorlanPath;
@@ -15,3 +16,12 @@ GCodeHeader gcodeHeaderFor(const KorlanPath& path, const MachineSettings& machin
 // the program the rows come from where a computed table names its method, the tool, the date.
 GCodeHeader gcodeHeaderForProgram(const MachineSettings& machine, const QString& partFile,
                                   const QString& programFile);
+
+// The plan of the program of the path's joint table on the machine: links where the check, with
+// `settings`, finds a jump, and the feed moves' inverse times. The path must have its table.
+ProgramPlan programPlanFor(const KorlanPath& path, const MachineSettings& machine,
+                           const GCodeMotion& motion, const PoseCheckSettings& settings);
+
+// The estimated run time (minutes) of that program; none when its rows cannot be written.
+std::optional<double> programMinutesFor(const KorlanPath& path, const MachineSettings& machine,
+                                        const GCodeMotion& motion, const PoseCheckSettings& settings);

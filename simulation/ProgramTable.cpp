@@ -1,8 +1,10 @@
 #include "ProgramTable.h"
 
 #include "FileAccess.h"
+#include "GCode.h"
 #include "ProgramReader.h"
 #include "ProgramRows.h"
+#include "ProgramTime.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +18,7 @@ double bytesPerProgramRow()
 }
 
 ReadResult<ProgramTable> readProgramTable(const QString& fileName, double stepMm,
-                                          ReadControl control)
+                                          const RapidRates& rapidRates, ReadControl control)
 {
     control.bytesPerRow = bytesPerProgramRow();
     ReadResult<JointProgram> program = readJointProgramFile(fileName, control);
@@ -39,6 +41,7 @@ ReadResult<ProgramTable> readProgramTable(const QString& fileName, double stepMm
     try {
         ProgramTable table;
         table.moves = program.value->moves.size();
+        table.minutes = programRunMinutes(*program.value, rapidRates);
         table.rows.reserve(rows.value->size());
         table.lines.reserve(rows.value->size());
         for (const ProgramRow& row : *rows.value) {
@@ -66,5 +69,8 @@ QString programTableSummary(const QString& fileName, const ProgramTable& table, 
         ? translated(QT_TRANSLATE_NOOP("MireloDoc", "Read %1: %2 moves, %3 rows at a step of %4 mm"))
         : translated(QT_TRANSLATE_NOOP("MireloDoc", "Read %1: %2 moves, %3 rows at the programmed end points"));
     QString summary = read.arg(shownName(fileName)).arg(table.moves).arg(table.rows.size());
-    return stepMm > 0.0 ? summary.arg(stepMm) : summary;
+    if (stepMm > 0.0)
+        summary = summary.arg(stepMm);
+    return summary
+        + translated(QT_TRANSLATE_NOOP("MireloDoc", "; estimated run time %1")).arg(runTimeText(table.minutes));
 }

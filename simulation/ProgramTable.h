@@ -3,6 +3,7 @@
 #include "FileOutcome.h"
 #include "JointRow.h"
 #include "PoseCheckText.h"
+#include "RapidRates.h"
 
 #include <QString>
 
@@ -21,6 +22,9 @@ struct ProgramTable
     std::vector<ProgramLine> lines;
     // The moves the program made (rows at the programmed end points).
     std::size_t moves = 0;
+    // How long the program runs (minutes): its feed moves at their feeds, its rapids at the
+    // machine's rapid rates.
+    double minutes = 0.0;
 };
 
 // What one row of a program's table takes in memory while it is made and played: the row as
@@ -28,13 +32,14 @@ struct ProgramTable
 double bytesPerProgramRow();
 
 // Reads the program file and makes its table at `stepMm` (0: the programmed end points alone),
-// within the memory `control` allows (its bytesPerRow is replaced by bytesPerProgramRow()).
+// within the memory `control` allows (its bytesPerRow is replaced by bytesPerProgramRow()), and
+// times it at the machine's `rapidRates`.
 // A program refused, too large, or cancelled gives no table and the reader's problem, which
 // names the file, the line, the word and why. The machine starts at zero on every axis, as the
 // standard interpreter does.
 ReadResult<ProgramTable> readProgramTable(const QString& fileName, double stepMm,
-                                          ReadControl control);
+                                          const RapidRates& rapidRates, ReadControl control);
 
 // What was read, in a line for the status bar: "Read part.ngc: 120 moves, 1480 rows at a step
-// of 1 mm".
+// of 1 mm; estimated run time 3 min 05 s".
 QString programTableSummary(const QString& fileName, const ProgramTable& table, double stepMm);

@@ -183,7 +183,8 @@ TEST_F(CheckWindows, AProgramOpenedNamesItsLinesAndADoubleClickPosesTheMachineTh
         ASSERT_TRUE(chooseStep.answered());
     }
     EXPECT_EQ(window.summaryLine()->text().toStdString(),
-              QStringLiteral("Read %1: 3 moves, 3 rows at the programmed end points \u2014 3 rows: Z "
+              QStringLiteral("Read %1: 3 moves, 3 rows at the programmed end points; estimated run "
+                             "time 4 s \u2014 3 rows: Z "
                              "outside its limits at 1 pose, worst 700.0 mm at pose 3 (line 3)")
                   .arg(job)
                   .toStdString());

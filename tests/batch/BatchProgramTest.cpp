@@ -48,7 +48,8 @@ TEST_F(BatchProgramTest, ChecksTheRowsAndNamesTheirLines)
     EXPECT_EQ(alone.out.toStdString(),
               "4 rows: Z outside its limits at 1 pose, worst 700.0 mm at pose 4 (line 5); no "
               "collision; nothing nearer than 20 mm to the head or the tool; no part: the workpiece "
-              "is left out of the collision check\n");
+              "is left out of the collision check\n"
+              "Program: estimated run time 8 s\n");
     const QStringList rows =
         QString::fromUtf8(contentOf(file("out.jnt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 5);

@@ -45,7 +45,7 @@ struct OpenGCodeTest : ::testing::Test, ScriptedDocument
     }
 
     // Computes the outer wire of the plate's second face with method 0: a path of the
-    // document's own within the travel.
+    // document's own within the travel, whose program links the edges that do not meet.
     void computePlate()
     {
         doc.path.method = SolverMethod::InverseKinematics;
@@ -60,6 +60,7 @@ struct OpenGCodeTest : ::testing::Test, ScriptedDocument
     {
         const QString fileName = dir.filePath(QString::fromLatin1(name));
         prompts.saveFileNames.push_back(fileName);
+        prompts.choices.push_back(0); // feed per minute
         doc.slotExportGCode();
         EXPECT_TRUE(prompts.warnings().isEmpty()) << prompts.warnings().join('\n').toStdString();
         EXPECT_TRUE(QFile::exists(fileName)) << prompts.summary().join('\n').toStdString();
@@ -100,7 +101,9 @@ TEST_F(OpenGCodeTest, PlaysTheProgramAndNamesItsLinesInTheCheck)
         expectRow(doc.checkedRows()[i], endPoints[i], 1e-12, i);
     ASSERT_EQ(summaries.size(), 1);
     EXPECT_EQ(summaries[0][0].toString(),
-              QStringLiteral("Read %1: 4 moves, 4 rows at the programmed end points").arg(job));
+              QStringLiteral("Read %1: 4 moves, 4 rows at the programmed end points; estimated run "
+                             "time 8 s")
+                  .arg(job));
     // The rows have no pose of a path: only what the machine can run is checked.
     EXPECT_EQ(checkSummary(doc.check, doc.checkedRowLines()).toStdString(),
               "4 rows: Z outside its limits at 1 pose, worst 700.0 mm at pose 4 (line 7)");
@@ -179,9 +182,10 @@ TEST_F(OpenGCodeTest, ARefusedProgramLeavesTheDocumentAsItWas)
     unchanged("too many rows");
 }
 
-// The program's own export read back gives the rows written to its four decimals, after the
-// rapids that bring the machine to the first row; and those rows exported again make a program
-// that reads as the same rows.
+// The program's own export read back gives the rows written to its four decimals, among the
+// rapids that bring the machine to the first row and the links between edges that do not meet;
+// and the rows read, exported again, make a program that reads as the same rows: no link is
+// added at a program's long moves.
 TEST_F(OpenGCodeTest, ReadsItsOwnExportBackAndExportsItAgainAsAnEquivalentProgram)
 {
     computePlate();
@@ -190,20 +194,33 @@ TEST_F(OpenGCodeTest, ReadsItsOwnExportBackAndExportsItAgainAsAnEquivalentProgra
     openGCode(first, 0.0);
     ASSERT_TRUE(prompts.warnings().isEmpty()) << prompts.warnings().join('\n').toStdString();
     const std::vector<JointRow> read(doc.checkedRows().begin(), doc.checkedRows().end());
-    constexpr std::size_t leadIn = 3;
-    ASSERT_EQ(read.size(), computed.size() + leadIn);
+    const std::span<const ProgramLine> lines = doc.checkedRowLines();
+    ASSERT_EQ(lines.size(), read.size());
+
+    // The table's rows are the moves naming every joint; the lead-in and the links name fewer.
+    QFile firstFile(first);
+    ASSERT_TRUE(firstFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> firstText = firstFile.readAll().split('\n');
+    std::vector<JointRow> tableRows;
+    for (std::size_t i = 0; i < read.size(); ++i)
+        if (firstText.value(lines[i].line - 1).startsWith("G1 X"))
+            tableRows.push_back(read[i]);
+    ASSERT_EQ(tableRows.size(), computed.size());
+    ASSERT_GT(read.size(), computed.size() + 3) << "the path's jumps make links";
     for (std::size_t i = 0; i < computed.size(); ++i)
-        expectRow(read[leadIn + i], computed[i], 0.5e-4 + 1e-9, i);
+        expectRow(tableRows[i], computed[i], 0.5e-4 + 1e-9, i);
 
     const QString second = exportGCode("second.ngc");
     QFile file(second);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains(QByteArray("(method: rows read from the program ") + first.toUtf8() + ')'));
+    EXPECT_FALSE(text.contains("(link"));
     const ReadResult<JointProgram> again = readJointProgramText(text);
     ASSERT_TRUE(again) << again.problem.toStdString();
     const ReadResult<std::vector<ProgramRow>> rows = programRows(*again.value, 0.0, 1000000);
     ASSERT_TRUE(rows);
+    constexpr std::size_t leadIn = 3;
     ASSERT_EQ(rows.value->size(), read.size() + leadIn);
     for (std::size_t i = 0; i < read.size(); ++i) {
         const JointValues& got = (*rows.value)[leadIn + i].joints;

@@ -9,7 +9,7 @@
 
 TEST(ProgramTime, EachKindOfMoveAtItsOwnRate)
 {
-    const std::array<double, jointCount> rapidRates{15000.0, 10000.0, 5000.0, 3600.0, 7200.0};
+    const RapidRates rapidRates{15000.0, 10000.0, 5000.0, 3600.0, 7200.0};
     const struct
     {
         const char* rule;

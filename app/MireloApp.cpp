@@ -69,6 +69,8 @@ void MireloApp::paintEvent(QPaintEvent* event)
     QMainWindow::paintEvent(event);
     if (viewerReady)
         return;
+    // The solids are read on a worker while the graphics are set up.
+    doc->startReadingMachineShapes();
     view->initViewer();
     viewerReady = true;
     connectViewToDocument();

@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <system_error>
+
 
 namespace {
 // The machine's files carry the mesh the display would make: read, they show at once.
@@ -24,6 +27,14 @@ TopoDS_Shape readMachineFile(const QString& path)
     BRep_Builder builder;
     BRepTools::Read(shape, QFile::encodeName(path).constData(), builder);
     return shape;
+}
+
+std::array<const char*, 5> machineFileNames(const std::array<machinelayout::Solid, 5>& solids)
+{
+    std::array<const char*, 5> names{};
+    for (std::size_t i = 0; i < solids.size(); ++i)
+        names[i] = solids[i].fileName;
+    return names;
 }
 } // namespace
 
@@ -75,6 +86,31 @@ void MireloDoc::showPartShape(const TopoDS_Shape& shape)
     showPathHighlight();
 }
 
+MireloDoc::MachineShapes MireloDoc::readMachineShapes(const QString& directory,
+                                                     const std::array<const char*, 5>& fileNames)
+{
+    MachineShapes read{directory, {}};
+    for (std::size_t i = 0; i < fileNames.size(); ++i) {
+        read.shapes[i] = readMachineFile(QDir(directory).filePath(QString::fromLatin1(fileNames[i])));
+        if (read.shapes[i].IsNull())
+            break;
+    }
+    return read;
+}
+
+void MireloDoc::startReadingMachineShapes()
+{
+    if (machineShapes.directory == machineDirectory || machineReading.valid())
+        return;
+    const std::array<const char*, 5> names =
+        machineFileNames(machinelayout::solidsInReadingOrder(machine));
+    try {
+        machineReading = std::async(std::launch::async, readMachineShapes, machineDirectory, names);
+    } catch (const std::system_error&) {
+        // No thread to spare: importMachineShapes reads them itself.
+    }
+}
+
 void MireloDoc::importMachineShapes()
 {
     // Removed, not only erased: hidden-line display would show erased objects again.
@@ -84,18 +120,22 @@ void MireloDoc::importMachineShapes()
     machine.resetPlacements();
 
     const auto solids = machinelayout::solidsInReadingOrder(machine);
+    // The solids read ahead, if a reading was started; of no use when of another directory.
+    std::optional<MachineShapes> readAhead;
+    if (machineReading.valid())
+        readAhead = machineReading.get();
     if (machineShapes.directory != machineDirectory) {
         machineShapes = {};
-        std::array<TopoDS_Shape, 5> shapes;
-        for (std::size_t i = 0; i < solids.size(); ++i) {
-            shapes[i] = readMachineFile(QDir(machineDirectory).filePath(solids[i].fileName));
-            if (shapes[i].IsNull()) {
-                prompts->inform(QStringLiteral("Importing machine shapes"),
-                                QStringLiteral("Shape(s) not found.\nCheck the Machine directory path!"));
-                return;
-            }
+        MachineShapes read = readAhead && readAhead->directory == machineDirectory
+            ? std::move(*readAhead)
+            : readMachineShapes(machineDirectory, machineFileNames(solids));
+        const auto missing = [](const TopoDS_Shape& shape) { return shape.IsNull(); };
+        if (std::any_of(read.shapes.begin(), read.shapes.end(), missing)) {
+            prompts->inform(QStringLiteral("Importing machine shapes"),
+                            QStringLiteral("Shape(s) not found.\nCheck the Machine directory path!"));
+            return;
         }
-        machineShapes = {machineDirectory, shapes};
+        machineShapes = std::move(read);
     }
     const std::array<TopoDS_Shape, 5>& shapes = machineShapes.shapes;
     // Displayed in the order head, C table, trunnion, X/Y table, frame.

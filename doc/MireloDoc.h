@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <array>
+#include <future>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,6 +47,10 @@ public:
     // once its whole scene is made (the window's first paint frames the machine next, and a
     // frame drawn before that would cost a tenth of a second for nothing).
     void importMachineShapes();
+    // Starts reading the machine solids of machineDirectory on a worker thread, unless they
+    // are read already: the window's first paint sets up its graphics meanwhile, and
+    // importMachineShapes takes them from there.
+    void startReadingMachineShapes();
     void initPath();
     void initSimulation();
     // Asks for a part file and, once it is read, starts a new document with it on the C table:
@@ -298,6 +303,12 @@ private:
         std::array<TopoDS_Shape, 5> shapes;
     };
     MachineShapes machineShapes;
+    // Reads the five solid files of a directory, stopping at the first that gives no shape
+    // (its shape and those after it stay null).
+    static MachineShapes readMachineShapes(const QString& directory,
+                                           const std::array<const char*, 5>& fileNames);
+    // The solids being read by startReadingMachineShapes, until importMachineShapes takes them.
+    std::future<MachineShapes> machineReading;
 
     bool computing = false;
     // The part as read, in its own coordinates; `part` shows it at the placement.

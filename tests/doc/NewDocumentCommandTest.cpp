@@ -195,3 +195,37 @@ TEST_F(NewDocumentFixture, TheMachineIsReadOncePerMachineDirectory)
     EXPECT_EQ(machineNotFound(prompts), 0);
     EXPECT_FALSE(doc.machine.frame.shape.IsSame(frame));
 }
+
+// The solids read ahead serve only the directory they were read from, and a file missing from
+// it is told at the import, as when the import reads the files itself.
+TEST_F(NewDocumentFixture, TheSolidsReadAheadServeOnlyTheirDirectory)
+{
+    const QStringList files{"frame.brep", "table_XY.brep", "table_Z.brep", "table_A.brep", "table_C.brep"};
+    QTemporaryDir lacking;
+    for (const QString& name : files.mid(1))
+        ASSERT_TRUE(QFile::copy(QDir(MIRELO_DATA_DIR "/machine").filePath(name), lacking.filePath(name)));
+    const QString whole = QStringLiteral(MIRELO_DATA_DIR "/machine");
+    struct Case
+    {
+        const char* what;
+        QString readAheadFrom;
+        QString importedFrom;
+        int notFound;
+    };
+    const Case cases[] = {
+        {"read ahead from the whole directory, imported from the lacking one", whole, lacking.path(), 1},
+        {"read ahead from the lacking directory, imported from the whole one", lacking.path(), whole, 0},
+        {"read ahead from the lacking directory and imported from it", lacking.path(), lacking.path(), 1},
+    };
+    for (const Case& c : cases) {
+        MireloDoc fresh;
+        ScriptedPrompts told;
+        fresh.prompts = &told;
+        fresh.machineDirectory = c.readAheadFrom;
+        fresh.startReadingMachineShapes();
+        fresh.machineDirectory = c.importedFrom;
+        fresh.importMachineShapes();
+        EXPECT_EQ(machineNotFound(told), c.notFound) << c.what;
+        EXPECT_EQ(fresh.machine.frame.shape.IsNull(), c.notFound == 1) << c.what;
+    }
+}

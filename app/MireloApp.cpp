@@ -69,8 +69,9 @@ void MireloApp::paintEvent(QPaintEvent* event)
     QMainWindow::paintEvent(event);
     if (viewerReady)
         return;
-    // The solids are read on a worker while the graphics are set up.
-    doc->startReadingMachineShapes();
+    // The machine's solids are read and the tool's built on a worker while the graphics are
+    // set up.
+    doc->startMakingMachineShapes();
     view->initViewer();
     viewerReady = true;
     connectViewToDocument();

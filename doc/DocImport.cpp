@@ -2,6 +2,7 @@
 #include "MireloDoc.h"
 
 #include "KinematicChain.h"
+#include "KorlanTool.h"
 #include "MachineLayout.h"
 #include "PartReadProgress.h"
 #include "UserPrompts.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 
 namespace {
@@ -98,16 +100,26 @@ MireloDoc::MachineShapes MireloDoc::readMachineShapes(const QString& directory,
     return read;
 }
 
-void MireloDoc::startReadingMachineShapes()
+void MireloDoc::startMakingMachineShapes()
 {
-    if (machineShapes.directory == machineDirectory || machineReading.valid())
+    if (machineShapesAhead.valid())
         return;
-    const std::array<const char*, 5> names =
-        machineFileNames(machinelayout::solidsInReadingOrder(machine));
+    std::optional<std::pair<QString, std::array<const char*, 5>>> toRead;
+    if (machineShapes.directory != machineDirectory)
+        toRead.emplace(machineDirectory, machineFileNames(machinelayout::solidsInReadingOrder(machine)));
+    const ToolSettings& sizes = std::as_const(machine).toolSettings();
+    const double diameter = sizes.diameter;
+    const double length = sizes.length;
+    const auto make = [toRead, diameter, length] {
+        MachineShapesAhead ahead{std::nullopt, diameter, length, KorlanTool::solid(diameter, length)};
+        if (toRead)
+            ahead.solids = readMachineShapes(toRead->first, toRead->second);
+        return ahead;
+    };
     try {
-        machineReading = std::async(std::launch::async, readMachineShapes, machineDirectory, names);
+        machineShapesAhead = std::async(std::launch::async, make);
     } catch (const std::system_error&) {
-        // No thread to spare: importMachineShapes reads them itself.
+        // No thread to spare: importMachineShapes makes them itself.
     }
 }
 
@@ -120,14 +132,14 @@ void MireloDoc::importMachineShapes()
     machine.resetPlacements();
 
     const auto solids = machinelayout::solidsInReadingOrder(machine);
-    // The solids read ahead, if a reading was started; of no use when of another directory.
-    std::optional<MachineShapes> readAhead;
-    if (machineReading.valid())
-        readAhead = machineReading.get();
+    // What was made ahead, if anything: of no use for another directory or another tool.
+    std::optional<MachineShapesAhead> ahead;
+    if (machineShapesAhead.valid())
+        ahead = machineShapesAhead.get();
     if (machineShapes.directory != machineDirectory) {
         machineShapes = {};
-        MachineShapes read = readAhead && readAhead->directory == machineDirectory
-            ? std::move(*readAhead)
+        MachineShapes read = ahead && ahead->solids && ahead->solids->directory == machineDirectory
+            ? std::move(*ahead->solids)
             : readMachineShapes(machineDirectory, machineFileNames(solids));
         const auto missing = [](const TopoDS_Shape& shape) { return shape.IsNull(); };
         if (std::any_of(read.shapes.begin(), read.shapes.end(), missing)) {
@@ -149,7 +161,10 @@ void MireloDoc::importMachineShapes()
         solid.display();
     }
     KorlanTool& tool = *machine.tool;
-    tool.buildShape();
+    if (ahead && ahead->toolDiameter == tool.diameter && ahead->toolLength == tool.length)
+        tool.setShape(ahead->tool);
+    else
+        tool.buildShape();
     tool.context = context;
     tool.setColor(machinelayout::toolColor);
     tool.setMaterial(machinelayout::material);

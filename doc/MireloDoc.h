@@ -47,10 +47,10 @@ public:
     // once its whole scene is made (the window's first paint frames the machine next, and a
     // frame drawn before that would cost a tenth of a second for nothing).
     void importMachineShapes();
-    // Starts reading the machine solids of machineDirectory on a worker thread, unless they
-    // are read already: the window's first paint sets up its graphics meanwhile, and
-    // importMachineShapes takes them from there.
-    void startReadingMachineShapes();
+    // Starts reading the machine solids of machineDirectory (unless they are read already) and
+    // building the tool's solid on a worker thread: the window's first paint sets up its
+    // graphics meanwhile, and importMachineShapes takes them from there.
+    void startMakingMachineShapes();
     void initPath();
     void initSimulation();
     // Asks for a part file and, once it is read, starts a new document with it on the C table:
@@ -307,8 +307,16 @@ private:
     // (its shape and those after it stay null).
     static MachineShapes readMachineShapes(const QString& directory,
                                            const std::array<const char*, 5>& fileNames);
-    // The solids being read by startReadingMachineShapes, until importMachineShapes takes them.
-    std::future<MachineShapes> machineReading;
+    // What startMakingMachineShapes makes ahead of importMachineShapes: the solids of a
+    // directory (none when they were read already) and the tool's solid for the sizes it had.
+    struct MachineShapesAhead
+    {
+        std::optional<MachineShapes> solids;
+        double toolDiameter = 0.0;
+        double toolLength = 0.0;
+        TopoDS_Shape tool;
+    };
+    std::future<MachineShapesAhead> machineShapesAhead;
 
     bool computing = false;
     // The part as read, in its own coordinates; `part` shows it at the placement.

@@ -1,9 +1,12 @@
 // File > New through the part reader: a part read starts a new document; a file that gives no
 // part, or a reading the user cancels, leaves the part, the path and the results as they were.
+#include "KorlanTool.h"
 #include "MireloDoc.h"
 #include "PartReader.h"
 #include "ScriptedPrompts.h"
 
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
@@ -222,10 +225,29 @@ TEST_F(NewDocumentFixture, TheSolidsReadAheadServeOnlyTheirDirectory)
         ScriptedPrompts told;
         fresh.prompts = &told;
         fresh.machineDirectory = c.readAheadFrom;
-        fresh.startReadingMachineShapes();
+        fresh.startMakingMachineShapes();
         fresh.machineDirectory = c.importedFrom;
         fresh.importMachineShapes();
         EXPECT_EQ(machineNotFound(told), c.notFound) << c.what;
         EXPECT_EQ(fresh.machine.frame.shape.IsNull(), c.notFound == 1) << c.what;
+    }
+}
+
+// The tool's solid built ahead serves only the sizes it was built for: a tool changed since is
+// built again, as Edit the tool builds it.
+TEST(MachineShapesAhead, TheToolBuiltAheadServesOnlyItsSizes)
+{
+    for (const double diameter : {KorlanTool::defaultDiameter, 10.0}) {
+        MireloDoc fresh;
+        ScriptedPrompts told;
+        fresh.prompts = &told;
+        fresh.machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine");
+        fresh.startMakingMachineShapes();
+        fresh.machine.toolSettings().diameter = diameter;
+        fresh.importMachineShapes();
+        Bnd_Box box;
+        BRepBndLib::Add(fresh.machine.tool->shape, box);
+        const double width = box.CornerMax().X() - box.CornerMin().X();
+        EXPECT_NEAR(width, diameter, 1e-6) << diameter;
     }
 }

@@ -9,6 +9,7 @@
 
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <Prs3d_Drawer.hxx>
 #include <StdPrs_ToolTriangulatedShape.hxx>
 #include <TopLoc_Location.hxx>
 
@@ -112,6 +113,9 @@ void MireloDoc::startMakingMachineShapes()
     const double length = sizes.length;
     const auto make = [toRead, diameter, length] {
         MachineShapesAhead ahead{std::nullopt, diameter, length, KorlanTool::solid(diameter, length)};
+        // Meshed as the display meshes a shape with its default settings, the tool shows
+        // without being meshed on the window's thread.
+        StdPrs_ToolTriangulatedShape::Tessellate(ahead.tool, new Prs3d_Drawer());
         if (toRead)
             ahead.solids = readMachineShapes(toRead->first, toRead->second);
         return ahead;

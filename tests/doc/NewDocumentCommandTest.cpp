@@ -246,7 +246,7 @@ TEST(MachineShapesAhead, TheToolBuiltAheadServesOnlyItsSizes)
         fresh.machine.toolSettings().diameter = diameter;
         fresh.importMachineShapes();
         Bnd_Box box;
-        BRepBndLib::Add(fresh.machine.tool->shape, box);
+        BRepBndLib::AddOptimal(fresh.machine.tool->shape, box, false, false);
         const double width = box.CornerMax().X() - box.CornerMin().X();
         EXPECT_NEAR(width, diameter, 1e-6) << diameter;
     }

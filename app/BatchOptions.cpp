@@ -53,9 +53,9 @@ constexpr FlagSpec flags[] = {
     {"feed", "mm/min", "Feed rate of the program's moves, above 0 (default 1000)."},
     {"safe-height", "mm", "Z the program rises to before reaching the first row (default: the "
                           "top of the Z travel)."},
-    {"force", "", "Writes the program even with rows outside the travel."},
-    {"check", "", "Checks every row against the machine and prints a summary; exit status 2 when "
-                  "some row cannot be run."},
+    {"force", "", "Writes the program even with rows outside the travel or collisions."},
+    {"check", "", "Checks every row against the machine and for collisions and prints a summary; "
+                  "exit status 2 when some row cannot be run or collides."},
     {"trace", "", "Writes the computation's traces to the error stream; without it a run that "
                   "succeeds writes nothing there but warnings."},
     {"help", "", "Prints this help."},
@@ -71,7 +71,7 @@ void addFlags(QCommandLineParser& parser)
     parser.setApplicationDescription(QStringLiteral(
         "Mirelo: joint coordinates of a five-axis table-tilting machine along a path on a part.\n"
         "Exit status: 0 done, 1 bad input (nothing written), 2 --check found rows the machine "
-        "cannot run."));
+        "cannot run or a collision."));
     for (const FlagSpec& flag : flags)
         parser.addOption(QCommandLineOption(QString::fromLatin1(flag.name),
                                             QString::fromLatin1(flag.help),

@@ -184,8 +184,9 @@ void reportRange(FindingKind kind, int first, int last, std::vector<PoseFinding>
 
 bool PoseCheck::runnable() const
 {
-    return std::all_of(findings.begin(), findings.end(),
-                       [](const PoseFinding& finding) { return isNote(finding.kind); });
+    return !collisions.collides()
+           && std::all_of(findings.begin(), findings.end(),
+                          [](const PoseFinding& finding) { return isNote(finding.kind); });
 }
 
 bool isNote(FindingKind kind)

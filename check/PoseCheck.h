@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CollisionFindings.h"
 #include "JointOrder.h"
 #include "JointRow.h"
 #include "Kinematics.h"
@@ -44,6 +45,9 @@ struct PoseCheckSettings
     // on a three-axis job, far below it.
     double nearVerticalDeg = 1.0;
     double nearVerticalTurnDeg = 1e-4;
+    // A pose touching nothing with the head or the tool nearer than this to anything they
+    // could hit is a near miss (mm).
+    double nearMissMm = 3.0;
 };
 
 // The kinds of finding, in the order the check lists them.
@@ -82,7 +86,10 @@ struct PoseCheck
     int poses = 0;
     int rows = 0;
     std::vector<PoseFinding> findings;
-    // True when no finding other than a note was made: the machine can run every row.
+    // What the collision check found of the same rows.
+    CollisionFindings collisions;
+    // True when no finding other than a note was made and nothing collides: the machine can
+    // run every row.
     bool runnable() const;
 };
 

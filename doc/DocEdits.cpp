@@ -148,8 +148,8 @@ void MireloDoc::slotEditMachine()
     machine.Ymax = limits.Ymax;
     machine.Zmin = limits.Zmin;
     machine.Zmax = limits.Zmax;
-    // The rows stay the poses' joints; only what the check finds of them changes.
-    recheck();
+    // The rows stay the poses' joints; only what the pose check finds of them changes.
+    recheckPoses();
 }
 
 void MireloDoc::slotEditTool()

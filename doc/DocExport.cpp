@@ -1,10 +1,13 @@
 // Exporting the joint rows as a G-code program, the same program as `mirelo --batch --gcode`.
 #include "MireloDoc.h"
 
+#include "CollisionText.h"
 #include "GCodeRun.h"
 #include "UserPrompts.h"
 
 #include "FileAccess.h"
+
+#include <QStringList>
 
 void MireloDoc::slotExportGCode()
 {
@@ -17,18 +20,24 @@ void MireloDoc::slotExportGCode()
     const std::vector<JointRow>& rows = *path.jointCoordinates;
     const TravelLimits limits = checkedMachine(machine).limits;
     const GCodeMotion motion;
-    // Rows outside the travel may still be written when the user says so; others never.
+    // Rows outside the travel, or rows at which the machine collides, may still be written
+    // when the user says so; others never.
+    QStringList faults;
     if (const std::optional<QString> refusal = gcodeRefusal(rows, limits, motion, false)) {
         if (gcodeRefusal(rows, limits, motion, true)) {
             warn(QStringLiteral("The G-code program cannot be written:\n%1 !").arg(*refusal));
             return;
         }
-        if (!prompts->confirm(QStringLiteral("Warning"),
-                              QStringLiteral("The machine cannot run this program:\n%1 !\n"
-                                             "Write it anyway?")
-                                  .arg(*refusal)))
-            return;
+        faults << *refusal;
     }
+    if (check.collisions.collides())
+        faults << QStringLiteral("it collides: %1").arg(collisionSummary(check.collisions));
+    if (!faults.isEmpty()
+        && !prompts->confirm(QStringLiteral("Warning"),
+                             QStringLiteral("The machine cannot run this program:\n%1 !\n"
+                                            "Write it anyway?")
+                                 .arg(faults.join(QLatin1Char('\n')))))
+        return;
     const QString fileName = prompts->askSaveFileName(QStringLiteral("G-code (*.ngc)"));
     if (fileName.isEmpty())
         return;

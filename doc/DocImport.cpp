@@ -4,42 +4,20 @@
 #include "KinematicChain.h"
 #include "KorlanTool.h"
 #include "MachineLayout.h"
+#include "MachineSolids.h"
 #include "PartReadProgress.h"
 #include "UserPrompts.h"
 
-#include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
 #include <Prs3d_Drawer.hxx>
 #include <StdPrs_ToolTriangulatedShape.hxx>
 #include <TopLoc_Location.hxx>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
-#include <algorithm>
+#include <optional>
 #include <system_error>
 #include <utility>
-
-
-namespace {
-// The machine's files carry the mesh the display would make: read, they show at once.
-TopoDS_Shape readMachineFile(const QString& path)
-{
-    TopoDS_Shape shape;
-    BRep_Builder builder;
-    BRepTools::Read(shape, QFile::encodeName(path).constData(), builder);
-    return shape;
-}
-
-std::array<const char*, 5> machineFileNames(const std::array<machinelayout::Solid, 5>& solids)
-{
-    std::array<const char*, 5> names{};
-    for (std::size_t i = 0; i < solids.size(); ++i)
-        names[i] = solids[i].fileName;
-    return names;
-}
-} // namespace
 
 bool MireloDoc::displayPart(const QString& fileName)
 {
@@ -82,6 +60,7 @@ void MireloDoc::showPartShape(const TopoDS_Shape& shape)
     if (StdPrs_ToolTriangulatedShape::IsTriangulated(shape))
         part.drawOwnTriangulation();
     part.setColor(machinelayout::partColor);
+    warnedSolids &= ~(1u << unsigned(collision::Body::Part));
     part.setMaterial(machinelayout::material);
     part.resetMotion();
     part.display();
@@ -89,35 +68,24 @@ void MireloDoc::showPartShape(const TopoDS_Shape& shape)
     showPathHighlight();
 }
 
-MireloDoc::MachineShapes MireloDoc::readMachineShapes(const QString& directory,
-                                                     const std::array<const char*, 5>& fileNames)
-{
-    MachineShapes read{directory, {}};
-    for (std::size_t i = 0; i < fileNames.size(); ++i) {
-        read.shapes[i] = readMachineFile(QDir(directory).filePath(QString::fromLatin1(fileNames[i])));
-        if (read.shapes[i].IsNull())
-            break;
-    }
-    return read;
-}
-
 void MireloDoc::startMakingMachineShapes()
 {
     if (machineShapesAhead.valid())
         return;
-    std::optional<std::pair<QString, std::array<const char*, 5>>> toRead;
-    if (machineShapes.directory != machineDirectory)
-        toRead.emplace(machineDirectory, machineFileNames(machinelayout::solidsInReadingOrder(machine)));
+    // The directory to read, unless its solids are read already.
+    const QString toRead = machineShapes.directory != machineDirectory ? machineDirectory : QString();
     const ToolSettings& sizes = std::as_const(machine).toolSettings();
     const double diameter = sizes.diameter;
     const double length = sizes.length;
     const auto make = [toRead, diameter, length] {
-        MachineShapesAhead ahead{std::nullopt, diameter, length, KorlanTool::solid(diameter, length)};
+        MachineShapesAhead ahead{{}, std::nullopt, diameter, length, KorlanTool::solid(diameter, length)};
         // Meshed as the display meshes a shape with its default settings, the tool shows
         // without being meshed on the window's thread.
         StdPrs_ToolTriangulatedShape::Tessellate(ahead.tool, new Prs3d_Drawer());
-        if (toRead)
-            ahead.solids = readMachineShapes(toRead->first, toRead->second);
+        if (!toRead.isEmpty()) {
+            ahead.directory = toRead;
+            ahead.solids = readMachineSolids(toRead);
+        }
         return ahead;
     };
     try {
@@ -142,18 +110,20 @@ void MireloDoc::importMachineShapes()
         ahead = machineShapesAhead.get();
     if (machineShapes.directory != machineDirectory) {
         machineShapes = {};
-        MachineShapes read = ahead && ahead->solids && ahead->solids->directory == machineDirectory
-            ? std::move(*ahead->solids)
-            : readMachineShapes(machineDirectory, machineFileNames(solids));
-        const auto missing = [](const TopoDS_Shape& shape) { return shape.IsNull(); };
-        if (std::any_of(read.shapes.begin(), read.shapes.end(), missing)) {
+        const bool readAhead =
+            ahead && !ahead->directory.isEmpty() && ahead->directory == machineDirectory;
+        const std::optional<MachineSolidShapes> read =
+            readAhead ? std::move(ahead->solids) : readMachineSolids(machineDirectory);
+        if (!read) {
             prompts->inform(QStringLiteral("Importing machine shapes"),
                             QStringLiteral("Shape(s) not found.\nCheck the Machine directory path!"));
             return;
         }
-        machineShapes = std::move(read);
+        machineShapes = {machineDirectory, *read};
     }
     const std::array<TopoDS_Shape, 5>& shapes = machineShapes.shapes;
+    // Every solid is shown in its own colour again.
+    warnedSolids = 0;
     // Displayed in the order head, C table, trunnion, X/Y table, frame.
     for (std::size_t i : {2, 4, 3, 1, 0}) {
         KorlanObject& solid = *solids[i].object;
@@ -180,6 +150,8 @@ void MireloDoc::reachPoint(const gp_Pnt& point, const gp_Dir& normal)
 {
     double X = 0.0, Y = 0.0, Z = 0.0, A = 0.0, C = 0.0;
     machine.inverseKinematics(point, normal, X, Y, Z, A, C);
+    // The warning colour belongs to the frames of the joint table, not to this pose.
+    showCollidingSolids(0);
     poseMachine(X, Y, Z, A, C);
 }
 

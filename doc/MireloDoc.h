@@ -1,8 +1,10 @@
 #pragma once
 
+#include "CollisionRun.h"
 #include "KorlanMachine.h"
 #include "KorlanObject.h"
 #include "KorlanPath.h"
+#include "MachineSolids.h"
 #include "MemoryBudget.h"
 #include "PartReader.h"
 #include "PathHighlight.h"
@@ -116,20 +118,24 @@ public:
 
     // The results no longer fit the document: not computed, and nothing left checked.
     void forgetResults();
-    // Checks the joint table against the machine and the path's poses (nothing when not
-    // computed) and announces it by checked(); runs after every compute and every reading of
-    // joint rows.
+    // Checks the joint table against the machine and the path's poses, and for collisions of
+    // the machine's solids, the tool and the part (nothing when not computed), and announces
+    // it by checked(); runs after every compute and every reading of joint rows.
     void recheck();
     // Whether a compute checks its rows at once; a batch run that was not asked to check
     // leaves it off, since nobody would read the findings.
     bool checkAfterCompute = true;
-    // Takes these thresholds for the check and checks again.
+    // Takes these thresholds for the check and checks again; the collision check's rows are
+    // the same, so only its near misses are counted again.
     void setCheckSettings(const PoseCheckSettings& settings);
     // The joint table the check reads and the plot shows: empty unless computed.
     std::span<const JointRow> checkedRows() const;
-    // Poses the machine on this row of the table (wrapped into it) as the animation does;
-    // false, after a warning, when there is nothing to show.
+    // Poses the machine on this row of the table (wrapped into it) as the animation does, the
+    // solids colliding there in the warning colour; false, after a warning, when there is
+    // nothing to show.
     bool showFrameAt(int frame);
+    // The solids drawn in the warning colour now: a bit per collision::Body.
+    unsigned solidsInWarningColour() const { return warnedSolids; }
 
     // Who answers the document's questions, never null; set by the window (or a test), not
     // owned. Until then every question is cancelled and every message goes to std::cerr.
@@ -170,6 +176,8 @@ public:
     // The last check of the joint table and the thresholds the user chose for it.
     PoseCheck check;
     PoseCheckSettings checkSettings;
+    // The collision check's scene and last result.
+    CollisionChecker collisionChecker;
 
 signals:
     void documentChanged(bool erase);
@@ -270,6 +278,14 @@ private:
     void removePathHighlight();
     // Whether a shape is the workpiece or one of its faces, edges or vertices.
     bool isOfWorkpiece(const TopoDS_Shape& shape) const;
+    // The pose check again with the thresholds as they are, on rows the collision check has
+    // already seen.
+    void recheckPoses();
+    // The collision check of the joint table; nothing when the machine's solids were not read.
+    CollisionFindings checkCollisions();
+    // Draws these solids (a bit per collision::Body) in the warning colour and the others in
+    // their own.
+    void showCollidingSolids(unsigned bodies);
     // Picks as pickKind says; called on every change of it and after objects are displayed.
     void refreshSelectionModes();
     // Picks `kind` from now on (TopAbs_SHAPE for whole objects) and redraws once.
@@ -303,15 +319,12 @@ private:
         std::array<TopoDS_Shape, 5> shapes;
     };
     MachineShapes machineShapes;
-    // Reads the five solid files of a directory, stopping at the first that gives no shape
-    // (its shape and those after it stay null).
-    static MachineShapes readMachineShapes(const QString& directory,
-                                           const std::array<const char*, 5>& fileNames);
     // What startMakingMachineShapes makes ahead of importMachineShapes: the solids of a
-    // directory (none when they were read already) and the tool's solid for the sizes it had.
+    // directory and the tool's solid for the sizes it had.
     struct MachineShapesAhead
     {
-        std::optional<MachineShapes> solids;
+        QString directory; // empty when the solids were read already and are not read again
+        std::optional<MachineSolidShapes> solids; // none when one of them does not read
         double toolDiameter = 0.0;
         double toolLength = 0.0;
         TopoDS_Shape tool;
@@ -319,6 +332,8 @@ private:
     std::future<MachineShapesAhead> machineShapesAhead;
 
     bool computing = false;
+    // The solids drawn in the warning colour (a bit per collision::Body).
+    unsigned warnedSolids = 0;
     // The part as read, in its own coordinates; `part` shows it at the placement.
     TopoDS_Shape modelledPart;
     PartPlacement placement;

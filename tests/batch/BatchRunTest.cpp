@@ -75,10 +75,12 @@ TEST_F(BatchRunTest, EachMethodWritesItsFiles)
 
 TEST_F(BatchRunTest, CheckPrintsItsSummaryAndFailsOnRowsTheMachineCannotRun)
 {
+    // Two edges of the plate's top: the tool's shank stays a ball's radius above the top.
     const MireloRun runnable =
-        run({"--part", samplePart("cylinder-cap.brep"), "--face", "5", "--method", "0", "--check"});
+        run({"--part", plate, "--face", "2", "--edges", "1,2", "--method", "0", "--check"});
     EXPECT_EQ(runnable.exitCode, 0);
-    EXPECT_EQ(runnable.out, QStringLiteral("302 poses: the machine can run every pose\n"));
+    EXPECT_EQ(runnable.out, QStringLiteral("202 poses: the machine can run every pose; no collision; "
+                                           "nearest approach 9.52 mm at pose 51\n"));
 
     const MireloRun outside = run({"--part", plate, "--face", "1", "--method", "0", "--check", "--joints", "out.jnt"});
     EXPECT_EQ(outside.exitCode, 2);
@@ -264,4 +266,28 @@ TEST_F(BatchRunTest, HelpListsEveryFlagAndVersionNamesTheProgram)
     const MireloRun version = runMirelo({"--version"}, folder.path());
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith(QLatin1String("mirelo "))) << version.out.toStdString();
+}
+
+// The cap's base stands on the C table: a path round it drives the tool through the table. The
+// check says so and fails, and the program is written only when forced.
+TEST_F(BatchRunTest, CollisionsFailTheCheckAndRefuseTheProgram)
+{
+    const QStringList base{"--part", samplePart("cylinder-cap.brep"), "--face", "5", "--method", "0"};
+    const MireloRun checked = run(base + QStringList{"--check"});
+    EXPECT_EQ(checked.exitCode, 2);
+    EXPECT_TRUE(checked.out.startsWith(QLatin1String("302 poses: tool gouges the part at 228 poses, first at "
+                                                     "pose 38; tool touches the C table at 146 poses, first at pose 51")))
+        << checked.out.toStdString();
+    EXPECT_EQ(checked.err, QString());
+
+    const MireloRun refused = run(base + QStringList{"--gcode", "out.ngc"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.startsWith(QLatin1String("mirelo: --gcode out.ngc: the machine collides: tool gouges")))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.endsWith(QLatin1String(" (--force writes it anyway)\n"))) << refused.err.toStdString();
+    EXPECT_TRUE(filesInFolder().isEmpty());
+
+    const MireloRun forced = run(base + QStringList{"--gcode", "out.ngc", "--force"});
+    EXPECT_EQ(forced.exitCode, 0);
+    EXPECT_EQ(readNgc(QString::fromUtf8(contentOf(file("out.ngc")))).moves.size(), 305u);
 }

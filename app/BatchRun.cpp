@@ -240,8 +240,8 @@ void compute(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
         checkCollisions(job, prompts);
 }
 
-// The program of the rows, refused as the window refuses it.
-void writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
+// The program of the rows, refused as the window refuses it; its estimated run time (minutes).
+double writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
                   const BatchOptions& options)
 {
     const std::vector<JointRow>& rows = *job.path.jointCoordinates;
@@ -249,6 +249,7 @@ void writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
     GCodeMotion motion;
     motion.feedMmPerMin = options.feed.value_or(motion.feedMmPerMin);
     motion.safeHeightMm = options.safeHeight;
+    motion.feedMode = options.feedMode;
     if (const std::optional<QString> refusal = gcodeRefusal(rows, limits, motion, options.force)) {
         const bool forcible = !gcodeRefusal(rows, limits, motion, true);
         throw BatchError{QStringLiteral("--gcode %1: %2%3")
@@ -260,8 +261,10 @@ void writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
                              .arg(options.gcodeFile, collisionSummary(job.check.collisions))};
     const GCodeHeader header =
         gcodeHeaderFor(job.path, job.machine, options.partFile, options.settingsFile);
-    const bool written = writeGCode(device, header, rows, limits, motion);
+    const ProgramPlan plan = programPlanFor(job.path, job.machine, motion, PoseCheckSettings());
+    const bool written = writeGCode(device, header, rows, limits, motion, plan.plan());
     outputs.written("gcode", written ? SaveProblem() : SaveProblem(device.errorString()));
+    return programMinutes(rows, limits, motion, plan.plan(), job.machine.rapidRates);
 }
 
 int run(const BatchOptions& options, const std::function<void(int)>& ended)
@@ -297,8 +300,9 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
         printText(stdout, checkSummary(job.check) + QLatin1Char('\n'));
         runnable = job.check.runnable();
     }
+    std::optional<double> programRunMinutes;
     if (gcode)
-        writeProgram(*gcode, outputs, job, options);
+        programRunMinutes = writeProgram(*gcode, outputs, job, options);
     if (joints)
         outputs.written("joints", writeJointRows(std::span<const JointRow>(*job.path.jointCoordinates), *joints));
     if (points)
@@ -308,6 +312,8 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
                                                    pathonpart::recordOf(job.part, job.kind(), job.selection),
                                                    job.placement));
     outputs.commit();
+    if (programRunMinutes)
+        printText(stdout, QStringLiteral("G-code: estimated run time %1\n").arg(runTimeText(*programRunMinutes)));
     const int status = runnable ? batchDone : batchCheckFailed;
     if (ended)
         ended(status);

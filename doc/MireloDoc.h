@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CollisionRun.h"
+#include "GCode.h"
 #include "KorlanMachine.h"
 #include "KorlanObject.h"
 #include "KorlanPath.h"
@@ -178,6 +179,9 @@ public:
     PoseCheckSettings checkSettings;
     // The collision check's scene and last result.
     CollisionChecker collisionChecker;
+    // How the G-code export writes its feeds: as the user last chose it. The run time the
+    // status bar gives after a compute is that program's.
+    GCodeFeedMode programFeedMode = GCodeFeedMode::PerMinute;
 
 signals:
     void documentChanged(bool erase);
@@ -185,6 +189,8 @@ signals:
     void pathSelectionChanged();
     // A compute ended: what it did, in a line for the window's status bar.
     void computeEnded(const QString& summary);
+    // A G-code program was written: its file and estimated run time, for the status bar.
+    void programExported(const QString& summary);
     // A check was made; its one-line summary, empty when there was nothing to check.
     void checked(const QString& summary);
     // The machine was posed on this row of the table's `count` playable rows.

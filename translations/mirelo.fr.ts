@@ -724,6 +724,30 @@ La poser sur la table, centrée sur l&apos;axe C&#xa0;?</translation>
         <source>On the table</source>
         <translation>Sur la table</translation>
     </message>
+    <message>
+        <source>; estimated run time %1</source>
+        <translation>&#xa0;; durée estimée %1</translation>
+    </message>
+    <message>
+        <source>Feed per minute (G94)</source>
+        <translation>Avance par minute (G94)</translation>
+    </message>
+    <message>
+        <source>Inverse time (G93)</source>
+        <translation>Temps inverse (G93)</translation>
+    </message>
+    <message>
+        <source>Export G-code</source>
+        <translation>Exporter le G-code</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation>Avance</translation>
+    </message>
+    <message>
+        <source>G-code written to %1: estimated run time %2</source>
+        <translation>G-code écrit dans %1&#xa0;: durée estimée %2</translation>
+    </message>
 </context>
 <context>
     <name>PoseCheck</name>
@@ -1021,6 +1045,18 @@ La poser sur la table, centrée sur l&apos;axe C&#xa0;?</translation>
     <message>
         <source>Distance d=%1 [mm]</source>
         <translation>Distance d=%1 [mm]</translation>
+    </message>
+    <message>
+        <source>Rapid rates</source>
+        <translation>Vitesses rapides</translation>
+    </message>
+    <message>
+        <source>X, Y, Z [mm/min]</source>
+        <translation>X, Y, Z [mm/min]</translation>
+    </message>
+    <message>
+        <source>A, C [deg/min]</source>
+        <translation>A, C [deg/min]</translation>
     </message>
 </context>
 <context>

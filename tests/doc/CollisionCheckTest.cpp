@@ -87,8 +87,12 @@ TEST_F(CollisionCheck, TheExportAsksBeforeWritingACollidingProgram)
     EXPECT_FALSE(QFile::exists(output));
 
     prompts.confirmations.push_back(true);
+    prompts.choices.push_back(0);
     doc.slotExportGCode();
-    EXPECT_EQ(prompts.summary().mid(before), (QStringList{question, question, "Save file: G-code (*.ngc)"}));
+    const QString feedQuestion = QStringLiteral(
+        "Export G-code: Feed = Feed per minute (G94) of Feed per minute (G94), Inverse time (G93)");
+    EXPECT_EQ(prompts.summary().mid(before),
+              (QStringList{question, question, feedQuestion, "Save file: G-code (*.ngc)"}));
     EXPECT_TRUE(QFile::exists(output));
 }
 

@@ -201,7 +201,7 @@ TEST_F(NewDocumentFixture, TheMachineIsReadOncePerMachineDirectory)
 
 // The solids read ahead serve only the directory they were read from, and a file missing from
 // it is told at the import, as when the import reads the files itself.
-TEST_F(NewDocumentFixture, TheSolidsReadAheadServeOnlyTheirDirectory)
+TEST(MachineShapesAhead, TheSolidsReadAheadServeOnlyTheirDirectory)
 {
     const QStringList files{"frame.brep", "table_XY.brep", "table_Z.brep", "table_A.brep", "table_C.brep"};
     QTemporaryDir lacking;

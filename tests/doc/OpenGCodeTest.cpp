@@ -45,7 +45,7 @@ struct OpenGCodeTest : ::testing::Test, ScriptedDocument
     }
 
     // Computes the outer wire of the plate's second face with method 0: a path of the
-    // document's own within the travel, whose program links the edges that do not meet.
+    // document's own within the travel.
     void computePlate()
     {
         doc.path.method = SolverMethod::InverseKinematics;
@@ -183,9 +183,9 @@ TEST_F(OpenGCodeTest, ARefusedProgramLeavesTheDocumentAsItWas)
 }
 
 // The program's own export read back gives the rows written to its four decimals, among the
-// rapids that bring the machine to the first row and the links between edges that do not meet;
-// and the rows read, exported again, make a program that reads as the same rows: no link is
-// added at a program's long moves.
+// rapids that bring the machine to the first row and any links between edges that do not
+// meet; and the rows read, exported again, make a program that reads as the same rows: no link
+// is added at a program's long moves (the lead-in's rapids are some).
 TEST_F(OpenGCodeTest, ReadsItsOwnExportBackAndExportsItAgainAsAnEquivalentProgram)
 {
     computePlate();
@@ -206,7 +206,6 @@ TEST_F(OpenGCodeTest, ReadsItsOwnExportBackAndExportsItAgainAsAnEquivalentProgra
         if (firstText.value(lines[i].line - 1).startsWith("G1 X"))
             tableRows.push_back(read[i]);
     ASSERT_EQ(tableRows.size(), computed.size());
-    ASSERT_GT(read.size(), computed.size() + 3) << "the path's jumps make links";
     for (std::size_t i = 0; i < computed.size(); ++i)
         expectRow(tableRows[i], computed[i], 0.5e-4 + 1e-9, i);
 

@@ -65,12 +65,17 @@ QString programTableSummary(const QString& fileName, const ProgramTable& table, 
 {
     // In the document's translation context, as the compute's summary on the same line.
     const auto translated = [](const char* text) { return QCoreApplication::translate("MireloDoc", text); };
+    const QString moves = translated(table.moves == 1 ? QT_TRANSLATE_NOOP("MireloDoc", "%1 move")
+                                                      : QT_TRANSLATE_NOOP("MireloDoc", "%1 moves"))
+                              .arg(table.moves);
+    const QString rows = translated(table.rows.size() == 1 ? QT_TRANSLATE_NOOP("MireloDoc", "%1 row")
+                                                           : QT_TRANSLATE_NOOP("MireloDoc", "%1 rows"))
+                             .arg(table.rows.size());
     const QString read = stepMm > 0.0
-        ? translated(QT_TRANSLATE_NOOP("MireloDoc", "Read %1: %2 moves, %3 rows at a step of %4 mm"))
-        : translated(QT_TRANSLATE_NOOP("MireloDoc", "Read %1: %2 moves, %3 rows at the programmed end points"));
-    QString summary = read.arg(shownName(fileName)).arg(table.moves).arg(table.rows.size());
-    if (stepMm > 0.0)
-        summary = summary.arg(stepMm);
-    return summary
-        + translated(QT_TRANSLATE_NOOP("MireloDoc", "; estimated run time %1")).arg(runTimeText(table.minutes));
+        ? translated(QT_TRANSLATE_NOOP("MireloDoc", "Read %1: %2, %3 at a step of %4 mm"))
+              .arg(shownName(fileName), moves, rows)
+              .arg(stepMm)
+        : translated(QT_TRANSLATE_NOOP("MireloDoc", "Read %1: %2, %3 at the programmed end points"))
+              .arg(shownName(fileName), moves, rows);
+    return read + translated(QT_TRANSLATE_NOOP("MireloDoc", "; estimated run time %1")).arg(runTimeText(table.minutes));
 }

@@ -753,14 +753,6 @@ La poser sur la table, centrée sur l&apos;axe C&#xa0;?</translation>
         <translation>Pas entre les lignes d&apos;un mouvement d&apos;avance (mm&#xa0;; 0&#xa0;: les seuls points programmés)&#xa0;:</translation>
     </message>
     <message>
-        <source>Read %1: %2 moves, %3 rows at a step of %4 mm</source>
-        <translation>Lu %1&#xa0;: %2 mouvements, %3 lignes au pas de %4 mm</translation>
-    </message>
-    <message>
-        <source>Read %1: %2 moves, %3 rows at the programmed end points</source>
-        <translation>Lu %1&#xa0;: %2 mouvements, %3 lignes aux points programmés</translation>
-    </message>
-    <message>
         <source>; estimated run time %1</source>
         <translation>&#xa0;; durée estimée %1</translation>
     </message>
@@ -783,6 +775,30 @@ La poser sur la table, centrée sur l&apos;axe C&#xa0;?</translation>
     <message>
         <source>G-code written to %1: estimated run time %2</source>
         <translation>G-code écrit dans %1&#xa0;: durée estimée %2</translation>
+    </message>
+    <message>
+        <source>%1 move</source>
+        <translation>%1 mouvement</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 mouvements</translation>
+    </message>
+    <message>
+        <source>%1 row</source>
+        <translation>%1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>Read %1: %2, %3 at a step of %4 mm</source>
+        <translation>Lu %1&#xa0;: %2, %3 au pas de %4 mm</translation>
+    </message>
+    <message>
+        <source>Read %1: %2, %3 at the programmed end points</source>
+        <translation>Lu %1&#xa0;: %2, %3 aux points programmés</translation>
     </message>
 </context>
 <context>

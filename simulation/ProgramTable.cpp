@@ -12,6 +12,13 @@
 #include <exception>
 #include <limits>
 
+namespace {
+
+// A run time beyond this (about two million years) is no time a machine runs: it is not shown.
+constexpr double longestRunMinutes = 1e12;
+
+} // namespace
+
 double bytesPerProgramRow()
 {
     return sizeof(ProgramRow) + sizeof(JointRow) + sizeof(ProgramLine) + sizeof(JointValues);
@@ -41,7 +48,8 @@ ReadResult<ProgramTable> readProgramTable(const QString& fileName, double stepMm
     try {
         ProgramTable table;
         table.moves = program.value->moves.size();
-        table.minutes = programRunMinutes(*program.value, rapidRates);
+        if (const double minutes = programRunMinutes(*program.value, rapidRates); minutes < longestRunMinutes)
+            table.minutes = minutes;
         table.rows.reserve(rows.value->size());
         table.lines.reserve(rows.value->size());
         for (const ProgramRow& row : *rows.value) {
@@ -77,5 +85,7 @@ QString programTableSummary(const QString& fileName, const ProgramTable& table, 
               .arg(stepMm)
         : translated(QT_TRANSLATE_NOOP("MireloDoc", "Read %1: %2, %3 at the programmed end points"))
               .arg(shownName(fileName), moves, rows);
-    return read + translated(QT_TRANSLATE_NOOP("MireloDoc", "; estimated run time %1")).arg(runTimeText(table.minutes));
+    if (!table.minutes)
+        return read;
+    return read + translated(QT_TRANSLATE_NOOP("MireloDoc", "; estimated run time %1")).arg(runTimeText(*table.minutes));
 }

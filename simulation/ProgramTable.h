@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The step between the rows of a feed move when a program is opened and the user sets none (mm).
@@ -23,8 +24,8 @@ struct ProgramTable
     // The moves the program made (rows at the programmed end points).
     std::size_t moves = 0;
     // How long the program runs (minutes): its feed moves at their feeds, its rapids at the
-    // machine's rapid rates.
-    double minutes = 0.0;
+    // machine's rapid rates; none for a time no machine runs (a feed of a hair above 0).
+    std::optional<double> minutes;
 };
 
 // What one row of a program's table takes in memory while it is made and played: the row as

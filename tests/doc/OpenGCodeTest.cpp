@@ -226,3 +226,15 @@ TEST_F(OpenGCodeTest, ReadsItsOwnExportBackAndExportsItAgainAsAnEquivalentProgra
         expectRow({got.x, got.y, got.z, got.aDeg, got.cDeg}, read[i], 0.0, i);
     }
 }
+
+// A feed a hair above 0 is read, but the run time it makes is no machine's: none is given.
+TEST_F(OpenGCodeTest, ARunTimeNoMachineRunsIsNotGiven)
+{
+    const QByteArray slow = "G1 X1000 F0." + QByteArray(320, '0') + "1\nM2\n";
+    QSignalSpy summaries(&doc, &MireloDoc::computeEnded);
+    openGCode(write("slow.ngc", slow), 0.0);
+    ASSERT_TRUE(prompts.warnings().isEmpty()) << prompts.warnings().join('\n').toStdString();
+    ASSERT_EQ(summaries.size(), 1);
+    EXPECT_FALSE(summaries[0][0].toString().contains(QStringLiteral("run time")))
+        << summaries[0][0].toString().toStdString();
+}

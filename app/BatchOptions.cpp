@@ -203,6 +203,10 @@ BatchOptions readOptions(const FlagReader& flags)
         for (const char* flag : {"list-faces", "face", "edges", "points", "sim"})
             if (flags.isSet(flag))
                 flags.fail(flag, "a program read with --program has no path on the part");
+        for (const char* flag : {"method", "discretisation", "precision", "max-iter", "criteria",
+                                 "exact-angle-steps"})
+            if (flags.isSet(flag))
+                flags.fail(flag, "the rows of a program read with --program are not computed");
         options.stepMm = flags.number("step").value_or(defaultProgramStepMm);
         if (!(options.stepMm >= 0.0))
             flags.fail("step", "must be 0 or more");

@@ -170,6 +170,8 @@ TEST_F(BatchRunTest, BadInputGivesOneLineAndWritesNothing)
          "--face 2: a program read with --program has no path on the part"},
         {"points of a program", {"--program", "job.ngc", "--points", "out.pts"},
          "--points out.pts: a program read with --program has no path on the part"},
+        {"method of a program", {"--program", "job.ngc", "--method", "0"},
+         "--method 0: the rows of a program read with --program are not computed"},
         {"missing program", {"--program", "missing.ngc"}, "--program: Cannot open missing.ngc"},
         {"program refused", {"--program", "job.ngc"},
          "--program: Cannot read job.ngc, line 2: \"G81\": canned cycles are not read."},

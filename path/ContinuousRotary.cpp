@@ -16,22 +16,48 @@ enum Branch : std::uint8_t { AsSolved = 0, Mirrored = 1 };
 
 constexpr double unreachable = std::numeric_limits<double>::infinity();
 
+// The whole turns that bring an angle into [-180, 180) degrees. Rows rarely turn C by more
+// than one and a half turns: those cases are branches, and only farther ones divide.
+double turnsOff(double deg)
+{
+    if (deg >= -180.0 && deg < 180.0)
+        return 0.0;
+    if (deg >= 180.0 && deg < 540.0)
+        return 1.0;
+    if (deg >= -540.0 && deg < -180.0)
+        return -1.0;
+    return std::floor((deg + 180.0) / 360.0);
+}
+
 // The angle equal to cDeg by whole turns that is nearest toDeg.
 double nearestTurn(double cDeg, double toDeg)
 {
-    return cDeg + 360.0 * std::round((toDeg - cDeg) / 360.0);
+    return cDeg - 360.0 * turnsOff(cDeg - toDeg);
 }
 
-// How far the tables turn from row `from` on branch `b` to row `to` on branch `t`: the larger
-// of the A move and the short way round of the C move. Two rows on the same branch give the
-// same move on either, to the bit, so that no rounding tips the choice towards the mirror.
-double rotaryMove(const JointRow& from, Branch b, const JointRow& to, Branch t)
+// The size of a turn taken the short way round.
+double shortTurn(double deg)
 {
-    const double fromA = b == Mirrored ? -from.aDeg : from.aDeg;
-    const double toA = t == Mirrored ? -to.aDeg : to.aDeg;
-    const double turn = to.cDeg - from.cDeg + (b == t ? 0.0 : 180.0);
-    return std::max(std::abs(toA - fromA), std::abs(turn - 360.0 * std::round(turn / 360.0)));
+    return std::abs(deg - 360.0 * turnsOff(deg));
 }
+
+// How far the tables turn from one row to the next, staying on a branch or changing it: the
+// larger of the A move and the C move the short way round (both axes turn at once). Two rows
+// on the same branch move the same on either, to the bit, so that no rounding tips the choice
+// towards the mirror.
+struct RotaryMoves
+{
+    RotaryMoves(const JointRow& from, const JointRow& to)
+        : sameBranch(std::max(std::abs(to.aDeg - from.aDeg), shortTurn(to.cDeg - from.cDeg)))
+        , otherBranch(
+              std::max(std::abs(to.aDeg + from.aDeg), shortTurn(to.cDeg - from.cDeg + 180.0)))
+    {
+    }
+    double between(Branch from, Branch to) const { return from == to ? sameBranch : otherBranch; }
+
+    double sameBranch;
+    double otherBranch;
+};
 
 // Gives the row new rotary angles, and the X, Y, Z that keep its tip where it was.
 void turnTo(JointRow& row, double aDeg, double cDeg, const kinematics::Geometry& geometry)
@@ -48,18 +74,19 @@ constexpr std::uint8_t chosenBit = 4;
 
 } // namespace
 
-void makeContinuous(
-    std::span<JointRow> rows, const kinematics::Geometry& geometry, const ATravel& aTravel)
+void makeContinuous(std::span<JointRow> rows, const kinematics::Geometry& geometry,
+                    const ATravel& aTravel)
 {
     const double verticalZoneDeg = kinematics::radToDeg(verticalZoneRad);
-    const auto inVerticalZone
-        = [&](const JointRow& row) { return std::abs(row.aDeg) <= verticalZoneDeg; };
+    const auto inVerticalZone = [&](const JointRow& row) {
+        return std::abs(row.aDeg) <= verticalZoneDeg;
+    };
     const auto holdC = [&](JointRow& row, double cDeg) {
         if (row.cDeg != cDeg)
             turnTo(row, row.aDeg, cDeg, geometry);
     };
-    const std::size_t first
-        = std::size_t(std::find_if_not(rows.begin(), rows.end(), inVerticalZone) - rows.begin());
+    const std::size_t first = std::size_t(
+        std::find_if_not(rows.begin(), rows.end(), inVerticalZone) - rows.begin());
     // Rows all along the C axis: C holds the first row's value throughout.
     if (first == rows.size()) {
         for (std::size_t i = 1; i < rows.size(); ++i)
@@ -74,19 +101,20 @@ void makeContinuous(
     // solved; rows of the zone, whose C is held, are passed over and their neighbours
     // compared directly.
     std::vector<std::uint8_t> choice(rows.size(), 0);
-    std::array<double, 2> least {0.0, unreachable};
+    std::array<double, 2> least{0.0, unreachable};
     std::size_t last = first;
     for (std::size_t i = first + 1; i < rows.size(); ++i) {
         const JointRow& row = rows[i];
         if (inVerticalZone(row))
             continue;
         const bool mirrorFits = -row.aDeg >= aTravel.min && -row.aDeg <= aTravel.max;
-        std::array<double, 2> next {unreachable, unreachable};
+        const RotaryMoves moves(rows[last], row);
+        std::array<double, 2> next{unreachable, unreachable};
         for (const Branch t : {AsSolved, Mirrored}) {
             if (t == Mirrored && !mirrorFits)
                 continue;
             for (const Branch b : {AsSolved, Mirrored}) {
-                const double total = least[b] + rotaryMove(rows[last], b, row, t);
+                const double total = least[b] + moves.between(b, t);
                 // Strictly less: on a tie the row before stays as solved.
                 if (total < next[t]) {
                     next[t] = total;

@@ -94,7 +94,7 @@ TEST_F(BatchRunTest, ForceWritesTheProgramOfRowsOutsideTheTravel)
                                 "--feed", "600", "--safe-height", "500"};
     const MireloRun refused = run(arguments);
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err, QStringLiteral("mirelo: --gcode out.ngc: pose 42: Z = 61.4723 is outside its "
+    EXPECT_EQ(refused.err, QStringLiteral("mirelo: --gcode out.ngc: pose 41: Z = 58.9843 is outside its "
                                           "travel 63.5 to 513.969 (--force writes it anyway)\n"));
     EXPECT_TRUE(filesInFolder().isEmpty());
 
@@ -104,7 +104,7 @@ TEST_F(BatchRunTest, ForceWritesTheProgramOfRowsOutsideTheTravel)
     ASSERT_EQ(program.moves.size(), 305u);
     EXPECT_EQ(program.moves[0].end[2], 500.0);
     EXPECT_EQ(program.moves[3].feed, 600.0);
-    EXPECT_EQ(program.moves[44].end[2], 61.4723);
+    EXPECT_EQ(program.moves[43].end[2], 58.9843);
 }
 
 TEST_F(BatchRunTest, BadInputGivesOneLineAndWritesNothing)

@@ -63,7 +63,7 @@ TEST_F(ExportGCodeTest, RowsOutsideTheTravelAreWrittenOnlyWhenConfirmed)
     computePlateFace(1);
     const QString question = QStringLiteral(
         "Warning: The machine cannot run this program:\n"
-        "pose 42: Z = 61.4723 is outside its travel 63.5 to 513.969 !\nWrite it anyway?");
+        "pose 41: Z = 58.9843 is outside its travel 63.5 to 513.969 !\nWrite it anyway?");
 
     prompts.confirmations.push_back(false);
     prompts.saveFileNames.push_back(output);
@@ -76,5 +76,5 @@ TEST_F(ExportGCodeTest, RowsOutsideTheTravelAreWrittenOnlyWhenConfirmed)
     EXPECT_EQ(prompts.summary(), (QStringList{question, question, "Save file: G-code (*.ngc)"}));
     const NgcProgram program = written();
     ASSERT_EQ(program.moves.size(), doc.path.jointCoordinates->size() + 3);
-    EXPECT_EQ(program.moves[44].end[2], 61.4723);
+    EXPECT_EQ(program.moves[43].end[2], 58.9843);
 }

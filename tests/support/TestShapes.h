@@ -22,6 +22,10 @@ std::vector<TopoDS_Face> turnedPartFaces();
 // A flat helical ramp like a thread's flank: from radius `inner` to `inner + width` about Z,
 // rising `pitch` per turn over `turns` turns.
 TopoDS_Face helicalRamp(double inner, double width, double pitch, double turns);
+// The top of a 100 × 60 × 20 box fused with a 40 × 20 × 20 one against its front: the fusion
+// splits the top's front edge in three where the boxes meet, and the explorer visits the six
+// edges out of their connected order.
+TopoDS_Face fusedBoxTop();
 // The edges of the face's outer wire, in the order an explorer visits them.
 std::vector<TopoDS_Edge> outerEdges(const TopoDS_Face& face);
 

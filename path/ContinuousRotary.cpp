@@ -43,16 +43,19 @@ double shortTurn(double deg)
 
 // How far the tables turn from one row to the next, staying on a branch or changing it: the A
 // move and the C move the short way round, added, so that neither axis's move hides behind
-// the other's. Two rows on the same branch move the same on either, to the bit, so that no
-// rounding tips the choice towards the mirror.
+// the other's. Changing branch adds half a turn to C, which the short way round is half a turn
+// less the same branch's turn. Two rows on the same branch move the same on either, to the
+// bit, so that no rounding tips the choice towards the mirror.
 struct RotaryMoves
 {
     RotaryMoves(const JointRow& from, const JointRow& to)
-        : sameBranch(std::abs(to.aDeg - from.aDeg) + shortTurn(to.cDeg - from.cDeg))
-        , otherBranch(std::abs(to.aDeg + from.aDeg) + shortTurn(to.cDeg - from.cDeg + 180.0))
+        : turnC(shortTurn(to.cDeg - from.cDeg))
+        , sameBranch(std::abs(to.aDeg - from.aDeg) + turnC)
+        , otherBranch(std::abs(to.aDeg + from.aDeg) + (180.0 - turnC))
     {
     }
 
+    double turnC;
     double sameBranch;
     double otherBranch;
 };
@@ -80,15 +83,18 @@ std::vector<std::uint8_t> mirroredRows(std::span<const JointRow> rows, std::size
                                        const ATravel& aTravel)
 {
     // First, for each row and each of its branches, the branch of the row compared before it
-    // that leads there with the least motion (bit 0: to the row as solved, bit 1: mirrored);
-    // then, going back, the flag of the branch taken.
+    // that leads there with the least motion (bit 0: to the row as solved, bit 1: mirrored),
+    // or the mark of a row passed over; then, going back, the flag of the branch taken.
+    constexpr std::uint8_t passedOver = 4;
     std::vector<std::uint8_t> choice(rows.size(), 0);
     std::array<double, 2> least{0.0, unreachable};
     std::size_t last = first;
     for (std::size_t i = first + 1; i < rows.size(); ++i) {
         const JointRow& row = rows[i];
-        if (inVerticalZone(row))
+        if (inVerticalZone(row)) {
+            choice[i] = passedOver;
             continue;
+        }
         const bool mirrorFits = -row.aDeg >= aTravel.min && -row.aDeg <= aTravel.max;
         const RotaryMoves moves(rows[last], row);
         // The least motion into each branch of this row from either branch of the row before;
@@ -110,8 +116,10 @@ std::vector<std::uint8_t> mirroredRows(std::span<const JointRow> rows, std::size
     // Back from the last row compared, each row's branch from the one after it.
     Branch branch = least[Mirrored] < least[AsSolved] ? Mirrored : AsSolved;
     for (std::size_t i = last; i > first; --i) {
-        if (inVerticalZone(rows[i]))
+        if (choice[i] == passedOver) {
+            choice[i] = AsSolved;
             continue;
+        }
         const Branch taken = branch;
         branch = Branch((choice[i] >> taken) & 1u);
         choice[i] = taken;

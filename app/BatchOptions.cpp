@@ -46,6 +46,9 @@ constexpr FlagSpec flags[] = {
     {"tool-length", "mm", "Tool length (default 161.3662)."},
     {"tool-diameter", "mm", "Tool diameter (default 19.05)."},
     {"exact-angle-steps", "", "Methods 1 and 2 add their angular steps in degrees."},
+    {"continuous-rotary", "", "Every method's rows turn C the short way: by whole turns to the "
+                              "nearest of the previous row's, by the mirrored solution (-A, C + "
+                              "180) near A = 0, and holding C where the tool is along it."},
     {"settings", "file", "Options, tool, limits, end poses and the part's placement from a "
                          "simulation file (read only)."},
     {"place", "x,y,z,c", "Places the part on the C table: turned c degrees about the C axis, then "
@@ -204,7 +207,7 @@ BatchOptions readOptions(const FlagReader& flags)
             if (flags.isSet(flag))
                 flags.fail(flag, "a program read with --program has no path on the part");
         for (const char* flag : {"method", "discretisation", "precision", "max-iter", "criteria",
-                                 "exact-angle-steps"})
+                                 "exact-angle-steps", "continuous-rotary"})
             if (flags.isSet(flag))
                 flags.fail(flag, "the rows of a program read with --program are not computed");
         options.stepMm = flags.number("step").value_or(defaultProgramStepMm);
@@ -230,6 +233,7 @@ BatchOptions readOptions(const FlagReader& flags)
     options.toolLength = flags.positive("tool-length");
     options.toolDiameter = flags.positive("tool-diameter");
     options.exactAngleSteps = flags.isSet("exact-angle-steps");
+    options.continuousRotary = flags.isSet("continuous-rotary");
     options.settingsFile = flags.text("settings");
     options.place = flags.placement("place");
     options.placeOnTable = flags.isSet("place-on-table");

@@ -81,8 +81,7 @@ QString programTableSummary(const QString& fileName, const ProgramTable& table, 
                              .arg(table.rows.size());
     const QString read = stepMm > 0.0
         ? translated(QT_TRANSLATE_NOOP("MireloDoc", "Read %1: %2, %3 at a step of %4 mm"))
-              .arg(shownName(fileName), moves, rows)
-              .arg(stepMm)
+              .arg(shownName(fileName), moves, rows, QString::number(stepMm))
         : translated(QT_TRANSLATE_NOOP("MireloDoc", "Read %1: %2, %3 at the programmed end points"))
               .arg(shownName(fileName), moves, rows);
     if (!table.minutes)

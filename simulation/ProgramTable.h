@@ -2,7 +2,7 @@
 
 #include "FileOutcome.h"
 #include "JointRow.h"
-#include "PoseCheckText.h"
+#include "PoseNumbers.h"
 #include "RapidRates.h"
 
 #include <QString>

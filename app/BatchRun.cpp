@@ -9,6 +9,7 @@
 #include "BatchTraces.h"
 #include "CollisionRun.h"
 #include "CollisionText.h"
+#include "ComputeProgress.h"
 #include "ComputeSteps.h"
 #include "DocumentRecord.h"
 #include "GCodeRun.h"
@@ -281,8 +282,12 @@ void readProgram(BatchJob& job, BatchPrompts& prompts, const BatchOptions& optio
     prepare(job, prompts, options);
     if (!options.partFile.isEmpty())
         placePart(job, prompts, readPart(options.partFile), options);
+    // A long program shows its progress on a terminal, as a compute does.
+    const std::unique_ptr<ComputeProgress> progress = prompts.showProgress(job.path);
+    ReadControl control;
+    control.progress = progress.get();
     ReadResult<ProgramTable> read =
-        readProgramTable(options.programFile, options.stepMm, job.machine.rapidRates, ReadControl());
+        readProgramTable(options.programFile, options.stepMm, job.machine.rapidRates, control);
     if (!read)
         throw BatchError{QStringLiteral("--program: ") + read.problem};
     job.path.jointCoordinates = std::move(read.value->rows);

@@ -22,13 +22,13 @@ inline constexpr double verticalZoneRad = 5e-7;
 
 // Rewrites the rows in place. Each row outside the vertical zone runs as solved or mirrored
 // (-A, C + 180, which points the tool the same way; only within `aTravel`), the branches chosen
-// together so that the tables move least over the whole table, a move between two rows being
-// the larger of the A and C moves (both axes turn at once); the first row outside the zone
-// stays as solved. C then becomes the equivalent angle (+ 360 k) nearest the previous row's C.
-// In the vertical zone C keeps the previous row's value, and rows there before the tool leaves
-// the C axis take the C it leaves at. A mirrored or held row gets the X, Y, Z that keep its
-// tool tip where its own joints put it. Linear in the rows; allocates one byte per row.
-void makeContinuous(
-    std::span<JointRow> rows, const kinematics::Geometry& geometry, const ATravel& aTravel);
+// together so that the tables turn least over the whole table (the A and C moves from row to
+// row added, C the short way round); the first row outside the zone stays as solved. C then
+// becomes the equivalent angle (+ 360 k) nearest the previous row's C. In the vertical zone C
+// keeps the previous row's value, and rows there before the tool leaves the C axis take the C
+// it leaves at. A mirrored or held row gets the X, Y, Z that keep its tool tip where its own
+// joints put it. Linear in the rows; allocates one byte per row.
+void makeContinuous(std::span<JointRow> rows, const kinematics::Geometry& geometry,
+                    const ATravel& aTravel);
 
 } // namespace continuousrotary

@@ -80,6 +80,13 @@ TEST(ContinuousRotary, TurnsTheShortWayAndKeepsEveryPose)
             {{P, axisAt(10, 0)}, {P, axisAt(10, 170)}}, {10, -10}, {0, -10}},
         {"the mirrored solution nearer but past the A travel",
             {{P, axisAt(20, 0)}, {P, axisAt(20, 170)}}, {20, 20}, {0, 170}},
+        // Mirrored through the vertical, the tables would have to come back at A = -15, turning
+        // A by 30 degrees beside C's half turn: C turns its half turn at the vertical instead.
+        {"the mirror that runs into the A travel later",
+         {{P, axisAt(2, 60)}, {P, axisAt(1, 60)}, {P, axisAt(1, -125)}, {P, axisAt(10, -125)},
+          {P, axisAt(20, -128)}},
+         {2, 1, 1, 10, 20},
+         {60, 60, 235, 235, 232}},
         // Vertical rows before and after the tilt stand at the C of the tilt.
         {"vertical at both ends",
             {{P, axisAt(0, 0)}, {gp_Pnt(0, 0, 40), axisAt(0, 0)}, {P, axisAt(5, 40)},

@@ -171,7 +171,7 @@ TEST_F(CheckWindows, AProgramOpenedNamesItsLinesAndADoubleClickPosesTheMachineTh
     window.command(CheckPath)->trigger();
     {
         DialogAnswerer<QFileDialog> chooseFile([&job](QFileDialog& dialog) {
-            dialog.selectFile(job);
+            DialogAnswerer<QFileDialog>::chooseFile(dialog, job);
             static_cast<QDialog&>(dialog).accept();
         });
         DialogAnswerer<QInputDialog> chooseStep([](QInputDialog& dialog) {

@@ -22,7 +22,11 @@ rlim_t addressSpaceInUse()
 
 void applyReaderLimits(std::int64_t memoryLimitMb, int timeLimitS)
 {
-    const rlimit memory{rlim_t(memoryLimitMb) << 20, rlim_t(memoryLimitMb) << 20};
+    // Counted beyond what the process holds at start (its libraries, and the reserved shadow
+    // of a sanitized build, terabytes of address space that take no memory): the limit then
+    // bounds what the reading takes, whatever the program is built with.
+    const rlim_t bound = addressSpaceInUse() + (rlim_t(memoryLimitMb) << 20);
+    const rlimit memory{bound, bound};
     setrlimit(RLIMIT_AS, &memory);
     // Wall-clock time, not processor time: a reader waiting on its input uses none.
     alarm(unsigned(timeLimitS));

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// Bounds the reader process itself: its address space, its wall-clock time (SIGALRM ends it),
-// and its life to that of the program that started it.
+// Bounds the reader process itself: the address space it may take beyond what it holds now,
+// its wall-clock time (SIGALRM ends it), and its life to that of the program that started it.
 void applyReaderLimits(std::int64_t memoryLimitMb, int timeLimitS);
 
 // While a B-rep file of `fileBytes` bytes is read, bounds the address space to what a file of

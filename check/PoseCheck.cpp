@@ -137,8 +137,8 @@ void findJumps(std::span<const JointRow> rows, const JumpThresholds& thresholds,
 class VerticalZone
 {
 public:
-    VerticalZone(double sineSquaredLimit, double turnDeg)
-        : sineSquaredLimit(sineSquaredLimit), turnDeg(turnDeg)
+    VerticalZone(double zoneSineSquared, double largestTurnDeg)
+        : sineSquaredLimit(zoneSineSquared), turnDeg(largestTurnDeg)
     {
     }
 

@@ -19,9 +19,9 @@ namespace {
 class OptionValues
 {
 public:
-    OptionValues(RowReader& in, QByteArrayView label, QByteArrayView values)
-        : in(in)
-        , label(QString::fromLatin1(label))
+    OptionValues(RowReader& reader, QByteArrayView optionLabel, QByteArrayView values)
+        : in(reader)
+        , label(QString::fromLatin1(optionLabel))
         , scanner(values, "the line ends")
     {
     }

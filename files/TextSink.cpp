@@ -111,8 +111,8 @@ char* shortGeneral(char* out, double value)
 
 } // namespace
 
-TextSink::TextSink(QIODevice& device)
-    : device(&device)
+TextSink::TextSink(QIODevice& output)
+    : device(&output)
     , block(firstBlockSize)
 {
 }

@@ -21,7 +21,7 @@ const QString plate = QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep");
 
 // Records what the reader reports, and cancels once asked after `cancelAfterMs`.
 struct RecordingProgress : PartReadProgress {
-    explicit RecordingProgress(qint64 cancelAfterMs = -1) : cancelAfterMs(cancelAfterMs) { clock.start(); }
+    explicit RecordingProgress(qint64 cancelAtMs = -1) : cancelAfterMs(cancelAtMs) { clock.start(); }
     void begin(int n) override { steps = n; }
     void advance(int step) override { seen.push_back(step); }
     bool cancelled() override

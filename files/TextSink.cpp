@@ -14,7 +14,6 @@ namespace {
 // with a small block, which grows up to this.
 constexpr std::size_t blockSize = 1 << 20;
 constexpr std::size_t firstBlockSize = 1 << 12;
-constexpr std::size_t longestNumber = TextSink::longestNumber;
 
 // The powers of ten a double holds exactly.
 constexpr double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,

@@ -3,6 +3,7 @@
 // missing its STEP module says so; a reader left alone ends itself at its wall-clock limit.
 #include "PartReadProgress.h"
 #include "PartReader.h"
+#include "Sanitizers.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -108,6 +109,8 @@ TEST_F(ReaderGuard, CancelStopsTheReaderWithinATenthOfASecond)
 
 TEST_F(ReaderGuard, GrowingReaderIsStoppedAtTheMemoryLimit)
 {
+    if (addressSanitized)
+        GTEST_SKIP() << "the sanitizer aborts a refused allocation";
     simulate("memory");
     const PartReadResult result = readPartGuarded(plate, nullptr, {10000, 1024});
     EXPECT_EQ(result.error, PartReadError::TooLarge);

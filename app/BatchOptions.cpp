@@ -51,11 +51,14 @@ constexpr FlagSpec flagSpecs[] = {
     {"sim", "file", "Writes the simulation file."},
     {"gcode", "file", "Writes an RS274/NGC program of the joint rows."},
     {"feed", "mm/min", "Feed rate of the program's moves, above 0 (default 1000)."},
-    {"safe-height", "mm", "Z the program rises to before reaching the first row (default: the "
-                          "top of the Z travel)."},
-    {"force", "", "Writes the program even with rows outside the travel."},
-    {"check", "", "Checks every row against the machine and prints a summary; exit status 2 when "
-                  "some row cannot be run."},
+    {"safe-height", "mm", "Z the program rises to before reaching the first row, and where the "
+                          "path jumps (default: the top of the Z travel)."},
+    {"feed-mode", "mode", "per-minute: G94, --feed for every move (default); inverse-time: G93, "
+                          "each feed move's F is 1 / its time in minutes, the tool tip moving "
+                          "over the part at --feed."},
+    {"force", "", "Writes the program even with rows outside the travel or collisions."},
+    {"check", "", "Checks every row against the machine and for collisions and prints a summary; "
+                  "exit status 2 when some row cannot be run or collides."},
     {"trace", "", "Writes the computation's traces to the error stream; without it a run that "
                   "succeeds writes nothing there but warnings."},
     {"help", "", "Prints this help."},
@@ -71,7 +74,7 @@ void addFlags(QCommandLineParser& parser)
     parser.setApplicationDescription(QStringLiteral(
         "Mirelo: joint coordinates of a five-axis table-tilting machine along a path on a part.\n"
         "Exit status: 0 done, 1 bad input (nothing written), 2 --check found rows the machine "
-        "cannot run."));
+        "cannot run or a collision."));
     for (const FlagSpec& flag : flagSpecs)
         parser.addOption(QCommandLineOption(QString::fromLatin1(flag.name),
                                             QString::fromLatin1(flag.help),
@@ -131,6 +134,14 @@ public:
                 fail(name, QStringLiteral("\"%1\" is not a number").arg(items[i]));
         }
         return PartPlacement{values[0], values[1], values[2], values[3]};
+    }
+    GCodeFeedMode feedMode(const char* name) const
+    {
+        if (!isSet(name) || text(name) == QLatin1String("per-minute"))
+            return GCodeFeedMode::PerMinute;
+        if (text(name) == QLatin1String("inverse-time"))
+            return GCodeFeedMode::InverseTime;
+        fail(name, "must be per-minute or inverse-time");
     }
     std::vector<int> list(const char* name) const
     {
@@ -204,6 +215,7 @@ BatchOptions readOptions(const FlagReader& flags)
     options.simFile = flags.text("sim");
     options.feed = flags.positive("feed");
     options.safeHeight = flags.number("safe-height");
+    options.feedMode = flags.feedMode("feed-mode");
     options.force = flags.isSet("force");
     options.check = flags.isSet("check");
     options.trace = flags.isSet("trace");

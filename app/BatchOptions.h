@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GCode.h"
 #include "PathModes.h"
 #include "SimulationRecord.h"
 
@@ -39,6 +40,7 @@ struct BatchOptions
     QString simFile;
     std::optional<double> feed;
     std::optional<double> safeHeight;
+    GCodeFeedMode feedMode = GCodeFeedMode::PerMinute;
     bool force = false;
     bool check = false;
     // Lets the computation's traces through to the error stream.

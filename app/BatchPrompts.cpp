@@ -62,6 +62,11 @@ std::optional<int> BatchPrompts::askNumber(const QString&, const QString&, int, 
     return std::nullopt;
 }
 
+std::optional<int> BatchPrompts::askChoice(const QString&, const QString&, const QStringList&, int)
+{
+    return std::nullopt;
+}
+
 std::optional<RgbColour> BatchPrompts::askColour()
 {
     return std::nullopt;

@@ -7,10 +7,14 @@
 #include "BatchSimulationFiles.h"
 #include "BatchText.h"
 #include "BatchTraces.h"
+#include "CollisionRun.h"
+#include "CollisionText.h"
 #include "ComputeSteps.h"
 #include "DocumentRecord.h"
 #include "GCodeRun.h"
+#include "InstalledData.h"
 #include "KorlanPath.h"
+#include "MachineSolids.h"
 #include "MachineSettings.h"
 #include "PartReader.h"
 #include "PathOnPart.h"
@@ -22,6 +26,8 @@
 #include "SettingEdits.h"
 
 #include <Standard_Failure.hxx>
+
+#include <QDir>
 
 #include <cstdio>
 #include <exception>
@@ -98,6 +104,7 @@ struct BatchJob
     PathSelection selection;
     bool wholeWire = true;
     PoseCheck check;
+    CollisionChecker collisions;
     bool computed = false;
 };
 
@@ -195,6 +202,24 @@ void selectPath(BatchJob& job, const TopoDS_Face& face, const BatchOptions& opti
     job.path.edges = job.selection.edgeSequence();
 }
 
+// The collision check of the rows on the machine's solids, as the window makes it after a
+// compute.
+void checkCollisions(BatchJob& job, BatchPrompts& prompts)
+{
+    const QString directory = dataDirectory(QStringLiteral("machine"));
+    const std::optional<MachineSolidShapes> solids = readMachineSolids(directory);
+    if (!solids)
+        throw BatchError{QStringLiteral("%1: the machine's solids cannot be read, and the collision "
+                                        "check needs them")
+                             .arg(QDir(directory).absolutePath())};
+    const ToolSettings& tool = job.machine.toolSettings();
+    bool computing = false;
+    job.check.collisions =
+        job.collisions.check({*solids, job.part, tool.diameter, tool.length, job.machine.pivotOffset},
+                             *job.path.jointCoordinates, PoseCheckSettings().nearMissMm, job.path,
+                             prompts, computing);
+}
+
 // The compute command of the window, then its check when the run asks for one.
 void compute(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
 {
@@ -207,13 +232,16 @@ void compute(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
     job.computed = run && run->computed;
     if (!job.computed)
         throw BatchError{QStringLiteral("the computation did not finish")};
-    // A check nobody reads is not made: it costs a pass over every row.
+    // A check nobody reads is not made: it costs a pass over every row. A program is not
+    // written for a machine that collides running it, unless forced.
     if (options.check)
         job.check = checkPath(job.machine, job.path, job.path.stoppedAtIterationLimit, PoseCheckSettings());
+    if (options.check || (!options.gcodeFile.isEmpty() && !options.force))
+        checkCollisions(job, prompts);
 }
 
-// The program of the rows, refused as the window refuses it.
-void writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
+// The program of the rows, refused as the window refuses it; its estimated run time (minutes).
+double writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
                   const BatchOptions& options)
 {
     const std::vector<JointRow>& rows = *job.path.jointCoordinates;
@@ -221,16 +249,22 @@ void writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
     GCodeMotion motion;
     motion.feedMmPerMin = options.feed.value_or(motion.feedMmPerMin);
     motion.safeHeightMm = options.safeHeight;
+    motion.feedMode = options.feedMode;
     if (const std::optional<QString> refusal = gcodeRefusal(rows, limits, motion, options.force)) {
         const bool forcible = !gcodeRefusal(rows, limits, motion, true);
         throw BatchError{QStringLiteral("--gcode %1: %2%3")
                              .arg(options.gcodeFile, *refusal,
                                   forcible ? QStringLiteral(" (--force writes it anyway)") : QString())};
     }
+    if (job.check.collisions.collides() && !options.force)
+        throw BatchError{QStringLiteral("--gcode %1: the machine collides: %2 (--force writes it anyway)")
+                             .arg(options.gcodeFile, collisionSummary(job.check.collisions))};
     const GCodeHeader header =
         gcodeHeaderFor(job.path, job.machine, options.partFile, options.settingsFile);
-    const bool written = writeGCode(device, header, rows, limits, motion);
+    const ProgramPlan plan = programPlanFor(job.path, job.machine, motion, PoseCheckSettings());
+    const bool written = writeGCode(device, header, rows, limits, motion, plan.plan());
     outputs.written("gcode", written ? SaveProblem() : SaveProblem(device.errorString()));
+    return programMinutes(rows, limits, motion, plan.plan(), job.machine.rapidRates);
 }
 
 int run(const BatchOptions& options, const std::function<void(int)>& ended)
@@ -266,8 +300,9 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
         printText(stdout, checkSummary(job.check) + QLatin1Char('\n'));
         runnable = job.check.runnable();
     }
+    std::optional<double> programRunMinutes;
     if (gcode)
-        writeProgram(*gcode, outputs, job, options);
+        programRunMinutes = writeProgram(*gcode, outputs, job, options);
     if (joints)
         outputs.written("joints", writeJointRows(std::span<const JointRow>(*job.path.jointCoordinates), *joints));
     if (points)
@@ -277,6 +312,8 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
                                                    pathonpart::recordOf(job.part, job.kind(), job.selection),
                                                    job.placement));
     outputs.commit();
+    if (programRunMinutes)
+        printText(stdout, QStringLiteral("G-code: estimated run time %1\n").arg(runTimeText(*programRunMinutes)));
     const int status = runnable ? batchDone : batchCheckFailed;
     if (ended)
         ended(status);

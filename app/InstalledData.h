@@ -9,7 +9,8 @@
 QString installedDataDirectory(const QString& programDirectory);
 QString installedDataDirectory();
 
-// "./<name>/" when the working directory has that folder; else the installed one when it
-// exists; else "./<name>/" still, so that a missing folder is reported as before.
+// "./<name>/" when the working directory has that folder; else the one beside the program
+// (the build's run folder holds them so); else the installed one when it exists; else
+// "./<name>/" still, so that a missing folder is reported as before.
 QString dataDirectory(const QString& name, const QString& programDirectory);
 QString dataDirectory(const QString& name);

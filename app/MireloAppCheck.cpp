@@ -28,6 +28,15 @@ QString frameText(int frame, int count, const JointRow& row, bool outside)
     return text;
 }
 
+// The stretches at which the machine collides, for the plot's marks.
+std::vector<PoseSpan> collisionSpans(const CollisionFindings& findings)
+{
+    std::vector<PoseSpan> spans;
+    for (const CollisionStretch& stretch : findings.stretches)
+        spans.push_back({stretch.first, stretch.last});
+    return spans;
+}
+
 } // namespace
 
 void MireloApp::connectCheckToWindow()
@@ -66,6 +75,7 @@ void MireloApp::showCheck(const QString& summary)
     }
     if (plot) {
         plot->setRows(doc->checkedRows(), checkedMachine(doc->machine).limits);
+        plot->setCollisions(collisionSpans(doc->check.collisions));
         plot->setFrame(doc->currentFrame);
     }
 }
@@ -127,6 +137,7 @@ void MireloApp::slotPlotJoints()
         connect(plot, &JointPlot::frameChosen, doc, &MireloDoc::showFrameAt);
     }
     plot->setRows(doc->checkedRows(), checkedMachine(doc->machine).limits);
+    plot->setCollisions(collisionSpans(doc->check.collisions));
     plot->setFrame(doc->currentFrame);
     plot->show();
     plot->raise();

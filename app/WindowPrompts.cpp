@@ -90,6 +90,16 @@ std::optional<int> WindowPrompts::askNumber(const QString& caption, const QStrin
     return number;
 }
 
+std::optional<int> WindowPrompts::askChoice(const QString& caption, const QString& label,
+                                            const QStringList& items, int current)
+{
+    bool accepted = false;
+    const QString chosen = QInputDialog::getItem(nullptr, caption, label, items, current, false, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return int(items.indexOf(chosen));
+}
+
 std::optional<RgbColour> WindowPrompts::askColour()
 {
     const QColor chosen = QColorDialog::getColor(QColor(0, 0, 0));
@@ -103,10 +113,12 @@ bool WindowPrompts::editMachine(MachineLimits& limits)
     machineDlg dialog(nullptr, nullptr, true);
     dialog.setValues(limits.Cmin, limits.Cmax, limits.Amin, limits.Amax, limits.Xmin, limits.Xmax,
                      limits.Ymin, limits.Ymax, limits.Zmin, limits.Zmax);
+    dialog.setRapidRates(limits.rapidRates);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     dialog.getValues(limits.Cmin, limits.Cmax, limits.Amin, limits.Amax, limits.Xmin, limits.Xmax,
                      limits.Ymin, limits.Ymax, limits.Zmin, limits.Zmax);
+    limits.rapidRates = dialog.rapidRates();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "MireloApp.h"
 #include "MireloDoc.h"
 #include "MireloView.h"
+#include "UnattendedPrompts.h"
 
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_Shape.hxx>
@@ -95,6 +96,9 @@ int main(int argc, char** argv)
     MireloApp mainWindow;
     window = &mainWindow;
     mainWindow.document()->machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine/");
+    // No one answers here: the question New asks of a part off the table is cancelled, so the
+    // part stays where it was modelled, as the baseline shows it.
+    mainWindow.document()->prompts = &unattendedPrompts();
     mainWindow.resize(1200, 900);
     mainWindow.show();
     if (!QTest::qWaitForWindowExposed(&mainWindow)

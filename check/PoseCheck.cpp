@@ -1,5 +1,6 @@
 #include "PoseCheck.h"
 
+#include "JumpRule.h"
 #include "MachineSettings.h"
 #include "KorlanPath.h"
 
@@ -11,10 +12,6 @@
 #include <limits>
 
 namespace {
-
-// The typical step is the median of at most this many evenly spaced steps: exact for short
-// paths, and a fixed amount of work and memory however long the table is.
-constexpr std::size_t maxStepSamples = 4096;
 
 // The running record of one kind of finding while the rows go by.
 struct Tally
@@ -51,79 +48,19 @@ struct Tally
     double excess = 0.0;
 };
 
-// The steps from one row to the next: the tip's linear move and the two rotary swings.
-struct Steps
-{
-    Steps(const JointRow& from, const JointRow& to)
-        : linearSquared((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y)
-                        + (to.z - from.z) * (to.z - from.z)),
-          a(std::abs(to.aDeg - from.aDeg)),
-          c(std::abs(to.cDeg - from.cDeg))
-    {
-    }
-    double linearSquared;
-    double a;
-    double c;
-};
-
-// The middle of the sampled steps (the upper one of the two middles for an even count).
-double median(std::vector<double>& samples)
-{
-    if (samples.empty())
-        return 0.0;
-    const auto middle = samples.begin() + std::ptrdiff_t(samples.size() / 2);
-    std::nth_element(samples.begin(), middle, samples.end());
-    return *middle;
-}
-
-// The jump thresholds of the path: a multiple of the median step, never below the minimum.
-struct JumpThresholds
-{
-    double linearSquared;
-    double a;
-    double c;
-};
-
-JumpThresholds jumpThresholds(std::span<const JointRow> rows, const PoseCheckSettings& settings)
-{
-    const std::size_t steps = rows.size() > 1 ? rows.size() - 1 : 0;
-    const std::size_t stride = std::max<std::size_t>(1, (steps + maxStepSamples - 1) / maxStepSamples);
-    std::vector<double> linear, a, c;
-    linear.reserve(maxStepSamples);
-    a.reserve(maxStepSamples);
-    c.reserve(maxStepSamples);
-    for (std::size_t i = 1; i < rows.size(); i += stride) {
-        if (!isFiniteRow(rows[i - 1]) || !isFiniteRow(rows[i]))
-            continue;
-        const Steps step(rows[i - 1], rows[i]);
-        linear.push_back(std::sqrt(step.linearSquared));
-        a.push_back(step.a);
-        c.push_back(step.c);
-    }
-    const double linearJump = std::max(settings.jumpFactor * median(linear), settings.minimumLinearJumpMm);
-    return {linearJump * linearJump,
-            std::max(settings.jumpFactor * median(a), settings.minimumRotaryJumpDeg),
-            std::max(settings.jumpFactor * median(c), settings.minimumRotaryJumpDeg)};
-}
-
-// Counts the steps above the thresholds; a step next to a non-finite row is not a step.
-void findJumps(std::span<const JointRow> rows, const JumpThresholds& thresholds,
-               std::vector<PoseFinding>& findings)
+// Counts the jumps of the rows, per measure.
+void findJumps(std::span<const JointRow> rows, std::span<const EdgeChange> changes,
+               const PoseCheckSettings& settings, std::vector<PoseFinding>& findings)
 {
     Tally linear, a, c;
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        if (!isFiniteRow(rows[i - 1]) || !isFiniteRow(rows[i]))
-            continue;
-        const Steps step(rows[i - 1], rows[i]);
-        const int pose = int(i);
-        if (step.linearSquared > thresholds.linearSquared) {
-            const double length = std::sqrt(step.linearSquared);
-            linear.note(pose, length, length);
-        }
-        if (step.a > thresholds.a)
-            a.note(pose, step.a, step.a);
-        if (step.c > thresholds.c)
-            c.note(pose, step.c, step.c);
+    for (const JumpStep& jump : jumpSteps(rows, changes, settings)) {
+        const int pose = int(jump.row);
+        if (jump.linear)
+            linear.note(pose, jump.linearMm, jump.linearMm);
+        if (jump.a)
+            a.note(pose, jump.aDeg, jump.aDeg);
+        if (jump.c)
+            c.note(pose, jump.cDeg, jump.cDeg);
     }
     linear.report(FindingKind::Jump, Measure::Linear, findings);
     a.report(FindingKind::Jump, Measure::A, findings);
@@ -184,8 +121,9 @@ void reportRange(FindingKind kind, int first, int last, std::vector<PoseFinding>
 
 bool PoseCheck::runnable() const
 {
-    return std::all_of(findings.begin(), findings.end(),
-                       [](const PoseFinding& finding) { return isNote(finding.kind); });
+    return !collisions.collides()
+           && std::all_of(findings.begin(), findings.end(),
+                          [](const PoseFinding& finding) { return isNote(finding.kind); });
 }
 
 bool isNote(FindingKind kind)
@@ -206,7 +144,7 @@ CheckedMachine checkedMachine(const MachineSettings& machine)
 PoseCheck checkPoses(const CheckedMachine& machine, std::span<const gp_Pnt> points,
                      std::span<const gp_Dir> normals, std::span<const JointRow> rows,
                      SolverMethod method, const IterationLimitFlags& stoppedAtLimit,
-                     const PoseCheckSettings& settings)
+                     const PoseCheckSettings& settings, std::span<const EdgeChange> changes)
 {
     PoseCheck check;
     check.poses = int(std::min(points.size(), normals.size()));
@@ -279,7 +217,7 @@ PoseCheck checkPoses(const CheckedMachine& machine, std::span<const gp_Pnt> poin
         at(outside, j).report(FindingKind::OutsideTravel, at(jointMeasures, j), check.findings);
     tipOff.report(FindingKind::NotReached, Measure::Tip, check.findings);
     axisOff.report(FindingKind::NotReached, Measure::ToolAxis, check.findings);
-    findJumps(rows, jumpThresholds(rows, settings), check.findings);
+    findJumps(rows, changes, settings, check.findings);
     iterationLimit.report(FindingKind::IterationLimit, Measure::None, check.findings);
     reportRange(FindingKind::MissingRows, check.rows, check.poses - 1, check.findings);
     reportRange(FindingKind::RowsWithoutPose, check.poses, check.rows - 1, check.findings);
@@ -294,5 +232,5 @@ PoseCheck checkPath(const MachineSettings& machine, const KorlanPath& path,
     if (path.jointCoordinates)
         rows = *path.jointCoordinates;
     return checkPoses(checkedMachine(machine), path.points, path.normals, rows, path.method,
-                      stoppedAtLimit, settings);
+                      stoppedAtLimit, settings, edgeChanges(path));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CollisionFindings.h"
+#include "EdgeChanges.h"
 #include "JointOrder.h"
 #include "JointRow.h"
 #include "Kinematics.h"
@@ -34,7 +36,8 @@ struct PoseCheckSettings
     double tipToleranceMm = 0.02;  // farther from its point, a pose is not reached
     double axisToleranceDeg = 0.1; // farther from its normal, a pose is not reached
     // A step is a jump when it exceeds jumpFactor times the path's typical step (the median of
-    // the steps between consecutive rows, per measure) and also the minimum below.
+    // the steps between consecutive rows, per measure) and also the minimum below; a step
+    // between two path edges that do not meet is one whatever its size.
     double jumpFactor = 10.0;
     double minimumLinearJumpMm = 1.0;
     double minimumRotaryJumpDeg = 5.0;
@@ -44,6 +47,9 @@ struct PoseCheckSettings
     // on a three-axis job, far below it.
     double nearVerticalDeg = 1.0;
     double nearVerticalTurnDeg = 1e-4;
+    // A pose touching nothing with the head or the tool nearer than this to anything they
+    // could hit is a near miss (mm).
+    double nearMissMm = 3.0;
 };
 
 // The kinds of finding, in the order the check lists them.
@@ -51,7 +57,8 @@ enum class FindingKind {
     NonFinite,       // rows holding a value that is not a finite number
     OutsideTravel,   // a joint past its travel; `joint` says which
     NotReached,      // the row puts the tip (`measure` Tip) or the axis (ToolAxis) off the pose
-    Jump,            // a step far above the typical one: Linear (X, Y, Z together), A or C
+    Jump,            // a step far above the typical one: Linear (X, Y, Z together), A or C;
+                     // a move between path edges that do not meet is a Linear one
     IterationLimit,  // an iterative run stopped at its iteration limit
     MissingRows,     // poses with no joint row
     RowsWithoutPose, // rows past the last pose, checked for travel and jumps only
@@ -82,7 +89,10 @@ struct PoseCheck
     int poses = 0;
     int rows = 0;
     std::vector<PoseFinding> findings;
-    // True when no finding other than a note was made: the machine can run every row.
+    // What the collision check found of the same rows.
+    CollisionFindings collisions;
+    // True when no finding other than a note was made and nothing collides: the machine can
+    // run every row.
     bool runnable() const;
 };
 
@@ -92,11 +102,12 @@ using IterationLimitFlags = std::vector<bool>;
 
 // Checks every row against the machine's travel, its pose (by the model's forward kinematics),
 // its neighbours and the singular zone of A; `rows` may be shorter or longer than the poses and
-// may hold non-finite values. Linear in the rows; allocates only the findings.
+// may hold non-finite values. `changes` are where the poses pass from one path edge to the next,
+// none for rows of no known path. Linear in the rows; allocates only the findings.
 PoseCheck checkPoses(const CheckedMachine& machine, std::span<const gp_Pnt> points,
                      std::span<const gp_Dir> normals, std::span<const JointRow> rows,
                      SolverMethod method, const IterationLimitFlags& stoppedAtLimit,
-                     const PoseCheckSettings& settings);
+                     const PoseCheckSettings& settings, std::span<const EdgeChange> changes = {});
 
 // The same for the path's poses and joint table, with its method, on the given machine.
 PoseCheck checkPath(const MachineSettings& machine, const KorlanPath& path,

@@ -1,5 +1,7 @@
 #include "PoseCheckText.h"
 
+#include "CollisionText.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -148,8 +150,14 @@ QString checkSummary(const PoseCheck& check)
     for (const PoseFinding& finding : check.findings)
         if (!isNote(finding.kind))
             clauses << clause(finding);
-    if (clauses.isEmpty())
-        return QCoreApplication::translate("PoseCheck", "%1: the machine can run every pose").arg(head);
+    const QString collisions = collisionSummary(check.collisions);
+    if (clauses.isEmpty() && !check.collisions.collides()) {
+        const QString runnable = QCoreApplication::translate("PoseCheck", "%1: the machine can run every pose").arg(head);
+        return collisions.isEmpty() ? runnable
+                                    : runnable + QCoreApplication::translate("PoseCheck", "; ") + collisions;
+    }
+    if (!collisions.isEmpty())
+        clauses << collisions;
     return QCoreApplication::translate("PoseCheck", "%1: %2")
         .arg(head, clauses.join(QCoreApplication::translate("PoseCheck", "; ")));
 }

@@ -16,5 +16,6 @@ QString findingRange(const PoseFinding& finding);
 // the bound it is); empty for a finding without a worst value.
 QString findingWorst(const PoseFinding& finding);
 // The whole check in one line, e.g. "205 poses: A outside its limits at 47 poses, worst -32.1°
-// at pose 12; 3 poses stopped at the iteration limit"; notes are left to the panel.
+// at pose 12; 3 poses stopped at the iteration limit"; notes are left to the panel. What the
+// collision check found follows the pose check's findings.
 QString checkSummary(const PoseCheck& check);

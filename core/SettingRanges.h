@@ -27,6 +27,9 @@ constexpr SettingRange toolLength{"tool length", 1.0, 500.0, "mm"};
 // few hundred turns at most (C is often shown as almost unbounded, +-100000 degrees).
 constexpr SettingRange linearLimit{"limit of X, Y and Z", -10000.0, 10000.0, "mm"};
 constexpr SettingRange rotaryLimit{"limit of A and C", -100000.0, 100000.0, "deg"};
+// Rapid rates, in mm/min for X, Y and Z and in degrees/min for A and C: from a crawl to a
+// linear-motor machine's, or a thousand turns a minute.
+constexpr SettingRange rapidRate{"rapid rate", 1.0, 1000000.0, "per minute"};
 // Solver settings. A precision of 0 iterates up to the maximum number of iterations.
 constexpr SettingRange precision{"precision", 0.0, 10.0, ""};
 constexpr SettingRange discretisation{"discretisation", 1.0, 10000000.0, ""};

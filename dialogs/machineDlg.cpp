@@ -44,7 +44,7 @@ QLineEdit* addEdit(QWidget* parent, const char* name, int x, int y)
 machineDlg::machineDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
-    setUpDialog(*this, name, "machineDlg", modal, {587, 371}, tr("Machine edit"));
+    setUpDialog(*this, name, "machineDlg", modal, {587, 418}, tr("Machine edit"));
 
     auto* schemaBox = placeChild<QGroupBox>(this, "GroupBox1", {10, 10, 330, 350}, tr("Schema"));
 
@@ -69,14 +69,31 @@ machineDlg::machineDlg(QWidget* parent, const char* name, bool modal, Qt::Window
                            .arg(QString::number(machinesizes::pivotOffset, 'g',
                                                 QLocale::FloatingPointShortest)));
 
-    auto* okButton = placeChild<QPushButton>(this, "okButton", {425, 285, 80, 28}, tr("OK"));
+    // The rapid rates, for the program's estimated run time: X, Y, Z under their heading, A and
+    // C under theirs.
+    auto* ratesBox = placeChild<QGroupBox>(this, "ratesBox", {345, 250, 240, 118}, tr("Rapid rates"));
+    placeChild<QLabel>(ratesBox, "linearRateLabel", {10, 20, 220, 15}, tr("X, Y, Z [mm/min]"));
+    placeChild<QLabel>(ratesBox, "rotaryRateLabel", {10, 68, 220, 15}, tr("A, C [deg/min]"));
+    constexpr struct
+    {
+        const char* name;
+        int x, y;
+    } rateFields[] = {{"xRateEdit", 10, 38}, {"yRateEdit", 90, 38}, {"zRateEdit", 170, 38},
+                      {"aRateEdit", 10, 86}, {"cRateEdit", 90, 86}};
+    for (std::size_t i = 0; i < std::size(rateFields); ++i)
+        rateEdits[i] = addEdit(ratesBox, rateFields[i].name, rateFields[i].x, rateFields[i].y);
+
+    auto* okButton = placeChild<QPushButton>(this, "okButton", {425, 380, 80, 28}, tr("OK"));
     // Enter presses OK wherever the focus is in the dialog.
     okButton->setDefault(true);
 
-    // Minimum then maximum of each joint, then OK.
+    // Minimum then maximum of each joint, the rates, then OK.
     for (int i = 1; i < limitCount; ++i)
         QWidget::setTabOrder(edits[i - 1], edits[i]);
-    QWidget::setTabOrder(edits.back(), okButton);
+    QWidget::setTabOrder(edits.back(), rateEdits.front());
+    for (std::size_t i = 1; i < rateEdits.size(); ++i)
+        QWidget::setTabOrder(rateEdits[i - 1], rateEdits[i]);
+    QWidget::setTabOrder(rateEdits.back(), okButton);
 
     connect(okButton, &QPushButton::clicked, this, &machineDlg::slotGetValues);
 }
@@ -98,9 +115,18 @@ void machineDlg::getValues(double& cmin, double& cmax, double& amin, double& ama
         *out[i] = limits[i];
 }
 
+void machineDlg::setRapidRates(const std::array<double, 5>& values)
+{
+    rates = values;
+    for (std::size_t i = 0; i < rates.size(); ++i)
+        rateEdits[i]->setText(dialognumbers::shown(rates[i]));
+}
+
 void machineDlg::slotGetValues()
 {
     for (int i = 0; i < limitCount; ++i)
         limits[i] = dialognumbers::finite(edits[i]->text());
+    for (std::size_t i = 0; i < rates.size(); ++i)
+        rates[i] = dialognumbers::finite(rateEdits[i]->text());
     done(QDialog::Accepted);
 }

@@ -6,9 +6,10 @@
 
 class QLineEdit;
 
-// Shows the machine's kinematic schema and edits the travel limits of its five joints. The
-// caller puts the limits in with setValues, runs the dialog and takes them back with getValues
-// when it was accepted; the dialog itself knows nothing of the machine.
+// Shows the machine's kinematic schema and edits the travel limits and the rapid rates of its
+// five joints. The caller puts the values in with setValues and setRapidRates, runs the dialog
+// and takes them back with getValues and rapidRates when it was accepted; the dialog itself
+// knows nothing of the machine.
 class machineDlg : public QDialog
 {
     Q_OBJECT
@@ -24,8 +25,13 @@ public:
     void getValues(double& cmin, double& cmax, double& amin, double& amax, double& xmin,
                    double& xmax, double& ymin, double& ymax, double& zmin, double& zmax) const;
 
+    // Stores the rapid rates X, Y, Z (mm/min), A, C (degrees/min) and shows them as the limits.
+    void setRapidRates(const std::array<double, 5>& rates);
+    // The stored rates, in the order of setRapidRates.
+    std::array<double, 5> rapidRates() const { return rates; }
+
 public slots:
-    // Reads the ten edits into the stored limits and accepts the dialog.
+    // Reads the edits into the stored limits and rates and accepts the dialog.
     void slotGetValues();
 
 private:
@@ -34,4 +40,7 @@ private:
     // Cmin, Cmax, Amin, Amax, Xmin, Xmax, Ymin, Ymax, Zmin, Zmax: edits and stored values.
     std::array<QLineEdit*, limitCount> edits{};
     std::array<double, limitCount> limits{};
+    // X, Y, Z, A, C.
+    std::array<QLineEdit*, 5> rateEdits{};
+    std::array<double, 5> rates{};
 };

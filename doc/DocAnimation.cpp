@@ -32,6 +32,8 @@ bool MireloDoc::showFrame()
     else if (currentFrame < 0)
         currentFrame = frames - 1;
     const JointRow& row = (*path.jointCoordinates)[std::size_t(currentFrame)];
+    // Recoloured before the machine moves: the move draws the frame once with both.
+    showCollidingSolids(check.collisions.bodiesAt(currentFrame));
     poseMachine(row.x, row.y, row.z, row.aDeg, row.cDeg);
     emit frameShown(currentFrame, frames);
     return true;

@@ -2,6 +2,7 @@
 #include "MireloDoc.h"
 
 #include "ComputeSteps.h"
+#include "GCodeRun.h"
 #include "PathPolyline.h"
 
 #include <Standard_Failure.hxx>
@@ -72,7 +73,13 @@ void MireloDoc::slotCompute()
         sampledPath = pathDrawingKey();
     }
     computed = run->computed;
-    emit computeEnded(computeSummary(path, computed, run->milliseconds));
+    QString summary = computeSummary(path, computed, run->milliseconds);
+    GCodeMotion motion;
+    motion.feedMode = programFeedMode;
+    if (computed)
+        if (const std::optional<double> minutes = programMinutesFor(path, machine, motion, checkSettings))
+            summary += tr("; estimated run time %1").arg(runTimeText(*minutes));
+    emit computeEnded(summary);
     if (checkAfterCompute)
         recheck();
 }

@@ -111,7 +111,8 @@ void MireloDoc::slotEditMachine()
     if (refusedWhileComputing())
         return;
     MachineLimits limits{machine.Cmin, machine.Cmax, machine.Amin, machine.Amax, machine.Xmin,
-                         machine.Xmax, machine.Ymin, machine.Ymax, machine.Zmin, machine.Zmax};
+                         machine.Xmax, machine.Ymin, machine.Ymax, machine.Zmin, machine.Zmax,
+                         machine.rapidRates};
     if (!prompts->editMachine(limits))
         return;
     using namespace settingranges;
@@ -121,6 +122,9 @@ void MireloDoc::slotEditMachine()
         {linearLimit, limits.Xmin}, {linearLimit, limits.Xmax},
         {linearLimit, limits.Ymin}, {linearLimit, limits.Ymax},
         {linearLimit, limits.Zmin}, {linearLimit, limits.Zmax},
+        {rapidRate, limits.rapidRates[0]}, {rapidRate, limits.rapidRates[1]},
+        {rapidRate, limits.rapidRates[2]}, {rapidRate, limits.rapidRates[3]},
+        {rapidRate, limits.rapidRates[4]},
     });
     const struct
     {
@@ -148,8 +152,9 @@ void MireloDoc::slotEditMachine()
     machine.Ymax = limits.Ymax;
     machine.Zmin = limits.Zmin;
     machine.Zmax = limits.Zmax;
-    // The rows stay the poses' joints; only what the check finds of them changes.
-    recheck();
+    machine.rapidRates = limits.rapidRates;
+    // The rows stay the poses' joints; only what the pose check finds of them changes.
+    recheckPoses();
 }
 
 void MireloDoc::slotEditTool()

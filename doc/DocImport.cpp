@@ -3,29 +3,15 @@
 
 #include "KinematicChain.h"
 #include "MachineLayout.h"
+#include "MachineSolids.h"
 #include "PartReadProgress.h"
 #include "UserPrompts.h"
 
-#include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
 #include <StdPrs_ToolTriangulatedShape.hxx>
 #include <TopLoc_Location.hxx>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-
-
-namespace {
-// The machine's files carry the mesh the display would make: read, they show at once.
-TopoDS_Shape readMachineFile(const QString& path)
-{
-    TopoDS_Shape shape;
-    BRep_Builder builder;
-    BRepTools::Read(shape, QFile::encodeName(path).constData(), builder);
-    return shape;
-}
-} // namespace
 
 bool MireloDoc::displayPart(const QString& fileName)
 {
@@ -68,6 +54,7 @@ void MireloDoc::showPartShape(const TopoDS_Shape& shape)
     if (StdPrs_ToolTriangulatedShape::IsTriangulated(shape))
         part.drawOwnTriangulation();
     part.setColor(machinelayout::partColor);
+    warnedSolids &= ~(1u << unsigned(collision::Body::Part));
     part.setMaterial(machinelayout::material);
     part.resetMotion();
     part.display();
@@ -88,7 +75,7 @@ void MireloDoc::importMachineShapes()
         machineShapes = {};
         std::array<TopoDS_Shape, 5> shapes;
         for (std::size_t i = 0; i < solids.size(); ++i) {
-            shapes[i] = readMachineFile(QDir(machineDirectory).filePath(solids[i].fileName));
+            shapes[i] = readMachineSolid(QDir(machineDirectory).filePath(solids[i].fileName));
             if (shapes[i].IsNull()) {
                 prompts->inform(QStringLiteral("Importing machine shapes"),
                                 QStringLiteral("Shape(s) not found.\nCheck the Machine directory path!"));
@@ -98,6 +85,8 @@ void MireloDoc::importMachineShapes()
         machineShapes = {machineDirectory, shapes};
     }
     const std::array<TopoDS_Shape, 5>& shapes = machineShapes.shapes;
+    // Every solid is shown in its own colour again.
+    warnedSolids = 0;
     // Displayed in the order head, C table, trunnion, X/Y table, frame.
     for (std::size_t i : {2, 4, 3, 1, 0}) {
         KorlanObject& solid = *solids[i].object;
@@ -121,6 +110,8 @@ void MireloDoc::reachPoint(const gp_Pnt& point, const gp_Dir& normal)
 {
     double X = 0.0, Y = 0.0, Z = 0.0, A = 0.0, C = 0.0;
     machine.inverseKinematics(point, normal, X, Y, Z, A, C);
+    // The warning colour belongs to the frames of the joint table, not to this pose.
+    showCollidingSolids(0);
     poseMachine(X, Y, Z, A, C);
 }
 

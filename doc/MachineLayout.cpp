@@ -2,6 +2,7 @@
 
 #include "KorlanMachine.h"
 #include "MachineSizes.h"
+#include "MachineSolids.h"
 
 #include <gp_Vec.hxx>
 
@@ -26,11 +27,11 @@ std::array<Solid, 5> solidsInReadingOrder(KorlanMachine& machine)
     using namespace machinesizes;
     const double toolLength = machine.tool ? machine.tool->length : KorlanTool::defaultLength;
     return {{
-        {&machine.frame, "frame.brep", Quantity_NOC_GREEN4, translation(frameBase)},
-        {&machine.tableXY, "table_XY.brep", Quantity_NOC_YELLOW, translation(xyTableBase)},
-        {&machine.tableZ, "table_Z.brep", Quantity_NOC_GREEN, headPlacement(toolLength)},
-        {&machine.tableA, "table_A.brep", Quantity_NOC_ORANGE, translation(trunnionBase)},
-        {&machine.tableC, "table_C.brep", Quantity_NOC_BLUE1, translation(cTableBase)},
+        {&machine.frame, machineSolidFiles[0], Quantity_NOC_GREEN4, translation(frameBase)},
+        {&machine.tableXY, machineSolidFiles[1], Quantity_NOC_YELLOW, translation(xyTableBase)},
+        {&machine.tableZ, machineSolidFiles[2], Quantity_NOC_GREEN, headPlacement(toolLength)},
+        {&machine.tableA, machineSolidFiles[3], Quantity_NOC_ORANGE, translation(trunnionBase)},
+        {&machine.tableC, machineSolidFiles[4], Quantity_NOC_BLUE1, translation(cTableBase)},
     }};
 }
 

@@ -26,6 +26,8 @@ struct Solid
 constexpr Graphic3d_NameOfMaterial material = Graphic3d_NOM_PLASTIC;
 constexpr Quantity_NameOfColor partColor = Quantity_NOC_RED;
 constexpr Quantity_NameOfColor toolColor = Quantity_NOC_WHITE;
+// The solids that collide at the frame shown; apart from every solid's own colour.
+constexpr Quantity_NameOfColor warningColor = Quantity_NOC_MAGENTA1;
 
 // The five solids in the order they are read: frame, X/Y table, Z head, A trunnion, C table.
 std::array<Solid, 5> solidsInReadingOrder(KorlanMachine& machine);

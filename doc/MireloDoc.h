@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CollisionRun.h"
+#include "GCode.h"
 #include "KorlanMachine.h"
 #include "KorlanObject.h"
 #include "KorlanPath.h"
@@ -111,20 +113,24 @@ public:
 
     // The results no longer fit the document: not computed, and nothing left checked.
     void forgetResults();
-    // Checks the joint table against the machine and the path's poses (nothing when not
-    // computed) and announces it by checked(); runs after every compute and every reading of
-    // joint rows.
+    // Checks the joint table against the machine and the path's poses, and for collisions of
+    // the machine's solids, the tool and the part (nothing when not computed), and announces
+    // it by checked(); runs after every compute and every reading of joint rows.
     void recheck();
     // Whether a compute checks its rows at once; a batch run that was not asked to check
     // leaves it off, since nobody would read the findings.
     bool checkAfterCompute = true;
-    // Takes these thresholds for the check and checks again.
+    // Takes these thresholds for the check and checks again; the collision check's rows are
+    // the same, so only its near misses are counted again.
     void setCheckSettings(const PoseCheckSettings& settings);
     // The joint table the check reads and the plot shows: empty unless computed.
     std::span<const JointRow> checkedRows() const;
-    // Poses the machine on this row of the table (wrapped into it) as the animation does;
-    // false, after a warning, when there is nothing to show.
+    // Poses the machine on this row of the table (wrapped into it) as the animation does, the
+    // solids colliding there in the warning colour; false, after a warning, when there is
+    // nothing to show.
     bool showFrameAt(int frame);
+    // The solids drawn in the warning colour now: a bit per collision::Body.
+    unsigned solidsInWarningColour() const { return warnedSolids; }
 
     // Who answers the document's questions, never null; set by the window (or a test), not
     // owned. Until then every question is cancelled and every message goes to std::cerr.
@@ -165,6 +171,11 @@ public:
     // The last check of the joint table and the thresholds the user chose for it.
     PoseCheck check;
     PoseCheckSettings checkSettings;
+    // The collision check's scene and last result.
+    CollisionChecker collisionChecker;
+    // How the G-code export writes its feeds: as the user last chose it. The run time the
+    // status bar gives after a compute is that program's.
+    GCodeFeedMode programFeedMode = GCodeFeedMode::PerMinute;
 
 signals:
     void documentChanged(bool erase);
@@ -172,6 +183,8 @@ signals:
     void pathSelectionChanged();
     // A compute ended: what it did, in a line for the window's status bar.
     void computeEnded(const QString& summary);
+    // A G-code program was written: its file and estimated run time, for the status bar.
+    void programExported(const QString& summary);
     // A check was made; its one-line summary, empty when there was nothing to check.
     void checked(const QString& summary);
     // The machine was posed on this row of the table's `count` playable rows.
@@ -265,6 +278,14 @@ private:
     void removePathHighlight();
     // Whether a shape is the workpiece or one of its faces, edges or vertices.
     bool isOfWorkpiece(const TopoDS_Shape& shape) const;
+    // The pose check again with the thresholds as they are, on rows the collision check has
+    // already seen.
+    void recheckPoses();
+    // The collision check of the joint table; nothing when the machine's solids were not read.
+    CollisionFindings checkCollisions();
+    // Draws these solids (a bit per collision::Body) in the warning colour and the others in
+    // their own.
+    void showCollidingSolids(unsigned bodies);
     // Picks as pickKind says; called on every change of it and after objects are displayed.
     void refreshSelectionModes();
     // Picks `kind` from now on (TopAbs_SHAPE for whole objects) and redraws once.
@@ -300,6 +321,8 @@ private:
     MachineShapes machineShapes;
 
     bool computing = false;
+    // The solids drawn in the warning colour (a bit per collision::Body).
+    unsigned warnedSolids = 0;
     // The part as read, in its own coordinates; `part` shows it at the placement.
     TopoDS_Shape modelledPart;
     PartPlacement placement;

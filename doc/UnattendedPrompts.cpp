@@ -27,6 +27,10 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<int> askChoice(const QString&, const QString&, const QStringList&, int) override
+    {
+        return std::nullopt;
+    }
     std::optional<RgbColour> askColour() override { return std::nullopt; }
     bool editMachine(MachineLimits&) override { return false; }
     bool editOptions(SolverOptions&) override { return false; }

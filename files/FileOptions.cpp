@@ -1,6 +1,7 @@
 #include "FileOptions.h"
 
 #include "RowReader.h"
+#include "SettingRanges.h"
 #include "TextScanner.h"
 #include "TextSink.h"
 
@@ -64,6 +65,20 @@ public:
         if (!scanner.readNumber(value) || !std::isfinite(value) || value < 0.0)
             in.stop(QStringLiteral("expected %1, a number not below 0 (%2), %3")
                         .arg(QLatin1String(what), label, scanner.problem()));
+        return value;
+    }
+
+    // A finite number above 0, within the machine dialog's range of rates; `what` names it
+    // in a refusal.
+    double rate(const char* what)
+    {
+        double value = 0.0;
+        if (!scanner.readNumber(value) || !settingranges::rapidRate.contains(value))
+            in.stop(QStringLiteral("expected %1 from %2 to %3 (%4), %5")
+                        .arg(QLatin1String(what))
+                        .arg(settingranges::rapidRate.low, 0, 'f', 0)
+                        .arg(settingranges::rapidRate.high, 0, 'f', 0)
+                        .arg(label, scanner.problem()));
         return value;
     }
 
@@ -177,8 +192,25 @@ const Option partPlacement{
     },
 };
 
+// The machine's rapid rates: X, Y, Z in mm/min, A, C in degrees/min, each above 0.
+const Option rapidRates{
+    "rapid_rates=",
+    [](const SimulationRecord& r) { return r.machine.rapidRates != defaultRapidRates; },
+    [](TextSink& out, const SimulationRecord& r) {
+        for (Joint j : storedJoints) {
+            if (j != Joint::X)
+                out.text(" ");
+            exactNumber(out, at(r.machine.rapidRates, j));
+        }
+    },
+    [](OptionValues& in, SimulationRecord& r) {
+        for (Joint j : storedJoints)
+            at(r.machine.rapidRates, j) = in.rate("a rapid rate");
+    },
+};
+
 // Every option this program knows, in the order they are written.
-const std::array<const Option*, 3> options{&exactAngleSteps, &pathOnPart, &partPlacement};
+const std::array<const Option*, 4> options{&exactAngleSteps, &pathOnPart, &partPlacement, &rapidRates};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "GCode.h"
 
+#include "GCodeMoves.h"
 #include "TextSink.h"
 
 #include <array>
@@ -47,6 +48,30 @@ void word(TextSink& out, char letter, double value)
     out.fixed(value, gcodeDecimals);
 }
 
+// An inverse-time F word: below 1 (a move longer than a minute) with as many more decimals
+// as it has leading zeros, so that its time keeps five significant digits.
+void inverseTimeWord(TextSink& out, double minutes)
+{
+    const double perMinute = 1.0 / minutes;
+    int decimals = gcodeDecimals;
+    for (double shown = perMinute; shown < 1.0 && decimals < 12; shown *= 10.0)
+        ++decimals;
+    out.put(' ');
+    out.put('F');
+    out.fixed(perMinute, decimals);
+}
+
+// The time (minutes) of a feed move from `from` to `to` at a feed per minute.
+double perMinuteMinutes(const JointRow& from, const JointRow& to, double feedMmPerMin)
+{
+    const double dx = to.x - from.x, dy = to.y - from.y, dz = to.z - from.z;
+    const double linear = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (linear > 0.0)
+        return linear / feedMmPerMin;
+    const double da = to.aDeg - from.aDeg, dc = to.cDeg - from.cDeg;
+    return std::sqrt(da * da + dc * dc) / feedMmPerMin;
+}
+
 } // namespace
 
 std::optional<QString> gcodeRefusal(std::span<const JointRow> rows, const TravelLimits& limits,
@@ -80,7 +105,7 @@ std::optional<QString> gcodeRefusal(std::span<const JointRow> rows, const Travel
 }
 
 bool writeGCode(QIODevice& device, const GCodeHeader& header, std::span<const JointRow> rows,
-                const TravelLimits& limits, const GCodeMotion& motion)
+                const TravelLimits& limits, const GCodeMotion& motion, const GCodePlan& plan)
 {
     TextSink out(device);
     comment(out, "Mirelo joint program", QStringLiteral("%1 poses").arg(rows.size()));
@@ -88,34 +113,58 @@ bool writeGCode(QIODevice& device, const GCodeHeader& header, std::span<const Jo
     comment(out, "method", header.method);
     comment(out, "settings", header.settings);
     comment(out, "date", header.date);
-    out.text("G21 G90 G94");
+    const bool inverseTime = motion.feedMode == GCodeFeedMode::InverseTime;
+    out.text(inverseTime ? "G21 G90 G93" : "G21 G90 G94");
     out.endLine();
 
-    // Z first: the head clears the part before the table moves and tilts under it.
-    const JointRow& first = rows.front();
-    out.text("G0");
-    word(out, 'Z', motion.safeHeightMm.value_or(at(limits.upper, Joint::Z)));
-    out.endLine();
-    out.text("G0");
-    word(out, 'X', first.x);
-    word(out, 'Y', first.y);
-    word(out, 'A', first.aDeg);
-    word(out, 'C', first.cDeg);
-    out.endLine();
-    out.text("G0");
-    word(out, 'Z', first.z);
-    out.endLine();
-
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        out.text("G1");
+    gcodemoves::walk(rows, limits, motion, plan, [&](const gcodemoves::Move& move) {
+        if (move.linkRow > 0)
+            comment(out, "link",
+                    QStringLiteral("the tool leaves the part between poses %1 and %2")
+                        .arg(move.linkRow)
+                        .arg(move.linkRow + 1));
+        out.text(move.rapid ? "G0" : "G1");
         for (Joint j : storedJoints)
-            word(out, jointLetter(j), rows[i][j]);
+            if (move.words & gcodemoves::bit(j))
+                word(out, jointLetter(j), move.end[j]);
+        if (!move.rapid && inverseTime)
+            inverseTimeWord(out, move.minutes);
         // The feed rate is modal: given on the first move, it holds for every later one.
-        if (i == 0)
+        if (move.feedWord)
             word(out, 'F', motion.feedMmPerMin);
         out.endLine();
-    }
+    });
     out.text("M2");
     out.endLine();
     return out.finish();
+}
+
+double programMinutes(std::span<const JointRow> rows, const TravelLimits& limits,
+                      const GCodeMotion& motion, const GCodePlan& plan, const RapidRates& rates)
+{
+    if (rows.empty())
+        return 0.0;
+    const bool inverseTime = motion.feedMode == GCodeFeedMode::InverseTime;
+    double minutes = 0.0;
+    JointRow where = rows.front();
+    where.z = motion.safeHeightMm.value_or(at(limits.upper, Joint::Z));
+    gcodemoves::walk(rows, limits, motion, plan, [&](const gcodemoves::Move& move) {
+        if (move.rapid)
+            minutes += rapidMinutes(where, move.end, rates);
+        else
+            minutes += inverseTime ? move.minutes : perMinuteMinutes(where, move.end, motion.feedMmPerMin);
+        where = move.end;
+    });
+    return minutes;
+}
+
+QString runTimeText(double minutes)
+{
+    const long long seconds = std::llround(minutes * 60.0);
+    if (seconds < 60)
+        return QStringLiteral("%1 s").arg(seconds);
+    if (seconds < 3600)
+        return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    const long long wholeMinutes = std::llround(minutes);
+    return QStringLiteral("%1 h %2 min").arg(wholeMinutes / 60).arg(wholeMinutes % 60, 2, 10, QLatin1Char('0'));
 }

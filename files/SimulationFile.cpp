@@ -4,6 +4,7 @@
 #include "FileOptions.h"
 #include "RowReader.h"
 #include "RowWriter.h"
+#include "SettingRanges.h"
 
 #include <algorithm>
 #include <limits>
@@ -41,6 +42,9 @@ SaveProblem contentProblem(const SimulationRecord& record)
         if (!std::isfinite(v))
             return QStringLiteral("a machine, tool or path setting is not a finite number.");
     }
+    for (const double rate : m.rapidRates)
+        if (!settingranges::rapidRate.contains(rate))
+            return QStringLiteral("a rapid rate is not a number from 1 to 1000000.");
     const PathRecord& p = record.path;
     if (SaveProblem problem = rowwriter::tripleProblem(p.firstPoint, "the first point"))
         return problem;

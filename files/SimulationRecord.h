@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PathModes.h"
+#include "RapidRates.h"
 
 #include <QString>
 
@@ -41,6 +42,9 @@ struct MachineRecord
     double orientationWeight = 0.0;
     // In the machine's storage order C, A, X, Y, Z (the file labels them x_ to c_weight).
     std::array<double, 5> jointWeights{};
+    // Stored among the file's options, only when they are not the defaults, so that files of a
+    // machine with the default rates are as they always were.
+    RapidRates rapidRates = defaultRapidRates;
 
     bool operator==(const MachineRecord&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "Kinematics.h"
 #include "MachineSizes.h"
+#include "RapidRates.h"
 #include "ToolSettings.h"
 
 #include <array>
@@ -48,6 +49,8 @@ public:
     double orientationFactor = 0.8;
     double orientationWeight = 1.0;
     double maxDeviation = 15.0;
+    // How fast each joint moves in a rapid, for the program's estimated run time.
+    RapidRates rapidRates = defaultRapidRates;
 
 private:
     ToolSettings plainTool;

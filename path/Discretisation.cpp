@@ -140,6 +140,11 @@ long long KorlanPath::poseCount() const
     return e * d + (method == SolverMethod::ResolvedMotionRateCriteria ? 5 : 2 * (d + 1));
 }
 
+std::size_t KorlanPath::leadPoses() const
+{
+    return method == SolverMethod::ResolvedMotionRateCriteria ? 5 : std::size_t(discretisation) + 1;
+}
+
 void KorlanPath::sampled()
 {
     if (samplingPoll && !samplingPoll->showing(int(points.size())))

@@ -50,6 +50,9 @@ public:
     // The number of poses discretise() makes with the current edges and settings, known
     // before any is made (the edges need not be valid).
     long long poseCount() const;
+    // The poses discretise() puts before the first edge's samples: the approach, or for
+    // method 2 the descent.
+    std::size_t leadPoses() const;
 
     // Runs the solver that `method` selects; false when cancelled, or when it ran no solver or
     // a solver stopped on a failure: then there is no table and `refusal` says why.

@@ -1,5 +1,6 @@
 #include "FindingsPanel.h"
 
+#include "CollisionText.h"
 #include "PoseCheckText.h"
 
 #include <QDoubleSpinBox>
@@ -13,8 +14,10 @@
 #include <algorithm>
 
 namespace {
-// The item's data role that holds the finding's worst frame.
+// The item's data role that holds the frame a double-click shows; -1 for none.
 constexpr int worstFrameRole = Qt::UserRole;
+// The near-miss distance goes up to the range the collision check measures clearances in.
+constexpr double largestNearMissMm = 20.0;
 
 QString capitalised(QString text)
 {
@@ -53,7 +56,7 @@ FindingsPanel::FindingsPanel(QWidget* parent) : QWidget(parent)
     findings->setHeaderLabels({tr("Finding"), tr("Poses"), tr("Worst")});
     findings->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(findings, 1);
-    // Both tolerances on one row under the list.
+    // The thresholds on one row under the list.
     auto* tolerances = new QHBoxLayout();
     tipBox = toleranceBox(this, QStringLiteral(" mm"), 100.0);
     axisBox = toleranceBox(this, QStringLiteral("\u00b0"), 90.0);
@@ -62,12 +65,19 @@ FindingsPanel::FindingsPanel(QWidget* parent) : QWidget(parent)
     tolerances->addSpacing(16);
     tolerances->addWidget(new QLabel(tr("Tool axis tolerance:"), this));
     tolerances->addWidget(axisBox);
+    nearMissBox = toleranceBox(this, QStringLiteral(" mm"), largestNearMissMm);
+    nearMissBox->setMinimum(0.0);
+    nearMissBox->setSingleStep(0.5);
+    tolerances->addSpacing(16);
+    tolerances->addWidget(new QLabel(tr("Near miss under:"), this));
+    tolerances->addWidget(nearMissBox);
     tolerances->addStretch(1);
     layout->addLayout(tolerances);
     setSettings(settings);
     connect(findings, &QTreeWidget::itemDoubleClicked, this, &FindingsPanel::chooseItem);
     connect(tipBox, &QDoubleSpinBox::valueChanged, this, &FindingsPanel::announceSettings);
     connect(axisBox, &QDoubleSpinBox::valueChanged, this, &FindingsPanel::announceSettings);
+    connect(nearMissBox, &QDoubleSpinBox::valueChanged, this, &FindingsPanel::announceSettings);
     resize(640, 320);
 }
 
@@ -79,6 +89,10 @@ void FindingsPanel::setCheck(const PoseCheck& check)
         auto* item = new QTreeWidgetItem(findings, {capitalised(findingTitle(finding)), findingRange(finding),
                                                     findingWorst(finding)});
         item->setData(0, worstFrameRole, finding.worstPose);
+    }
+    for (const FindingLine& line : collisionLines(check.collisions)) {
+        auto* item = new QTreeWidgetItem(findings, {capitalised(line.title), line.poses, line.worst});
+        item->setData(0, worstFrameRole, line.frame);
     }
 }
 
@@ -100,18 +114,23 @@ void FindingsPanel::setSettings(const PoseCheckSettings& newSettings)
     settings = newSettings;
     const QSignalBlocker quietTip(tipBox);
     const QSignalBlocker quietAxis(axisBox);
+    const QSignalBlocker quietNearMiss(nearMissBox);
     tipBox->setValue(settings.tipToleranceMm);
     axisBox->setValue(settings.axisToleranceDeg);
+    nearMissBox->setValue(settings.nearMissMm);
 }
 
 void FindingsPanel::announceSettings()
 {
     settings.tipToleranceMm = tipBox->value();
     settings.axisToleranceDeg = axisBox->value();
+    settings.nearMissMm = nearMissBox->value();
     emit settingsChanged(settings);
 }
 
 void FindingsPanel::chooseItem(QTreeWidgetItem* item)
 {
-    emit frameChosen(item->data(0, worstFrameRole).toInt());
+    const int frame = item->data(0, worstFrameRole).toInt();
+    if (frame >= 0)
+        emit frameChosen(frame);
 }

@@ -9,9 +9,11 @@ class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// The panel "Check the path": one line per finding with its poses and its worst value; a
-// double-click asks for the finding's worst frame. Two boxes set how far off its pose a row
-// may put the tip and the tool axis.
+// The panel "Check the path": one line per finding with its poses and its worst value, the
+// pose check's findings first, then the collision check's; a double-click asks for the
+// finding's frame (the worst, or a collision's first). Two boxes set how far off its pose a row
+// may put the tip and the tool axis, a third how near the head or the tool may come to
+// anything before it is a near miss.
 class FindingsPanel : public QWidget
 {
     Q_OBJECT
@@ -28,10 +30,11 @@ public:
     int heightForRows(int mostRows) const;
     QDoubleSpinBox* tipTolerance() const { return tipBox; }
     QDoubleSpinBox* axisTolerance() const { return axisBox; }
+    QDoubleSpinBox* nearMiss() const { return nearMissBox; }
 
 signals:
     void frameChosen(int frame);
-    // The user changed a tolerance; the other thresholds are those last set.
+    // The user changed a threshold; the others are those last set.
     void settingsChanged(const PoseCheckSettings& settings);
 
 private:
@@ -42,5 +45,6 @@ private:
     QTreeWidget* findings = nullptr;
     QDoubleSpinBox* tipBox = nullptr;
     QDoubleSpinBox* axisBox = nullptr;
+    QDoubleSpinBox* nearMissBox = nullptr;
     PoseCheckSettings settings;
 };

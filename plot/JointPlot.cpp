@@ -141,6 +141,10 @@ void JointPlot::buildChart(JointChart& joint, const QString& name, const QString
     joint.outside->setName(QStringLiteral("outside"));
     joint.outside->setColor(QColor(220, 40, 40, 70));
     joint.outside->setPen(Qt::NoPen);
+    joint.colliding = new QAreaSeries(new QLineSeries(joint.chart), new QLineSeries(joint.chart));
+    joint.colliding->setName(QStringLiteral("collisions"));
+    joint.colliding->setColor(QColor(200, 0, 200, 90));
+    joint.colliding->setPen(Qt::NoPen);
     joint.data = new QLineSeries(joint.chart);
     joint.data->setName(QStringLiteral("values"));
     joint.data->setPen(QPen(QColor(20, 60, 160), 1.0));
@@ -148,7 +152,8 @@ void JointPlot::buildChart(JointChart& joint, const QString& name, const QString
     joint.cursor->setName(QStringLiteral("cursor"));
     joint.cursor->setPen(QPen(Qt::black, 1.0));
     for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{
-             joint.band, joint.lowerLine, joint.upperLine, joint.outside, joint.data, joint.cursor}) {
+             joint.band, joint.lowerLine, joint.upperLine, joint.outside, joint.colliding, joint.data,
+             joint.cursor}) {
         joint.chart->addSeries(series);
         series->attachAxis(joint.poseAxis);
         series->attachAxis(joint.valueAxis);
@@ -300,6 +305,7 @@ void JointPlot::refresh(JointChart& joint)
         point.setX(poseNumberOf(int(point.x())));
     joint.data->replace(points);
     markOutside(joint, first, last);
+    markCollisions(joint, first, last);
     placeCursor(joint);
     placeNotes(joint);
 }
@@ -335,6 +341,26 @@ void JointPlot::markOutside(JointChart& joint, int first, int last)
     close();
     joint.outside->upperSeries()->replace(stripes);
     joint.outside->lowerSeries()->replace(
+        {QPointF(firstShown - 0.5, bottom), QPointF(lastShown + 0.5, bottom)});
+}
+
+void JointPlot::setCollisions(const std::vector<PoseSpan>& stretches)
+{
+    collisions = joinedSpans(stretches);
+    for (JointChart& joint : joints)
+        refresh(joint);
+}
+
+// One stripe over each stretch of poses at which the machine collides, in the colour the 3D
+// view draws the colliding solids in.
+void JointPlot::markCollisions(JointChart& joint, int first, int last)
+{
+    const double bottom = joint.valueAxis->min();
+    const double top = joint.valueAxis->max();
+    last = std::min(last, rowCount() - 1);
+    const int merge = std::max(1, (last - first + 1) / columnsOf(joint));
+    joint.colliding->upperSeries()->replace(stripesOver(collisions, std::max(first, 0), last, merge, bottom, top));
+    joint.colliding->lowerSeries()->replace(
         {QPointF(firstShown - 0.5, bottom), QPointF(lastShown + 0.5, bottom)});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PoseCheck.h"
+#include "PoseStripes.h"
 
 #include <QWidget>
 
@@ -16,7 +17,8 @@ class QLineSeries;
 class QValueAxis;
 
 // The window "Joints along the path": X, Y, Z (mm) and A, C (degrees) against the pose number,
-// one chart per joint with its travel shaded and the stretches outside it marked, a cursor on
+// one chart per joint with its travel shaded, the stretches outside it and the poses at which
+// the machine collides marked, a cursor on
 // the current frame, and export as PNG or SVG. A travel limit near the values is drawn as a
 // line in view; one far from them is named in a note at the chart's edge. Long tables are
 // decimated to the charts' pixel
@@ -29,12 +31,14 @@ public:
 
     // Shows these rows (copied) against these limits, over the whole path.
     void setRows(std::span<const JointRow> rows, const TravelLimits& limits);
+    // Marks these stretches of poses, at which the machine collides, on every chart.
+    void setCollisions(const std::vector<PoseSpan>& stretches);
     // Shows the poses numbered `first` to `last` (from 1) only; the whole path again for an empty
     // range.
     void showPoses(double first, double last);
 
     // The chart of one joint; its series are named "values", "limits" (the band of the travel),
-    // "lower limit", "upper limit", "outside" and "cursor".
+    // "lower limit", "upper limit", "outside", "collisions" and "cursor".
     QChart* chart(Joint joint) const;
     // The pixel columns the table is decimated to.
     int columns(Joint joint) const;
@@ -72,6 +76,7 @@ private:
         QLineSeries* lowerLine = nullptr;
         QLineSeries* upperLine = nullptr;
         QAreaSeries* outside = nullptr;
+        QAreaSeries* colliding = nullptr;
         QLineSeries* cursor = nullptr;
         LimitNote* lowerNote = nullptr;
         LimitNote* upperNote = nullptr;
@@ -87,6 +92,7 @@ private:
     // Decimates the visible poses and marks the stretches outside the travel.
     void refresh(JointChart& joint);
     void markOutside(JointChart& joint, int first, int last);
+    void markCollisions(JointChart& joint, int first, int last);
     void placeCursor(JointChart& joint);
     static int columnsOf(const JointChart& joint);
     void choosePoseAt(double pose);
@@ -99,6 +105,7 @@ private:
     void exportWithDialog(const QString& filter, bool svg);
 
     std::array<JointChart, 5> joints;
+    std::vector<PoseSpan> collisions; // joined, by first pose
     QWidget* charts = nullptr;
     double firstShown = 1.0; // pose numbers
     double lastShown = 2.0;

@@ -78,6 +78,7 @@ SimulationRecord recordOf(const QString& partFileName, const MachineSettings& ma
     m.Cmax = machine.Cmax;
     m.orientationWeight = machine.orientationWeight;
     m.jointWeights = machine.jointWeights;
+    m.rapidRates = machine.rapidRates;
     const kinematics::Geometry geometry = machine.geometry();
     record.tool.diameter = machine.toolSettings().diameter;
     record.tool.length = geometry.toolLength;
@@ -117,6 +118,7 @@ void applyRecord(const SimulationRecord& record, MachineSettings& machine, Korla
     machine.Cmax = m.Cmax;
     machine.orientationWeight = m.orientationWeight;
     machine.jointWeights = m.jointWeights;
+    machine.rapidRates = m.rapidRates;
     ToolSettings& tool = machine.toolSettings();
     tool.diameter = record.tool.diameter;
     tool.length = record.tool.length;

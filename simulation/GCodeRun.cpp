@@ -2,6 +2,7 @@
 
 #include "MachineSettings.h"
 #include "KorlanPath.h"
+#include "PoseCheck.h"
 
 #include <QDateTime>
 
@@ -32,4 +33,24 @@ GCodeHeader gcodeHeaderFor(const KorlanPath& path, const MachineSettings& machin
         settings += QStringLiteral(", from ") + settingsFile;
     return {partFile, methodText(path.method), settings,
             QDateTime::currentDateTime().toString(Qt::ISODate)};
+}
+
+ProgramPlan programPlanFor(const KorlanPath& path, const MachineSettings& machine,
+                           const GCodeMotion& motion, const PoseCheckSettings& settings)
+{
+    return ProgramPlan(*path.jointCoordinates, edgeChanges(path), settings, machine.geometry(), motion,
+                       machine.rapidRates);
+}
+
+std::optional<double> programMinutesFor(const KorlanPath& path, const MachineSettings& machine,
+                                        const GCodeMotion& motion, const PoseCheckSettings& settings)
+{
+    if (!path.jointCoordinates)
+        return std::nullopt;
+    const std::vector<JointRow>& rows = *path.jointCoordinates;
+    const TravelLimits limits = checkedMachine(machine).limits;
+    if (gcodeRefusal(rows, limits, motion, true))
+        return std::nullopt;
+    const ProgramPlan plan = programPlanFor(path, machine, motion, settings);
+    return programMinutes(rows, limits, motion, plan.plan(), machine.rapidRates);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GCode.h"
+#include "ProgramPlan.h"
 
 class MachineSettings;
 class KorlanPath;
@@ -10,3 +11,12 @@ class KorlanPath;
 // the current date and time.
 GCodeHeader gcodeHeaderFor(const KorlanPath& path, const MachineSettings& machine,
                            const QString& partFile, const QString& settingsFile);
+
+// The plan of the program of the path's joint table on the machine: links where the check, with
+// `settings`, finds a jump, and the feed moves' inverse times. The path must have its table.
+ProgramPlan programPlanFor(const KorlanPath& path, const MachineSettings& machine,
+                           const GCodeMotion& motion, const PoseCheckSettings& settings);
+
+// The estimated run time (minutes) of that program; none when its rows cannot be written.
+std::optional<double> programMinutesFor(const KorlanPath& path, const MachineSettings& machine,
+                                        const GCodeMotion& motion, const PoseCheckSettings& settings);

@@ -8,12 +8,14 @@
 #include <BRep_Tool.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Vec.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -66,6 +68,55 @@ void carryMeshes(const TopoDS_Shape& original, const TopoDS_Shape& copy, const g
     }
 }
 
+// Where a box stands against the C table; none for a void or unbounded box.
+std::optional<TableStanding> standingIn(const Bnd_Box& box)
+{
+    if (box.IsVoid() || box.IsOpen())
+        return std::nullopt;
+    double xMin, yMin, zMin, xMax, yMax, zMax;
+    box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
+    TableStanding where{zMin, (xMin + xMax) / 2.0, (yMin + yMax) / 2.0, 0.0, false};
+    where.offAxis = std::hypot(where.centreX, where.centreY);
+    where.onTable = std::abs(where.lowest) <= tableContactTolerance
+                    && where.offAxis <= machinesizes::cTableRadius;
+    return where;
+}
+
+// The largest deflection of the faces' meshes; none when a face has no mesh.
+std::optional<double> meshDeflection(const TopoDS_Shape& shape)
+{
+    double largest = 0.0;
+    bool anyFace = false;
+    for (TopExp_Explorer face(shape, TopAbs_FACE); face.More(); face.Next()) {
+        TopLoc_Location location;
+        const Handle(Poly_Triangulation) mesh =
+            BRep_Tool::Triangulation(TopoDS::Face(face.Current()), location);
+        if (mesh.IsNull())
+            return std::nullopt;
+        largest = std::max(largest, mesh->Deflection());
+        anyFace = true;
+    }
+    return anyFace ? std::optional<double>(largest) : std::nullopt;
+}
+
+// The box of the mesh's nodes, which lie on the part's faces.
+Bnd_Box meshNodesBox(const TopoDS_Shape& shape)
+{
+    Bnd_Box box;
+    BRepBndLib::AddOptimal(shape, box, true, false);
+    return box;
+}
+
+// Whether moving the box's sides by `margin` leaves the answer as it is: the mesh's box then
+// answers for the part's own.
+bool decidedWithin(const TableStanding& where, double margin)
+{
+    const bool lowestDecided = std::abs(std::abs(where.lowest) - tableContactTolerance) > margin;
+    const bool centreDecided =
+        std::abs(where.offAxis - machinesizes::cTableRadius) > std::sqrt(2.0) * margin;
+    return lowestDecided && centreDecided;
+}
+
 } // namespace
 
 gp_Trsf transformation(const PartPlacement& placement)
@@ -111,16 +162,15 @@ std::optional<PartPlacement> onTheTable(const TopoDS_Shape& modelled, double cDe
 
 std::optional<TableStanding> standing(const TopoDS_Shape& shape)
 {
-    const Bnd_Box box = tightBox(shape);
-    if (box.IsVoid() || box.IsOpen())
-        return std::nullopt;
-    double xMin, yMin, zMin, xMax, yMax, zMax;
-    box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
-    TableStanding where{zMin, (xMin + xMax) / 2.0, (yMin + yMax) / 2.0, 0.0, false};
-    where.offAxis = std::hypot(where.centreX, where.centreY);
-    where.onTable = std::abs(where.lowest) <= tableContactTolerance
-                    && where.offAxis <= machinesizes::cTableRadius;
-    return where;
+    // The geometry's tight box costs seconds on a freeform part, the box of its mesh's nodes
+    // milliseconds; the mesh's box is within its deflection of the tight one, so it decides
+    // whenever a shift by that deflection would not change the answer.
+    if (const std::optional<double> deflection = meshDeflection(shape)) {
+        const std::optional<TableStanding> meshed = standingIn(meshNodesBox(shape));
+        if (meshed && decidedWithin(*meshed, *deflection))
+            return meshed;
+    }
+    return standingIn(tightBox(shape));
 }
 
 } // namespace placedpart

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "PathModes.h"
+#include "RapidRates.h"
 #include "SimulationRecord.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -13,10 +15,12 @@ class ComputeProgress;
 class KorlanPath;
 class PartReadProgress;
 
-// The ten travel limits of the machine dialog: C and A in degrees, X, Y, Z in mm.
+// The values of the machine dialog: the ten travel limits (C and A in degrees, X, Y, Z in mm)
+// and the joints' rapid rates.
 struct MachineLimits
 {
     double Cmin, Cmax, Amin, Amax, Xmin, Xmax, Ymin, Ymax, Zmin, Zmax;
+    RapidRates rapidRates = defaultRapidRates;
 };
 
 // The values of the options dialog.
@@ -75,6 +79,9 @@ public:
     // A whole number within [minimum, maximum], starting at value.
     virtual std::optional<int> askNumber(const QString& caption, const QString& label, int value,
                                          int minimum, int maximum) = 0;
+    // One of `items` by its index, the list starting at `current`.
+    virtual std::optional<int> askChoice(const QString& caption, const QString& label,
+                                         const QStringList& items, int current) = 0;
     // A colour, the dialog starting at black.
     virtual std::optional<RgbColour> askColour() = 0;
 

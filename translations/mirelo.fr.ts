@@ -27,6 +27,10 @@
         <source>Tool axis tolerance:</source>
         <translation>Tolérance de l&apos;axe de l&apos;outil&#xa0;:</translation>
     </message>
+    <message>
+        <source>Near miss under:</source>
+        <translation>Quasi-collision sous&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>JointPlot</name>
@@ -720,6 +724,30 @@ La poser sur la table, centrée sur l&apos;axe C&#xa0;?</translation>
         <source>On the table</source>
         <translation>Sur la table</translation>
     </message>
+    <message>
+        <source>; estimated run time %1</source>
+        <translation>&#xa0;; durée estimée %1</translation>
+    </message>
+    <message>
+        <source>Feed per minute (G94)</source>
+        <translation>Avance par minute (G94)</translation>
+    </message>
+    <message>
+        <source>Inverse time (G93)</source>
+        <translation>Temps inverse (G93)</translation>
+    </message>
+    <message>
+        <source>Export G-code</source>
+        <translation>Exporter le G-code</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation>Avance</translation>
+    </message>
+    <message>
+        <source>G-code written to %1: estimated run time %2</source>
+        <translation>G-code écrit dans %1&#xa0;: durée estimée %2</translation>
+    </message>
 </context>
 <context>
     <name>PoseCheck</name>
@@ -855,6 +883,126 @@ La poser sur la table, centrée sur l&apos;axe C&#xa0;?</translation>
         <source>; </source>
         <translation>&#xa0;; </translation>
     </message>
+    <message>
+        <source>frame</source>
+        <translation>le bâti</translation>
+    </message>
+    <message>
+        <source>X/Y table</source>
+        <translation>la table X/Y</translation>
+    </message>
+    <message>
+        <source>A trunnion</source>
+        <translation>le berceau A</translation>
+    </message>
+    <message>
+        <source>C table</source>
+        <translation>le plateau C</translation>
+    </message>
+    <message>
+        <source>head</source>
+        <translation>la tête</translation>
+    </message>
+    <message>
+        <source>tool</source>
+        <translation>l&apos;outil</translation>
+    </message>
+    <message>
+        <source>part</source>
+        <translation>la pièce</translation>
+    </message>
+    <message>
+        <source>the frame</source>
+        <translation>le bâti</translation>
+    </message>
+    <message>
+        <source>the X/Y table</source>
+        <translation>la table X/Y</translation>
+    </message>
+    <message>
+        <source>the A trunnion</source>
+        <translation>le berceau A</translation>
+    </message>
+    <message>
+        <source>the C table</source>
+        <translation>le plateau C</translation>
+    </message>
+    <message>
+        <source>the head</source>
+        <translation>la tête</translation>
+    </message>
+    <message>
+        <source>the tool</source>
+        <translation>l&apos;outil</translation>
+    </message>
+    <message>
+        <source>the part</source>
+        <translation>la pièce</translation>
+    </message>
+    <message>
+        <source>tool gouges the part</source>
+        <translation>l&apos;outil entaille la pièce</translation>
+    </message>
+    <message>
+        <source>%1 touches %2</source>
+        <translation>%1 touche %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>nothing nearer than %1 mm to the head or the tool</source>
+        <translation>rien à moins de %1 mm de la tête ou de l&apos;outil</translation>
+    </message>
+    <message>
+        <source>nearest approach %1 mm at pose %2</source>
+        <translation>approche la plus proche %1 mm à la pose %2</translation>
+    </message>
+    <message>
+        <source>%1 not checked for collisions (a joint is not a number)</source>
+        <translation>%1 non vérifiées pour les collisions (un axe n&apos;est pas un nombre)</translation>
+    </message>
+    <message>
+        <source>%1 nearer than %2 mm</source>
+        <translation>%1 à moins de %2 mm</translation>
+    </message>
+    <message>
+        <source>collision check not run: %1</source>
+        <translation>vérification des collisions non faite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>collision check cancelled</source>
+        <translation>vérification des collisions annulée</translation>
+    </message>
+    <message>
+        <source>%1 at %2, first on the way to pose %3</source>
+        <translation>%1 à %2, d&apos;abord en allant à la pose %3</translation>
+    </message>
+    <message>
+        <source>%1 at %2, first at pose %3</source>
+        <translation>%1 à %2, d&apos;abord à la pose %3</translation>
+    </message>
+    <message>
+        <source>no collision</source>
+        <translation>aucune collision</translation>
+    </message>
+    <message>
+        <source>on the way to pose %1</source>
+        <translation>en allant à la pose %1</translation>
+    </message>
+    <message>
+        <source>%1 mm deep at pose %2</source>
+        <translation>%1 mm de profondeur à la pose %2</translation>
+    </message>
+    <message>
+        <source>near miss (nearer than %1 mm)</source>
+        <translation>quasi-collision (à moins de %1 mm)</translation>
+    </message>
+    <message>
+        <source>%1 mm at pose %2 (%3)</source>
+        <translation>%1 mm à la pose %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>machineDlg</name>
@@ -897,6 +1045,18 @@ La poser sur la table, centrée sur l&apos;axe C&#xa0;?</translation>
     <message>
         <source>Distance d=%1 [mm]</source>
         <translation>Distance d=%1 [mm]</translation>
+    </message>
+    <message>
+        <source>Rapid rates</source>
+        <translation>Vitesses rapides</translation>
+    </message>
+    <message>
+        <source>X, Y, Z [mm/min]</source>
+        <translation>X, Y, Z [mm/min]</translation>
+    </message>
+    <message>
+        <source>A, C [deg/min]</source>
+        <translation>A, C [deg/min]</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,10 @@
 #include "MireloDoc.h"
 #include "PoseCheckText.h"
 #include "SampleParts.h"
+#include "TestShapes.h"
 
 #include <QAction>
+#include <QAreaSeries>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -246,4 +248,42 @@ TEST_F(CheckWindows, TipsAndMessagesLeaveTheSummaryAndTheFrameLine)
     // Results forgotten, the summary of their compute goes with them.
     doc.forgetResults();
     EXPECT_TRUE(window.summaryLine()->isHidden());
+}
+
+// With the machine's solids read, a path at the foot of a wall drives the tool into it: the
+// panel lists the gouge after the pose check's findings, a double-click shows its first frame,
+// and the plot marks the stretch.
+TEST_F(CheckWindows, ACollisionIsListedShownAndMarked)
+{
+    doc.machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine/");
+    doc.importMachineShapes();
+    doc.part.setShape(testshapes::floorWithAWall());
+    doc.pathMode = PathKind::OuterWire;
+    doc.setOrUnsetPathFace(testshapes::flatFaceAt(doc.part.shape, 10.0), true);
+    doc.path.method = SolverMethod::InverseKinematics;
+    doc.slotCompute();
+    ASSERT_TRUE(doc.computed);
+    ASSERT_TRUE(doc.check.collisions.collides());
+    const CollisionStretch& gouge = doc.check.collisions.stretches.front();
+
+    window.command(CheckPath)->trigger();
+    QTreeWidget* list = window.findingsPanel()->list();
+    QTreeWidgetItem* item = list->topLevelItem(int(doc.check.findings.size()));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(0), QStringLiteral("Tool gouges the part"));
+    EXPECT_EQ(item->text(1), QStringLiteral("%1 poses, %2 to %3").arg(gouge.last - gouge.first + 1).arg(gouge.first + 1).arg(gouge.last + 1));
+    emit list->itemDoubleClicked(item, 0);
+    EXPECT_EQ(doc.currentFrame, gouge.first);
+    EXPECT_NE(doc.solidsInWarningColour() & 1u << unsigned(collision::Body::Tool), 0u);
+
+    window.command(PlotJoints)->trigger();
+    const QAreaSeries* marks = nullptr;
+    for (QAbstractSeries* series : window.jointPlot()->chart(Joint::Z)->series())
+        if (series->name() == QStringLiteral("collisions"))
+            marks = qobject_cast<QAreaSeries*>(series);
+    ASSERT_NE(marks, nullptr);
+    const QList<QPointF> stripe = marks->upperSeries()->points();
+    ASSERT_GE(stripe.size(), 4);
+    EXPECT_EQ(stripe.first().x(), gouge.first + 0.5);
+    EXPECT_EQ(stripe[2].x(), gouge.last + 1.5);
 }

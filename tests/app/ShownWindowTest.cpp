@@ -119,6 +119,7 @@ TEST(ShownWindow, StatusBarSaysWhatTheComputeDid)
                                       .arg(poses)))
         << status.toStdString();
     EXPECT_FALSE(status.contains(QStringLiteral("iteration"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("; estimated run time "))) << status.toStdString();
 
     // Two iterations are too few for most poses: the status bar counts those that stopped.
     doc.path.method = SolverMethod::ResolvedMotionRate;

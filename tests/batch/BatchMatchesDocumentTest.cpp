@@ -146,15 +146,26 @@ TEST(BatchMatchesDocument, ExportedProgramIsTheBatchProgram)
 {
     const QString part = samplePart("plate.brep");
     const Settings settings{SolverMethod::ResolvedMotionRate, CriteriaKind::MiddleOfRanges, 20, 0.001, 300, 12.0, 150.0};
-    QTemporaryDir folder;
-    const MireloRun batch =
-        runMirelo(batchArguments(part, 2, {}, settings) << "--gcode" << "batch.ngc", folder.path());
-    ASSERT_EQ(batch.exitCode, 0) << batch.err.toStdString();
+    // The window's choice of the feed mode, by its place in the list, and the batch's flag.
+    const struct
+    {
+        int choice;
+        const char* feedMode;
+    } modes[] = {{0, "per-minute"}, {1, "inverse-time"}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.feedMode);
+        QTemporaryDir folder;
+        const MireloRun batch = runMirelo(batchArguments(part, 2, {}, settings)
+                                              << "--gcode" << "batch.ngc" << "--feed-mode" << mode.feedMode,
+                                          folder.path());
+        ASSERT_EQ(batch.exitCode, 0) << batch.err.toStdString();
 
-    DocumentRun window(part, 2, {}, settings);
-    window.prompts.saveFileNames.push_back(folder.filePath(QStringLiteral("window.ngc")));
-    window.doc.slotExportGCode();
-    const QByteArray exported = contentOf(folder.filePath(QStringLiteral("window.ngc")));
-    EXPECT_FALSE(exported.isEmpty());
-    EXPECT_EQ(withoutDate(exported), withoutDate(contentOf(folder.filePath(QStringLiteral("batch.ngc")))));
+        DocumentRun window(part, 2, {}, settings);
+        window.prompts.choices.push_back(mode.choice);
+        window.prompts.saveFileNames.push_back(folder.filePath(QStringLiteral("window.ngc")));
+        window.doc.slotExportGCode();
+        const QByteArray exported = contentOf(folder.filePath(QStringLiteral("window.ngc")));
+        EXPECT_FALSE(exported.isEmpty());
+        EXPECT_EQ(withoutDate(exported), withoutDate(contentOf(folder.filePath(QStringLiteral("batch.ngc")))));
+    }
 }

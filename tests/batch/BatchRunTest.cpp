@@ -52,7 +52,8 @@ TEST_F(BatchRunTest, EachMethodWritesItsFiles)
                                         "out.jnt", "--points", "out.pts", "--gcode", "out.ngc"});
         EXPECT_EQ(computed.exitCode, 0);
         EXPECT_EQ(computed.err, QString()) << "no progress into a pipe";
-        EXPECT_EQ(computed.out, QString());
+        EXPECT_TRUE(computed.out.startsWith(QLatin1String("G-code: estimated run time ")))
+            << computed.out.toStdString();
         const QStringList joints = lines(contentOf(file("out.jnt")));
         ASSERT_EQ(joints.size(), 503);
         EXPECT_EQ(joints[0], QStringLiteral("502"));
@@ -62,7 +63,7 @@ TEST_F(BatchRunTest, EachMethodWritesItsFiles)
         EXPECT_EQ(points[1], QStringLiteral("0\t0\t200\t0\t0\t1\t"));
         const NgcProgram program = readNgc(QString::fromUtf8(contentOf(file("out.ngc"))));
         EXPECT_TRUE(program.faults.isEmpty()) << program.faults.join('\n').toStdString();
-        EXPECT_EQ(program.moves.size(), 505u);
+        EXPECT_EQ(program.moves.size(), program.movesExpected(502));
         EXPECT_TRUE(program.ended);
         EXPECT_EQ(filesInFolder(), (QStringList{"out.jnt", "out.ngc", "out.pts"}));
     }
@@ -75,10 +76,12 @@ TEST_F(BatchRunTest, EachMethodWritesItsFiles)
 
 TEST_F(BatchRunTest, CheckPrintsItsSummaryAndFailsOnRowsTheMachineCannotRun)
 {
+    // Two edges of the plate's top: the tool's shank stays a ball's radius above the top.
     const MireloRun runnable =
-        run({"--part", samplePart("cylinder-cap.brep"), "--face", "5", "--method", "0", "--check"});
+        run({"--part", plate, "--face", "2", "--edges", "1,2", "--method", "0", "--check"});
     EXPECT_EQ(runnable.exitCode, 0);
-    EXPECT_EQ(runnable.out, QStringLiteral("302 poses: the machine can run every pose\n"));
+    EXPECT_EQ(runnable.out, QStringLiteral("202 poses: the machine can run every pose; no collision; "
+                                           "nearest approach 9.52 mm at pose 51\n"));
 
     const MireloRun outside = run({"--part", plate, "--face", "1", "--method", "0", "--check", "--joints", "out.jnt"});
     EXPECT_EQ(outside.exitCode, 2);
@@ -101,10 +104,11 @@ TEST_F(BatchRunTest, ForceWritesTheProgramOfRowsOutsideTheTravel)
     const MireloRun forced = run(arguments + QStringList{"--force"});
     EXPECT_EQ(forced.exitCode, 0);
     const NgcProgram program = readNgc(QString::fromUtf8(contentOf(file("out.ngc"))));
-    ASSERT_EQ(program.moves.size(), 305u);
+    ASSERT_EQ(program.moves.size(), program.movesExpected(302));
     EXPECT_EQ(program.moves[0].end[2], 500.0);
     EXPECT_EQ(program.moves[3].feed, 600.0);
-    EXPECT_EQ(program.moves[44].end[2], 61.4723);
+    EXPECT_TRUE(std::any_of(program.moves.begin(), program.moves.end(),
+                            [](const NgcProgram::Move& move) { return move.end[2] == 61.4723; }));
 }
 
 TEST_F(BatchRunTest, BadInputGivesOneLineAndWritesNothing)
@@ -144,6 +148,8 @@ TEST_F(BatchRunTest, BadInputGivesOneLineAndWritesNothing)
         {"precision not a number", {"--part", plate, "--face", "2", "--precision", "fine"},
          "--precision fine: is not a number"},
         {"negative feed", {"--part", plate, "--face", "2", "--feed", "-5"}, "--feed -5: must be above 0"},
+        {"unknown feed mode", {"--part", plate, "--face", "2", "--feed-mode", "G93"},
+         "--feed-mode G93: must be per-minute or inverse-time"},
         {"tool that cannot be made", {"--part", plate, "--face", "2", "--tool-length", "5"},
          "--tool-diameter 19.05 --tool-length 5: no tool can be made (the length must be above half the diameter)"},
         {"output folder missing", {"--part", plate, "--face", "2", "--points", "no/such/folder/out.pts"},
@@ -259,9 +265,33 @@ TEST_F(BatchRunTest, HelpListsEveryFlagAndVersionNamesTheProgram)
           "--discretisation <n>", "--precision <p>", "--max-iter <n>", "--criteria <c>", "--tool-length <mm>",
           "--tool-diameter <mm>", "--exact-angle-steps", "--settings <file>", "--joints <file>",
           "--points <file>", "--sim <file>", "--gcode <file>", "--feed <mm/min>", "--safe-height <mm>",
-          "--force", "--check", "--trace", "--help", "--version"})
+          "--feed-mode <mode>", "--force", "--check", "--trace", "--help", "--version"})
         EXPECT_TRUE(help.out.contains(QLatin1String(flag))) << flag;
     const MireloRun version = runMirelo({"--version"}, folder.path());
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith(QLatin1String("mirelo "))) << version.out.toStdString();
+}
+
+// The cap's base stands on the C table: a path round it drives the tool through the table. The
+// check says so and fails, and the program is written only when forced.
+TEST_F(BatchRunTest, CollisionsFailTheCheckAndRefuseTheProgram)
+{
+    const QStringList base{"--part", samplePart("cylinder-cap.brep"), "--face", "5", "--method", "0"};
+    const MireloRun checked = run(base + QStringList{"--check"});
+    EXPECT_EQ(checked.exitCode, 2);
+    EXPECT_TRUE(checked.out.startsWith(QLatin1String("302 poses: tool gouges the part at 228 poses, first at "
+                                                     "pose 38; tool touches the C table at 146 poses, first at pose 51")))
+        << checked.out.toStdString();
+    EXPECT_EQ(checked.err, QString());
+
+    const MireloRun refused = run(base + QStringList{"--gcode", "out.ngc"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.startsWith(QLatin1String("mirelo: --gcode out.ngc: the machine collides: tool gouges")))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.endsWith(QLatin1String(" (--force writes it anyway)\n"))) << refused.err.toStdString();
+    EXPECT_TRUE(filesInFolder().isEmpty());
+
+    const MireloRun forced = run(base + QStringList{"--gcode", "out.ngc", "--force"});
+    EXPECT_EQ(forced.exitCode, 0);
+    EXPECT_EQ(readNgc(QString::fromUtf8(contentOf(file("out.ngc")))).moves.size(), 305u);
 }

@@ -202,3 +202,47 @@ TEST(PoseCheckSolver, TheZoneNearAZeroIsNotedWhereTheSolverTurnsC)
         EXPECT_TRUE(inZone(rows[std::size_t(note->first)]) && inZone(rows[std::size_t(note->last)]));
     }
 }
+
+// Sampled coarsely (three samples per edge), a path's steps are as long as the gap between two
+// edges that do not meet, so the steps' median hides it; the edges' ends tell it. Edges that
+// meet make no jump at their corner, whatever the method's framing before the first edge.
+TEST(PoseCheckSolver, AMoveBetweenEdgesThatDoNotMeetIsAJumpAtAnyDiscretisation)
+{
+    const struct
+    {
+        const char* name;
+        SolverMethod method;
+        double secondEdgeStartY; // -20: the edges meet at their corner
+        int jumpPose;            // -1: no jump
+    } cases[] = {
+        {"apart, method 0", SolverMethod::InverseKinematics, 20.0, 4 + 3},
+        {"apart, method 1", SolverMethod::ResolvedMotionRate, 20.0, 4 + 3},
+        {"meeting, method 0", SolverMethod::InverseKinematics, -20.0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanePath fixture;
+        fixture.setEdges({PlanePath::segment(-40, -20, 40, -20), PlanePath::segment(40, c.secondEdgeStartY, -40, 60)});
+        fixture.path.discretisation = 3;
+        fixture.path.method = c.method;
+        fixture.path.discretise();
+        ASSERT_TRUE(fixture.path.compute());
+        const PoseCheck check = checkPath(fixture.machine, fixture.path, {}, PoseCheckSettings());
+        const auto jump = std::find_if(check.findings.begin(), check.findings.end(), [](const PoseFinding& f) {
+            return f.kind == FindingKind::Jump && f.measure == Measure::Linear;
+        });
+        if (c.jumpPose < 0) {
+            EXPECT_EQ(jump, check.findings.end()) << checkSummary(check).toStdString();
+            continue;
+        }
+        ASSERT_NE(jump, check.findings.end()) << checkSummary(check).toStdString();
+        EXPECT_EQ(jump->count, 1);
+        EXPECT_EQ(jump->worstPose, c.jumpPose);
+        EXPECT_NEAR(jump->worst, 40.0, 1e-6);
+        // The same rows with nothing known of their edges: the statistics alone miss it.
+        const PoseCheck rowsAlone = checkPoses(checkedMachine(fixture.machine), fixture.path.points,
+                                               fixture.path.normals, *fixture.path.jointCoordinates,
+                                               c.method, {}, PoseCheckSettings());
+        EXPECT_TRUE(rowsAlone.runnable()) << checkSummary(rowsAlone).toStdString();
+    }
+}

@@ -42,7 +42,7 @@ struct WindowCase
 TEST(DialogLayout, WindowsHaveTheirNamesSizesAndCaptions)
 {
     const WindowCase cases[] = {
-        {factory<machineDlg>(), "machineDlg", {587, 371}, "Machine edit"},
+        {factory<machineDlg>(), "machineDlg", {587, 418}, "Machine edit"},
         {factory<optionDlg>(), "Form1", {511, 307}, "Form1"},
         {factory<pointDlg>(), "pointDlg", {255, 154}, "Point edit"},
         {factory<toolDlg>(), "toolDlg", {178, 111}, "Tool edit"},
@@ -77,7 +77,8 @@ TEST(DialogLayout, RepresentativeWidgetsSitWhereTheyShould)
         {factory<machineDlg>(), "zLabel", "QLabel", "GroupBox2", "<= Z <= [mm]", {80, 165, 76, 15}},
         {factory<machineDlg>(), "dLabel", "QLabel", "GroupBox2", "Distance d=89.96172 [mm]",
          {65, 205, 170, 15}},
-        {factory<machineDlg>(), "okButton", "QPushButton", "machineDlg", "OK", {425, 285, 80, 28}},
+        {factory<machineDlg>(), "ratesBox", "QGroupBox", "machineDlg", "Rapid rates", {345, 250, 240, 118}},
+        {factory<machineDlg>(), "okButton", "QPushButton", "machineDlg", "OK", {425, 380, 80, 28}},
         {factory<optionDlg>(), "rmr2Radio", "QRadioButton", "methodGroup",
          "Resolve motion rate with criteria", {10, 80, 200, 20}},
         {factory<optionDlg>(), "maxiterEdit", "QLineEdit", "rmrGroup", "", {120, 60, 90, 22}},

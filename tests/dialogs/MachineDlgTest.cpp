@@ -24,6 +24,8 @@ constexpr const char* editNames[] = {"cminEdit", "cmaxEdit", "aminEdit", "amaxEd
                                      "xminEdit", "xmaxEdit", "yminEdit", "ymaxEdit",
                                      "zminEdit", "zmaxEdit"};
 
+constexpr const char* rateNames[] = {"xRateEdit", "yRateEdit", "zRateEdit", "aRateEdit", "cRateEdit"};
+
 // setValues and getValues with the ten limits as one array.
 void put(machineDlg& dialog, const Limits& l)
 {
@@ -102,7 +104,7 @@ QWidget* nextTabStop(QWidget* widget)
     return widget;
 }
 
-TEST(MachineDlg, TabRunsMinimumThenMaximumOfEachJointThenOk)
+TEST(MachineDlg, TabRunsMinimumThenMaximumOfEachJointThenTheRatesThenOk)
 {
     machineDlg dialog;
     QWidget* widget = dialogdriver::edit(dialog, editNames[0]);
@@ -110,7 +112,26 @@ TEST(MachineDlg, TabRunsMinimumThenMaximumOfEachJointThenOk)
         widget = nextTabStop(widget);
         EXPECT_EQ(widget->objectName(), QString::fromLatin1(editNames[i]));
     }
+    for (const char* rate : rateNames) {
+        widget = nextTabStop(widget);
+        EXPECT_EQ(widget->objectName(), QString::fromLatin1(rate));
+    }
     EXPECT_EQ(nextTabStop(widget)->objectName(), QStringLiteral("okButton"));
+}
+
+// The rates come back as typed on OK, and as they were put in when the dialog is closed.
+TEST(MachineDlg, RapidRatesComeBackOnOkOnly)
+{
+    const std::array<double, 5> rates{15000, 15000, 12000, 3600, 7200};
+    machineDlg dialog;
+    dialog.setRapidRates(rates);
+    EXPECT_EQ(dialogdriver::text(dialog, "zRateEdit"), QStringLiteral("12000"));
+    dialogdriver::type(dialog, "cRateEdit", QStringLiteral("5400"));
+    EXPECT_EQ(dialogdriver::exec(dialog, [](QDialog& d) { d.reject(); }), QDialog::Rejected);
+    EXPECT_EQ(dialog.rapidRates(), rates);
+    dialogdriver::type(dialog, "cRateEdit", QStringLiteral("5400"));
+    dialog.slotGetValues();
+    EXPECT_EQ(dialog.rapidRates(), (std::array<double, 5>{15000, 15000, 12000, 3600, 5400}));
 }
 
 } // namespace

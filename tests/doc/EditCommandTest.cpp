@@ -121,11 +121,13 @@ TEST_F(EditFixture, MachineLimitsAcceptedAreStoredEachInItsPlace)
     prompts.machineEdits.push_back([](MachineLimits& limits) {
         EXPECT_EQ(limits.Cmin, -99999.999);
         EXPECT_EQ(limits.Xmax, 307.71846);
-        limits = {-1, 1, -2, 2, -3, 3, -4, 4, -5, 5};
+        EXPECT_EQ(limits.rapidRates, defaultRapidRates);
+        limits = {-1, 1, -2, 2, -3, 3, -4, 4, -5, 5, {9000, 8000, 7000, 600, 500}};
         return true;
     });
     doc.slotEditMachine();
     const KorlanMachine& m = doc.machine;
+    EXPECT_EQ(m.rapidRates, (RapidRates{9000, 8000, 7000, 600, 500}));
     EXPECT_EQ((std::vector{m.Cmin, m.Cmax, m.Amin, m.Amax, m.Xmin, m.Xmax, m.Ymin, m.Ymax, m.Zmin, m.Zmax}),
               (std::vector<double>{-1, 1, -2, 2, -3, 3, -4, 4, -5, 5}));
     EXPECT_TRUE(doc.computed) << "limits alone do not discard the results";

@@ -184,6 +184,30 @@ TEST(PlacedPart, TheCopyCarriesTheMeshOfEveryFaceMovedWithIt)
     EXPECT_TRUE(placedpart::placed(part, {}).IsEqual(part));
 }
 
+// The question at New reads the part's mesh; where a coarse mesh cannot tell, the geometry
+// answers. Rolls of radius 20 along X meshed with a 1 mm deflection, their lowest line near the
+// tolerance's edge or far from it, on the table and off it.
+TEST(PlacedPart, StandingIsTheGeometrysAnswerWhateverTheMesh)
+{
+    struct Case
+    {
+        double lowest;
+        bool onTable;
+    };
+    for (const Case& c : {Case{-0.45, true}, Case{-0.55, false}, Case{0.3, true}, Case{-5.0, false},
+                          Case{0.0, true}}) {
+        SCOPED_TRACE(c.lowest);
+        TopoDS_Shape roll =
+            BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(-40, 0, c.lowest + 20), gp::DX()), 20, 80)
+                .Shape();
+        BRepMesh_IncrementalMesh(roll, 1.0, false, 0.5, false);
+        const std::optional<placedpart::TableStanding> where = placedpart::standing(roll);
+        ASSERT_TRUE(where);
+        EXPECT_EQ(where->onTable, c.onTable);
+        EXPECT_NEAR(where->lowest, c.lowest, 1.0);
+    }
+}
+
 TEST_F(Placement, APlacedPartComputesAsThePartModelledThere)
 {
     const QString home = partFile("home.brep", capModelledAt({}));
@@ -239,10 +263,13 @@ TEST_F(Placement, OnTheTableStandsTheTurnedPartCentredOnTheTable)
         EXPECT_NEAR(placed.y, -300 * std::sin(c), Precision::Confusion());
         EXPECT_NEAR(placed.z, 70, Precision::Confusion());
         EXPECT_EQ(placed.cDeg, turn);
+        // Measured on the placed part's geometry; the question at New reads its mesh.
+        double xMin, yMin, zMin, xMax, yMax, zMax;
+        placedpart::tightBox(doc.part.shape).Get(xMin, yMin, zMin, xMax, yMax, zMax);
+        EXPECT_NEAR(zMin, 0.0, Precision::Confusion());
+        EXPECT_NEAR(std::hypot(xMin + xMax, yMin + yMax) / 2.0, 0.0, Precision::Confusion());
         const std::optional<placedpart::TableStanding> where = placedpart::standing(doc.part.shape);
         ASSERT_TRUE(where);
-        EXPECT_NEAR(where->lowest, 0.0, Precision::Confusion());
-        EXPECT_NEAR(where->offAxis, 0.0, Precision::Confusion());
         EXPECT_TRUE(where->onTable);
     }
     EXPECT_EQ(prompts.warnings(), QStringList());

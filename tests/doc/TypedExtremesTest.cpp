@@ -130,6 +130,10 @@ TEST(TypedExtremes, EachIsRefusedWithItsRangeOrComputed)
              typeLimits(s, [](MachineLimits& l) { l.Xmin = 10, l.Xmax = -10; });
          },
          "The minimum of X (10) must not be above its maximum (-10) !"},
+        {"A rapid rate of 0",
+         [](PlateSession& s) { typeLimits(s, [](MachineLimits& l) { l.rapidRates[3] = 0; }); },
+         "The rapid rate must be from 1 to 1000000 per minute, not 0 !\n"
+         "The limits are left as they were."},
         {"C limit 1e6 deg",
          [](PlateSession& s) { typeLimits(s, [](MachineLimits& l) { l.Cmax = 1e6; }); },
          "The limit of A and C must be from -100000 to 100000 deg, not 1e+06 !"},

@@ -98,6 +98,31 @@ TEST_F(GCodeTest, ProgramReadsBackToTheRowsRoundedToFourDecimals)
     EXPECT_EQ(ngc.moves[6].end[4], 12345.679);
 }
 
+// The whole text of a two-row program: per minute as the program has always written it, and in
+// inverse time with an F on every feed move.
+TEST_F(GCodeTest, TwoRowProgramsWordForWord)
+{
+    const std::vector<JointRow> table{{0, 0, 300, 0, 0}, {10, 0, 300, 5, -90}};
+    const std::vector<double> minutes{0.0, 0.01};
+    GCodeMotion inverseTime;
+    inverseTime.feedMode = GCodeFeedMode::InverseTime;
+    const QString head = QStringLiteral("(Mirelo joint program: 2 poses)\n(part: /parts/plate [copy].brep)\n"
+                                        "(method: 1 Resolve motion rate)\n(settings: discretisation 50)\n"
+                                        "(date: 2024-05-01T10:00:00)\n");
+    const QString moves = QStringLiteral("G0 Z513.9690\nG0 X0.0000 Y0.0000 A0.0000 C0.0000\nG0 Z300.0000\n");
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(writeGCode(buffer, header, table, limits, inverseTime, {{}, minutes}));
+    EXPECT_EQ(program(table, GCodeMotion{}),
+              head + "G21 G90 G94\n" + moves
+                  + "G1 X0.0000 Y0.0000 Z300.0000 A0.0000 C0.0000 F1000.0000\n"
+                    "G1 X10.0000 Y0.0000 Z300.0000 A5.0000 C-90.0000\nM2\n");
+    EXPECT_EQ(QString::fromUtf8(buffer.data()),
+              head + "G21 G90 G93\n" + moves
+                  + "G1 X0.0000 Y0.0000 Z300.0000 A0.0000 C0.0000 F10000000.0000\n"
+                    "G1 X10.0000 Y0.0000 Z300.0000 A5.0000 C-90.0000 F100.0000\nM2\n");
+}
+
 TEST_F(GCodeTest, SafeHeightDefaultsToTheTopOfTheZTravel)
 {
     const NgcProgram ngc = readNgc(program(rows, GCodeMotion{}));
@@ -149,4 +174,43 @@ TEST_F(GCodeTest, ForcedProgramCarriesTheRowsOutsideTheTravel)
     const NgcProgram ngc = readNgc(program(rows, GCodeMotion{}));
     ASSERT_EQ(ngc.moves.size(), rows.size() + 3);
     EXPECT_EQ(ngc.moves[5].end[3], -20.0);
+}
+
+// A program worked out by hand: from the safe height over the first row, a 100 mm rapid down
+// at 15000 mm/min, a 50 mm feed at 1000 mm/min, and a turn of C alone by 90 degrees, fed at
+// 1000 degrees/min; a link before the turn makes it a rapid at the C axis's 7200 degrees/min
+// between two 5 mm feeds and two 95 mm rapids; in inverse time each feed takes its own time.
+TEST_F(GCodeTest, RunTimeOfAProgramWorkedOutByHand)
+{
+    const std::vector<JointRow> table{{0, 0, 100, 0, 0}, {30, 40, 100, 0, 0}, {30, 40, 100, 0, 90}};
+    GCodeMotion perMinute;
+    perMinute.safeHeightMm = 200.0;
+    GCodeMotion inverseTime = perMinute;
+    inverseTime.feedMode = GCodeFeedMode::InverseTime;
+    const std::vector<std::size_t> link{2};
+    const std::vector<double> minutes{0.0, 0.05, 0.2};
+    const RapidRates rates = defaultRapidRates;
+    ASSERT_EQ(rates, (RapidRates{15000, 15000, 15000, 3600, 7200}));
+    const double descent = 100.0 / 15000.0;
+    const struct
+    {
+        const char* name;
+        GCodeMotion motion;
+        GCodePlan plan;
+        double expected;
+    } cases[] = {
+        {"per minute", perMinute, {}, descent + 0.05 + 0.09},
+        {"per minute, a link", perMinute, {link, {}}, descent + 0.05 + 0.005 + 2 * 95.0 / 15000.0 + 90.0 / 7200.0 + 0.005},
+        {"inverse time", inverseTime, {{}, minutes}, descent + leastMoveMinutes(1000.0) + 0.05 + 0.2},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(programMinutes(table, limits, c.motion, c.plan, rates), c.expected, 1e-12) << c.name;
+
+    const struct
+    {
+        double minutes;
+        const char* text;
+    } texts[] = {{0.5, "30 s"}, {3.0 + 5.0 / 60.0, "3 min 05 s"}, {123.2, "2 h 03 min"}};
+    for (const auto& t : texts)
+        EXPECT_EQ(runTimeText(t.minutes).toStdString(), t.text);
 }

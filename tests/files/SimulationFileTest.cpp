@@ -311,6 +311,20 @@ TEST(SimulationFile, ThePartPlacementIsWrittenWholeAndOnlyWhenThePartIsPlaced)
     EXPECT_TRUE(readBack(unplaced).partPlacement.isIdentity());
 }
 
+// A machine of the default rapid rates writes no line for them, and a file without the line
+// reads as such a machine.
+TEST(SimulationFile, RapidRatesAreWrittenOnlyWhenTheyAreNotTheDefaults)
+{
+    SimulationRecord record = computedRecord();
+    const QByteArray defaults = simulationText(record);
+    EXPECT_FALSE(defaults.contains("rapid_rates"));
+    EXPECT_EQ(readBack(defaults).machine.rapidRates, defaultRapidRates);
+    record.machine.rapidRates = {12000, 12000, 8000.5, 1800, 3600};
+    const QByteArray own = simulationText(record);
+    EXPECT_EQ(own, defaults + "rapid_rates= 12000 12000 8000.5 1800 3600\n");
+    EXPECT_EQ(readBack(own).machine.rapidRates, record.machine.rapidRates);
+}
+
 TEST(SimulationFile, OptionsAreReadByTheirLabelInAnyOrderAndUnknownOnesPassedOver)
 {
     const QByteArray rows = simulationText(computedRecord());
@@ -366,6 +380,8 @@ TEST(SimulationFile, RefusesABadOptionLineNamingIt)
          "Line 42: expected a number (part_placement=), found \"nan\"."},
         {rows + "part_placement= 1 2 3 4 5\n",
          "Line 42: expected the end of the line (part_placement=), found \"5\"."},
+        {rows + "rapid_rates= 1000 1000 1000 0 360\n",
+         "Line 42: expected a rapid rate from 1 to 1000000 (rapid_rates=), found \"0\"."},
         {rowMissing + "exact_angle_steps= 1\n",
          "Line 41: expected a number (joint row 3), found \"exact_angle_steps=\"."},
     };

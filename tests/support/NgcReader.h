@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,13 @@ struct NgcProgram
     QStringList faults;
     // Numbers whose decimals are not exactly `decimals`.
     int numbersWithOtherDecimals = 0;
+
+    // The links where the tool leaves the part between two rows, by their comments.
+    int linkCount() const { return int(comments.filter(QRegularExpression(QStringLiteral("^link: "))).size()); }
+    // The moves of a program of `rows` rows: three rapids to the first, one feed move per row,
+    // and five moves at each link (up, to the safe height, across, down to the clearance, onto
+    // the row).
+    std::size_t movesExpected(std::size_t rows) const { return rows + 3 + 5 * std::size_t(linkCount()); }
 };
 
 NgcProgram readNgc(const QString& text, int decimals = 4);

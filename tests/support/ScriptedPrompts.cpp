@@ -124,6 +124,14 @@ std::optional<int> ScriptedPrompts::askNumber(const QString& caption, const QStr
     return next(numbers, std::optional<int>());
 }
 
+std::optional<int> ScriptedPrompts::askChoice(const QString& caption, const QString& label,
+                                              const QStringList& items, int current)
+{
+    questions.push_back({Ask::Choice, caption,
+                         QStringLiteral("%1 = %2 of %3").arg(label, items.value(current), items.join(QStringLiteral(", ")))});
+    return next(choices, std::optional<int>());
+}
+
 std::optional<RgbColour> ScriptedPrompts::askColour()
 {
     questions.push_back({Ask::Colour, QStringLiteral("Colour"), QString()});

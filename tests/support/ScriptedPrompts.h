@@ -14,7 +14,7 @@ class ScriptedPrompts final : public UserPrompts
 {
 public:
     enum class Ask {
-        Warn, Inform, Confirm, OpenFileName, SaveFileName, Number, Colour,
+        Warn, Inform, Confirm, OpenFileName, SaveFileName, Number, Choice, Colour,
         EditMachine, EditOptions, EditPoint, EditTool, EditPlacement, Progress, PartReadProgress,
     };
     // What was asked. Questions with no caption of their own carry their kind's name ("Open
@@ -31,6 +31,7 @@ public:
     std::deque<QString> openFileNames;
     std::deque<QString> saveFileNames;
     std::deque<std::optional<int>> numbers;
+    std::deque<std::optional<int>> choices; // an item's index
     std::deque<std::optional<RgbColour>> colours;
     // An edit answer sees the values the dialog starts at and changes them; false cancels.
     std::deque<std::function<bool(MachineLimits&)>> machineEdits;
@@ -62,6 +63,8 @@ public:
     QString askSaveFileName(const QString& filter) override;
     std::optional<int> askNumber(const QString& caption, const QString& label, int value,
                                  int minimum, int maximum) override;
+    std::optional<int> askChoice(const QString& caption, const QString& label,
+                                 const QStringList& items, int current) override;
     std::optional<RgbColour> askColour() override;
     bool editMachine(MachineLimits& limits) override;
     bool editOptions(SolverOptions& options) override;

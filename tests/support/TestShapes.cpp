@@ -1,5 +1,7 @@
 #include "TestShapes.h"
 
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
@@ -10,6 +12,7 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools.hxx>
+#include <Bnd_Box.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <TopExp_Explorer.hxx>
@@ -99,6 +102,27 @@ std::vector<TopoDS_Edge> outerEdges(const TopoDS_Face& face)
     for (TopExp_Explorer it(BRepTools::OuterWire(face), TopAbs_EDGE); it.More(); it.Next())
         edges.push_back(TopoDS::Edge(it.Current()));
     return edges;
+}
+
+TopoDS_Shape floorWithAWall()
+{
+    BRepAlgoAPI_Fuse fuse(BRepPrimAPI_MakeBox(gp_Pnt(-60, -60, 0), gp_Pnt(60, 60, 10)).Solid(),
+                          BRepPrimAPI_MakeBox(gp_Pnt(-60, 40, 0), gp_Pnt(60, 60, 150)).Solid());
+    fuse.SimplifyResult();
+    return fuse.Shape();
+}
+
+TopoDS_Face flatFaceAt(const TopoDS_Shape& shape, double z)
+{
+    for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next()) {
+        Bnd_Box box;
+        BRepBndLib::Add(it.Current(), box);
+        double x0, y0, z0, x1, y1, z1;
+        box.Get(x0, y0, z0, x1, y1, z1);
+        if (std::abs(z0 - z) < 1e-3 && std::abs(z1 - z) < 1e-3)
+            return TopoDS::Face(it.Current());
+    }
+    return {};
 }
 
 }

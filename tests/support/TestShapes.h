@@ -2,6 +2,7 @@
 
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
 
 #include <vector>
 
@@ -22,6 +23,12 @@ std::vector<TopoDS_Face> turnedPartFaces();
 // A flat helical ramp like a thread's flank: from radius `inner` to `inner + width` about Z,
 // rising `pitch` per turn over `turns` turns.
 TopoDS_Face helicalRamp(double inner, double width, double pitch, double turns);
+// A floor 120 × 120 × 10 mm centred on the C axis with a wall 150 mm high along its back edge
+// (y from 40 to 60): the outer wire of the floor's top runs at the foot of the wall, where a
+// ball-end mill along the top's normal sinks into the wall.
+TopoDS_Shape floorWithAWall();
+// The shape's face lying flat at height z; a null face when it has none.
+TopoDS_Face flatFaceAt(const TopoDS_Shape& shape, double z);
 // The edges of the face's outer wire, in the order an explorer visits them.
 std::vector<TopoDS_Edge> outerEdges(const TopoDS_Face& face);
 

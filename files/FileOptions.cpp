@@ -233,7 +233,7 @@ void read(RowReader& in, SimulationRecord& record)
         QByteArrayView label, values;
         in.labelledLine("an option", label, values);
         std::size_t known = 0;
-        while (known < options.size() && options[known]->label != std::string_view(label.data(), label.size()))
+        while (known < options.size() && options[known]->label != std::string_view(label.data(), std::size_t(label.size())))
             ++known;
         if (known == options.size()) {
             in.warn(QStringLiteral("the option \"%1\" is not one this program knows; its line "

@@ -117,6 +117,18 @@ TEST_F(ReaderGuard, GrowingReaderIsStoppedAtTheMemoryLimit)
     EXPECT_TRUE(result.message.contains(QStringLiteral("more than 1024 MB"))) << result.message.toStdString();
 }
 
+// The limit bounds the memory a reading writes, not the address space the mesher's threads
+// reserve as they start (64 MB each for its heap, on a machine of many cores): small parts read
+// and mesh well within a few hundred megabytes.
+TEST_F(ReaderGuard, SmallPartsReadAndMeshUnderASmallMemoryLimit)
+{
+    for (const char* part : {"plate.brep", "cylinder-cap.brep"}) {
+        const QString fileName = QStringLiteral(MIRELO_DATA_DIR "/parts/") + QLatin1String(part);
+        const PartReadResult result = readPartGuarded(fileName, nullptr, {10000, 384});
+        EXPECT_TRUE(result.ok()) << part << ": " << result.message.toStdString();
+    }
+}
+
 TEST_F(ReaderGuard, CrashingReaderIsADamagedFile)
 {
     simulate("crash");

@@ -38,6 +38,9 @@ constexpr FlagSpec flagSpecs[] = {
     {"tool-length", "mm", "Tool length (default 161.3662)."},
     {"tool-diameter", "mm", "Tool diameter (default 19.05)."},
     {"exact-angle-steps", "", "Methods 1 and 2 add their angular steps in degrees."},
+    {"continuous-rotary", "", "Every method's rows turn C the short way: by whole turns to the "
+                              "nearest of the previous row's, by the mirrored solution (-A, C + "
+                              "180) near A = 0, and holding C where the tool is along it."},
     {"settings", "file", "Options, tool, limits, end poses and the part's placement from a "
                          "simulation file (read only)."},
     {"place", "x,y,z,c", "Places the part on the C table: turned c degrees about the C axis, then "
@@ -205,6 +208,7 @@ BatchOptions readOptions(const FlagReader& flags)
     options.toolLength = flags.positive("tool-length");
     options.toolDiameter = flags.positive("tool-diameter");
     options.exactAngleSteps = flags.isSet("exact-angle-steps");
+    options.continuousRotary = flags.isSet("continuous-rotary");
     options.settingsFile = flags.text("settings");
     options.place = flags.placement("place");
     options.placeOnTable = flags.isSet("place-on-table");

@@ -84,8 +84,9 @@ bool BatchPrompts::editOptions(SolverOptions& values)
     values.precision = options.precision.value_or(values.precision);
     values.discretisation = options.discretisation.value_or(values.discretisation);
     values.maxIter = options.maxIter.value_or(values.maxIter);
-    // The flag turns the option on; without it the option stays as the settings file left it.
+    // The flags turn the options on; without them they stay as the settings file left them.
     values.exactAngleSteps = values.exactAngleSteps || options.exactAngleSteps;
+    values.continuousRotary = values.continuousRotary || options.continuousRotary;
     return true;
 }
 

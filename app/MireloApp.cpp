@@ -70,6 +70,9 @@ void MireloApp::paintEvent(QPaintEvent* event)
     QMainWindow::paintEvent(event);
     if (viewerReady)
         return;
+    // The machine's solids are read and the tool's built on a worker while the graphics are
+    // set up.
+    doc->startMakingMachineShapes();
     view->initViewer();
     viewerReady = true;
     connectViewToDocument();

@@ -129,6 +129,7 @@ bool WindowPrompts::editOptions(SolverOptions& options)
                      options.discretisation, options.maxIter, options.maxDeviation,
                      options.orientationFactor);
     dialog.setExactAngleSteps(options.exactAngleSteps);
+    dialog.setContinuousRotary(options.continuousRotary);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     // The dialog's radio buttons give only numbers that name a mode.
@@ -140,6 +141,7 @@ bool WindowPrompts::editOptions(SolverOptions& options)
     options.maxDeviation = dialog.maxDeviation;
     options.orientationFactor = dialog.orientationFactor;
     options.exactAngleSteps = dialog.exactAngleSteps;
+    options.continuousRotary = dialog.continuousRotary;
     return true;
 }
 

@@ -203,6 +203,22 @@ BENCHMARK_CAPTURE(wholeRun, plateMethod2AsWritten, "plate.brep", GeomAbs_Plane, 
 BENCHMARK_CAPTURE(wholeRun, plateMethod2Exact, "plate.brep", GeomAbs_Plane, SolverMethod::ResolvedMotionRateCriteria, true)
     ->Unit(benchmark::kMillisecond);
 
+// Method 0 over the sample cap's curved face, finely sampled, with C as it solves or turned
+// the short way: the closed form is the cheapest compute, so the option weighs most on it.
+void inverseKinematicsRun(benchmark::State& state, bool continuousRotary)
+{
+    SamplePath sample("cylinder-cap.brep", GeomAbs_Cylinder);
+    sample.path.method = SolverMethod::InverseKinematics;
+    sample.path.discretisation = 20000;
+    sample.path.continuousRotary = continuousRotary;
+    sample.path.discretise();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sample.path.compute());
+    state.counters["poses"] = double(sample.path.points.size());
+}
+BENCHMARK_CAPTURE(inverseKinematicsRun, capAsSolved, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(inverseKinematicsRun, capContinuousRotary, true)->Unit(benchmark::kMillisecond);
+
 void BM_DiscretisationPerSample(benchmark::State& state)
 {
     SamplePath sample("cylinder-cap.brep", GeomAbs_Cylinder);

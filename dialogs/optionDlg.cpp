@@ -63,10 +63,12 @@ optionDlg::optionDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFl
     wfjointEdit = placeChild<QLineEdit>(criteriaGroup, "wfjointEdit", {170, 210, 60, 22});
     wfjointEdit->setReadOnly(true);
 
-    // Below the two groups of the left column, beside OK: the only free room that moves no
-    // other widget.
+    // Below the two groups, on either side of OK: the only free room that moves no other
+    // widget.
     exactStepsCheck = placeChild<QCheckBox>(
         this, "exactStepsCheck", {20, 274, 180, 20}, tr("Exact angle steps"));
+    continuousRotaryCheck = placeChild<QCheckBox>(
+        this, "continuousRotaryCheck", {300, 274, 200, 20}, tr("Continuous rotary axes"));
 
     auto* okButton = placeChild<QPushButton>(this, "okButton", {210, 270, 70, 28}, tr("OK"));
     // Enter presses OK wherever the focus is in the dialog.
@@ -112,6 +114,12 @@ void optionDlg::setExactAngleSteps(bool exact)
 {
     exactAngleSteps = exact;
     exactStepsCheck->setChecked(exact);
+}
+
+void optionDlg::setContinuousRotary(bool continuous)
+{
+    continuousRotary = continuous;
+    continuousRotaryCheck->setChecked(continuous);
 }
 
 void optionDlg::selectMethod(int value, QRadioButton* button)
@@ -175,6 +183,7 @@ void optionDlg::slotGetValues()
     maxDeviation = dialognumbers::finite(maxdevEdit->text());
     orientationFactor = dialognumbers::finite(wftoolEdit->text()) * 0.01;
     exactAngleSteps = exactStepsCheck->isChecked();
+    continuousRotary = continuousRotaryCheck->isChecked();
     done(QDialog::Accepted);
 }
 

@@ -25,6 +25,8 @@ public:
 
     // Shows whether methods 1 and 2 take exact angle steps; the box is read back on OK.
     void setExactAngleSteps(bool exact);
+    // Shows whether the rows turn C the short way; the box is read back on OK.
+    void setContinuousRotary(bool continuous);
 
     int method = 0;                 // 0 inverse kinematics, 1 resolved motion rate, 2 with criteria
     int criteria = 0;               // 0 Criteria 1, 1 Criteria 2
@@ -34,6 +36,7 @@ public:
     double maxDeviation = 0.0;      // maximum angular deviation, degrees
     double orientationFactor = 0.0; // weight factor of the tool orientation, fraction 0..1
     bool exactAngleSteps = false;   // methods 1 and 2 add their angular steps in degrees
+    bool continuousRotary = false;  // every method's rows turn C the short way
 
 public slots:
     // Selects inverse kinematics (method 0).
@@ -50,8 +53,7 @@ public slots:
     void slotCriteria2Radio();
     // Explains Criteria 2 in a message box.
     void slotHelp2();
-    // Reads the five numeric edits and the exact-steps box into the members and accepts the
-    // dialog.
+    // Reads the five numeric edits and the two boxes into the members and accepts the dialog.
     void slotGetValues();
     // Shows the joint displacements' percentage: 100 minus the tool orientation's.
     void slotUpdateWFJoint(const QString& text);
@@ -72,4 +74,5 @@ private:
     QLineEdit* wftoolEdit;
     QLineEdit* wfjointEdit;
     QCheckBox* exactStepsCheck;
+    QCheckBox* continuousRotaryCheck;
 };

@@ -2,16 +2,22 @@
 #include "MireloDoc.h"
 
 #include "KinematicChain.h"
+#include "KorlanTool.h"
 #include "MachineLayout.h"
 #include "MachineSolids.h"
 #include "PartReadProgress.h"
 #include "UserPrompts.h"
 
+#include <Prs3d_Drawer.hxx>
 #include <StdPrs_ToolTriangulatedShape.hxx>
 #include <TopLoc_Location.hxx>
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <optional>
+#include <system_error>
+#include <utility>
 
 bool MireloDoc::displayPart(const QString& fileName)
 {
@@ -62,6 +68,33 @@ void MireloDoc::showPartShape(const TopoDS_Shape& shape)
     showPathHighlight();
 }
 
+void MireloDoc::startMakingMachineShapes()
+{
+    if (machineShapesAhead.valid())
+        return;
+    // The directory to read, unless its solids are read already.
+    const QString toRead = machineShapes.directory != machineDirectory ? machineDirectory : QString();
+    const ToolSettings& sizes = std::as_const(machine).toolSettings();
+    const double diameter = sizes.diameter;
+    const double length = sizes.length;
+    const auto make = [toRead, diameter, length] {
+        MachineShapesAhead ahead{{}, std::nullopt, diameter, length, KorlanTool::solid(diameter, length)};
+        // Meshed as the display meshes a shape with its default settings, the tool shows
+        // without being meshed on the window's thread.
+        StdPrs_ToolTriangulatedShape::Tessellate(ahead.tool, new Prs3d_Drawer());
+        if (!toRead.isEmpty()) {
+            ahead.directory = toRead;
+            ahead.solids = readMachineSolids(toRead);
+        }
+        return ahead;
+    };
+    try {
+        machineShapesAhead = std::async(std::launch::async, make);
+    } catch (const std::system_error&) {
+        // No thread to spare: importMachineShapes makes them itself.
+    }
+}
+
 void MireloDoc::importMachineShapes()
 {
     // Removed, not only erased: hidden-line display would show erased objects again.
@@ -71,18 +104,22 @@ void MireloDoc::importMachineShapes()
     machine.resetPlacements();
 
     const auto solids = machinelayout::solidsInReadingOrder(machine);
+    // What was made ahead, if anything: of no use for another directory or another tool.
+    std::optional<MachineShapesAhead> ahead;
+    if (machineShapesAhead.valid())
+        ahead = machineShapesAhead.get();
     if (machineShapes.directory != machineDirectory) {
         machineShapes = {};
-        std::array<TopoDS_Shape, 5> shapes;
-        for (std::size_t i = 0; i < solids.size(); ++i) {
-            shapes[i] = readMachineSolid(QDir(machineDirectory).filePath(solids[i].fileName));
-            if (shapes[i].IsNull()) {
-                prompts->inform(QStringLiteral("Importing machine shapes"),
-                                QStringLiteral("Shape(s) not found.\nCheck the Machine directory path!"));
-                return;
-            }
+        const bool readAhead =
+            ahead && !ahead->directory.isEmpty() && ahead->directory == machineDirectory;
+        const std::optional<MachineSolidShapes> read =
+            readAhead ? std::move(ahead->solids) : readMachineSolids(machineDirectory);
+        if (!read) {
+            prompts->inform(QStringLiteral("Importing machine shapes"),
+                            QStringLiteral("Shape(s) not found.\nCheck the Machine directory path!"));
+            return;
         }
-        machineShapes = {machineDirectory, shapes};
+        machineShapes = {machineDirectory, *read};
     }
     const std::array<TopoDS_Shape, 5>& shapes = machineShapes.shapes;
     // Every solid is shown in its own colour again.
@@ -98,7 +135,10 @@ void MireloDoc::importMachineShapes()
         solid.display();
     }
     KorlanTool& tool = *machine.tool;
-    tool.buildShape();
+    if (ahead && ahead->toolDiameter == tool.diameter && ahead->toolLength == tool.length)
+        tool.setShape(ahead->tool);
+    else
+        tool.buildShape();
     tool.context = context;
     tool.setColor(machinelayout::toolColor);
     tool.setMaterial(machinelayout::material);

@@ -5,6 +5,7 @@
 #include "KorlanMachine.h"
 #include "KorlanObject.h"
 #include "KorlanPath.h"
+#include "MachineSolids.h"
 #include "MemoryBudget.h"
 #include "PartReader.h"
 #include "PathHighlight.h"
@@ -24,6 +25,7 @@
 #include <QString>
 
 #include <array>
+#include <future>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,6 +50,10 @@ public:
     // once its whole scene is made (the window's first paint frames the machine next, and a
     // frame drawn before that would cost a tenth of a second for nothing).
     void importMachineShapes();
+    // Starts reading the machine solids of machineDirectory (unless they are read already) and
+    // building the tool's solid on a worker thread: the window's first paint sets up its
+    // graphics meanwhile, and importMachineShapes takes them from there.
+    void startMakingMachineShapes();
     void initPath();
     void initSimulation();
     // Asks for a part file and, once it is read, starts a new document with it on the C table:
@@ -319,6 +325,17 @@ private:
         std::array<TopoDS_Shape, 5> shapes;
     };
     MachineShapes machineShapes;
+    // What startMakingMachineShapes makes ahead of importMachineShapes: the solids of a
+    // directory and the tool's solid for the sizes it had.
+    struct MachineShapesAhead
+    {
+        QString directory; // empty when the solids were read already and are not read again
+        std::optional<MachineSolidShapes> solids; // none when one of them does not read
+        double toolDiameter = 0.0;
+        double toolLength = 0.0;
+        TopoDS_Shape tool;
+    };
+    std::future<MachineShapesAhead> machineShapesAhead;
 
     bool computing = false;
     // The solids drawn in the warning colour (a bit per collision::Body).

@@ -116,6 +116,14 @@ const Option exactAngleSteps{
     [](OptionValues& in, SimulationRecord& r) { r.path.exactAngleSteps = in.flag(); },
 };
 
+// Every method's rows turn C the short way.
+const Option continuousRotary{
+    "continuous_rotary=",
+    [](const SimulationRecord& r) { return r.path.continuousRotary; },
+    [](TextSink& out, const SimulationRecord&) { out.number(1); },
+    [](OptionValues& in, SimulationRecord& r) { r.path.continuousRotary = in.flag(); },
+};
+
 // The most faces or edges a part may number: far above any part a reader can hold.
 constexpr int largestShapeCount = 100000000;
 
@@ -210,7 +218,8 @@ const Option rapidRates{
 };
 
 // Every option this program knows, in the order they are written.
-const std::array<const Option*, 4> options{&exactAngleSteps, &pathOnPart, &partPlacement, &rapidRates};
+const std::array<const Option*, 5> options{&exactAngleSteps, &continuousRotary, &pathOnPart,
+                                           &partPlacement, &rapidRates};
 
 } // namespace
 

@@ -87,6 +87,8 @@ struct PathRecord
     // Methods 1 and 2 add their angular steps in degrees. Stored among the file's options,
     // only when on, so that files written with it off are as they always were.
     bool exactAngleSteps = false;
+    // Every method's rows turn C the short way. Stored among the options, only when on.
+    bool continuousRotary = false;
     // The cartesian points and their tool axes, one each per pose (read axes have length 1).
     std::vector<Triple> points;
     std::vector<Triple> normals;

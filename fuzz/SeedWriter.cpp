@@ -68,6 +68,7 @@ int main(int argc, char** argv)
     // The options after the joint rows; with no rows, after the points.
     SimulationRecord withOptions = computed;
     withOptions.path.exactAngleSteps = true;
+    withOptions.path.continuousRotary = true;
     SimulationRecord optionsNotComputed = notComputed;
     optionsNotComputed.path.exactAngleSteps = true;
     const bool written

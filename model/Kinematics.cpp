@@ -82,6 +82,13 @@ bool inverse(const Geometry& geometry, const gp_Pnt& point, const gp_Dir& axis, 
     double cDeg = 0.0;
     if (!rotaryAngles(axis, aDeg, cDeg, 0.0))
         return false;
+    linearJoints(geometry, point, aDeg, cDeg, joints);
+    return true;
+}
+
+void linearJoints(const Geometry& geometry, const gp_Pnt& point, double aDeg, double cDeg,
+                  Joints& joints)
+{
     const double aRad = degToRad(aDeg);
     const double cRad = degToRad(cDeg);
     const double sA = std::sin(aRad), cA = std::cos(aRad);
@@ -93,7 +100,6 @@ bool inverse(const Geometry& geometry, const gp_Pnt& point, const gp_Dir& axis, 
     joints.z = sA * u + cA * (point.Z() + k) - (k - geometry.toolLength);
     joints.aDeg = aDeg;
     joints.cDeg = cDeg;
-    return true;
 }
 
 } // namespace kinematics

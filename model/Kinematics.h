@@ -47,5 +47,9 @@ gp_XYZ tipPosition(const Geometry& geometry, const Joints& joints, const RotaryT
 
 // Joints that put the tip on `point` with the tool along `axis`; the exact inverse of forward().
 bool inverse(const Geometry& geometry, const gp_Pnt& point, const gp_Dir& axis, Joints& joints);
+// X, Y, Z that put the tip on `point` with the tables at A and C, which are stored in `joints`
+// too: inverse() once it has its angles, for angles chosen another way.
+void linearJoints(const Geometry& geometry, const gp_Pnt& point, double aDeg, double cDeg,
+                  Joints& joints);
 
 } // namespace kinematics

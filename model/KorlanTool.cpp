@@ -9,10 +9,15 @@ KorlanTool::KorlanTool() = default;
 
 void KorlanTool::buildShape()
 {
+    setShape(solid(diameter, length));
+}
+
+TopoDS_Shape KorlanTool::solid(double diameter, double length)
+{
     const double radius = diameter * 0.5;
     const gp_Pnt ballCentre(0.0, 0.0, radius);
     const gp_Ax2 axis(ballCentre, gp_Dir(0.0, 0.0, 1.0));
     const TopoDS_Shape shank = BRepPrimAPI_MakeCylinder(axis, radius, length - radius).Solid();
     const TopoDS_Shape ball = BRepPrimAPI_MakeSphere(ballCentre, radius).Solid();
-    setShape(BRepAlgoAPI_Fuse(ball, shank).Shape());
+    return BRepAlgoAPI_Fuse(ball, shank).Shape();
 }

@@ -11,4 +11,6 @@ public:
 
     // Builds the solid (tip at the origin, axis +Z) and makes it the shape; needs isBuildable.
     void buildShape();
+    // The solid of a tool of these sizes; touches no display, so any thread may make it.
+    static TopoDS_Shape solid(double diameter, double length);
 };

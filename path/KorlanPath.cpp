@@ -1,5 +1,8 @@
 #include "KorlanPath.h"
 
+#include "ContinuousRotary.h"
+#include "MachineSettings.h"
+
 namespace {
 
 // The method's name as the options dialog shows it.
@@ -56,14 +59,24 @@ bool KorlanPath::compute()
     refusal = runRefusal();
     if (!refusal.empty())
         return false;
-    if (method == SolverMethod::InverseKinematics) {
-        const bool whole = computeInverseKinematics();
-        refusal = rowsRefusal();
-        if (refusal.empty())
-            return whole;
-        jointCoordinates.reset();
-        return false;
-    }
+    const bool whole = runMethod();
+    // A cancelled run keeps the rows it made: they are shown, so they turn C as the rest do.
+    if (continuousRotary && jointCoordinates)
+        continuousrotary::makeContinuous(*jointCoordinates, machine->geometry(),
+                                         {machine->Amin, machine->Amax});
+    if (method != SolverMethod::InverseKinematics)
+        return whole;
+    refusal = rowsRefusal();
+    if (refusal.empty())
+        return whole;
+    jointCoordinates.reset();
+    return false;
+}
+
+bool KorlanPath::runMethod()
+{
+    if (method == SolverMethod::InverseKinematics)
+        return computeInverseKinematics();
     if (method == SolverMethod::ResolvedMotionRate)
         return computeResolvedMotionRate();
     return computeWithCriteria();

@@ -65,6 +65,8 @@ public:
     std::string travelRefusal(std::size_t pose, const JointRow& joints) const;
     // The same for every row of the joint table: method 0 checks its rows once it has them.
     std::string rowsRefusal() const;
+    // Runs the solver that `method` selects, with no check of its rows.
+    bool runMethod();
     bool computeInverseKinematics();
     bool computeResolvedMotionRate();
     bool computeWithCriteria();
@@ -89,6 +91,9 @@ public:
     // Methods 1 and 2 turn their angular steps from radians into degrees before adding them to
     // A and C; off, they add them as they are (the tables of files written without the option).
     bool exactAngleSteps = false;
+    // Every method's rows turn C the short way (whole turns, the mirrored solution near A = 0,
+    // C held where it is undefined); off, C is as each method gives it.
+    bool continuousRotary = false;
     unsigned long minNbIter = initialMinNbIter;
     unsigned long maxNbIter = 0;
     // Of the last iterative run: the poses whose solve stopped at `maxIter`, as a count and as

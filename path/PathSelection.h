@@ -35,8 +35,13 @@ public:
     // The path's face; a null face when none is set.
     const TopoDS_Face& face() const { return pathFace; }
     // The edges of the outer wire of the face, in the order an explorer visits them (a seam
-    // edge of a closed surface comes twice); empty while no face is set.
+    // edge of a closed surface comes twice); empty while no face is set. Edges are numbered in
+    // this order from 1 where the user names them (the batch's --edges).
     const std::vector<TopoDS_Edge>& faceEdges() const { return outerWireEdges; }
+    // The same edges in the order the wire connects them, one loop starting with the first
+    // edge of faceEdges(): the path of the whole wire. It is faceEdges() itself where each
+    // edge there already meets the next.
+    const std::vector<TopoDS_Edge>& connectedEdges() const { return connectedWireEdges; }
     // The path's edges in the order they joined.
     const std::vector<PathEdge>& edges() const { return pathEdges; }
     // The path's edges as the path stores them for its discretisation.
@@ -44,7 +49,7 @@ public:
 
     // The path's face given again (same shape, location and orientation) unsets it with its
     // edges; any other face replaces the set one and its edges. wholeWire puts every
-    // outer-wire edge on the path at once, one per visit of the wire.
+    // outer-wire edge on the path at once, one per visit of the wire, in connectedEdges() order.
     SelectionOutcome setOrUnsetFace(const TopoDS_Face& face, bool wholeWire);
     // Removes the first path edge that is the same edge (orientation ignored); else appends
     // the edge when it lies on the face's outer wire; else refuses it.
@@ -68,5 +73,6 @@ private:
 
     TopoDS_Face pathFace;
     std::vector<TopoDS_Edge> outerWireEdges;
+    std::vector<TopoDS_Edge> connectedWireEdges;
     std::vector<PathEdge> pathEdges;
 };

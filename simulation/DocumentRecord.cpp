@@ -95,6 +95,7 @@ SimulationRecord recordOf(const QString& partFileName, const MachineSettings& ma
     p.minNbIter = path.minNbIter;
     p.maxNbIter = path.maxNbIter;
     p.exactAngleSteps = path.exactAngleSteps;
+    p.continuousRotary = path.continuousRotary;
     p.points = triplesOf(path.points);
     p.normals = triplesOf(path.normals);
     if (path.jointCoordinates)
@@ -135,6 +136,7 @@ void applyRecord(const SimulationRecord& record, MachineSettings& machine, Korla
     path.minNbIter = p.minNbIter;
     path.maxNbIter = p.maxNbIter;
     path.exactAngleSteps = p.exactAngleSteps;
+    path.continuousRotary = p.continuousRotary;
     path.points.reserve(p.points.size());
     for (const Triple& point : p.points)
         path.points.push_back(pointOf(point));

@@ -65,8 +65,8 @@ std::optional<PathOnPartRecord> recordOf(const TopoDS_Shape& part, PathKind kind
         record.edges.push_back(index);
     }
     if (kind == PathKind::None)
-        kind = sameEdges(edgesOf(selection), selection.faceEdges()) ? PathKind::OuterWire
-                                                                    : PathKind::CustomPath;
+        kind = sameEdges(edgesOf(selection), selection.connectedEdges()) ? PathKind::OuterWire
+                                                                         : PathKind::CustomPath;
     record.kind = kind;
     return record;
 }
@@ -108,7 +108,9 @@ Found find(const TopoDS_Shape& part, const PathOnPartRecord& record)
         wanted.push_back(TopoDS::Edge(edges(index)));
     }
     // The whole wire as a pick of the face gives it (a seam edge on it twice); otherwise the
-    // edges one by one, as picks of them give them.
+    // edges one by one, as picks of them give them. A whole wire saved by earlier copies of the
+    // program, in the explorer's order where that order does not connect, comes back so too,
+    // in the order its rows were computed in.
     PathSelection& selection = found.selection;
     selection.setOrUnsetFace(face, true);
     if (!sameEdges(edgesOf(selection), wanted)) {

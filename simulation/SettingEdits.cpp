@@ -43,6 +43,7 @@ SolverOptions solverOptionsOf(const KorlanPath& path, const MachineSettings& mac
         .maxDeviation = machine.maxDeviation,
         .orientationFactor = machine.orientationFactor,
         .exactAngleSteps = path.exactAngleSteps,
+        .continuousRotary = path.continuousRotary,
     };
 }
 
@@ -70,6 +71,7 @@ void applySolverOptions(const SolverOptions& options, KorlanPath& path, MachineS
     machine.maxDeviation = options.maxDeviation;
     machine.orientationFactor = options.orientationFactor;
     path.exactAngleSteps = options.exactAngleSteps;
+    path.continuousRotary = options.continuousRotary;
     machine.updateWeights();
 }
 

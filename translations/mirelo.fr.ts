@@ -1166,6 +1166,10 @@ orientation de l&apos;outil / déplacements</translation>
         <source>Exact angle steps</source>
         <translation>Pas angulaires exacts</translation>
     </message>
+    <message>
+        <source>Continuous rotary axes</source>
+        <translation>Axes rotatifs continus</translation>
+    </message>
 </context>
 <context>
     <name>placementDlg</name>

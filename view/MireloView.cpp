@@ -14,7 +14,8 @@ MireloView::MireloView(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_NativeWindow);
     setFocusPolicy(Qt::StrongFocus);
-    // The fonts load while the window is made and its graphics set up.
+    // The graphics driver and the fonts load while the window is made and its graphics set up.
+    nativeviewer::startLoadingDriver();
     fontdatabase::startLoading();
 }
 
@@ -33,9 +34,10 @@ void MireloView::initViewer()
     window = nativeviewer::createWindow(this);
     v3dView = viewer->CreateView();
     v3dView->SetWindow(window);
-    v3dView->SetBackgroundColor(Quantity_Color(Quantity_NOC_BLACK));
-    // Without this, every camera call would redraw at once; we redraw once per step.
+    // Without this, every camera call would redraw at once; we redraw once per step. Set
+    // first, so that not even the background's colour draws a frame before the scene is made.
     v3dView->SetImmediateUpdate(false);
+    v3dView->SetBackgroundColor(Quantity_Color(Quantity_NOC_BLACK));
     v3dView->SetComputedMode(!hlrOff);
     if (!window->IsMapped())
         window->Map();

@@ -6,17 +6,56 @@
 #include <V3d_Light.hxx>
 #include <Xw_Window.hxx>
 
+#include <QGuiApplication>
+
+#include <future>
+#include <mutex>
+#include <system_error>
+
 namespace nativeviewer {
 
 namespace {
+
+Handle(OpenGl_GraphicDriver) loadDriver()
+{
+    return new OpenGl_GraphicDriver(new Aspect_DisplayConnection());
+}
+
+// The driver being loaded on a worker, when one was started. The worker owns the display
+// connection it opens until it is done; the window's thread uses it only after that.
+std::shared_future<Handle(OpenGl_GraphicDriver)>& loading()
+{
+    static std::shared_future<Handle(OpenGl_GraphicDriver)> loaded;
+    return loaded;
+}
+
+std::once_flag started;
+
 // One display connection and driver serve every viewer of the process.
 Handle(OpenGl_GraphicDriver) graphicDriver()
 {
-    static Handle(OpenGl_GraphicDriver) driver =
-        new OpenGl_GraphicDriver(new Aspect_DisplayConnection());
+    static const Handle(OpenGl_GraphicDriver) driver = [] {
+        // Past this point no worker starts: a second driver would be loaded for nothing.
+        std::call_once(started, [] {});
+        return loading().valid() ? loading().get() : loadDriver();
+    }();
     return driver;
 }
+
 } // namespace
+
+void startLoadingDriver()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    std::call_once(started, [] {
+        try {
+            loading() = std::async(std::launch::async, loadDriver).share();
+        } catch (const std::system_error&) {
+            // No thread to spare: the first viewer loads the driver as it always did.
+        }
+    });
+}
 
 Handle(V3d_Viewer) createViewer()
 {

@@ -134,7 +134,7 @@ TEST(WindowPrompts, OptionsDialogGivesTheChoicesMade)
 {
     WindowPrompts prompts;
     SolverOptions options{SolverMethod::ResolvedMotionRate, CriteriaKind::MiddleOfRanges, 0.0001, 50,
-                          10000, 15.0, 0.8, false};
+                          10000, 15.0, 0.8, false, false};
     DialogAnswerer<optionDlg> user([](optionDlg& dialog) {
         dialog.findChild<QRadioButton*>(QStringLiteral("rmr2Radio"))->click();
         dialog.findChild<QRadioButton*>(QStringLiteral("criteria2Radio"))->click();
@@ -193,7 +193,7 @@ TEST(WindowPrompts, EditDialogsClosedWithoutOkChangeNothing)
 {
     WindowPrompts prompts;
     SolverOptions options{SolverMethod::ResolvedMotionRate, CriteriaKind::MiddleOfRanges, 0.0001, 50,
-                          10000, 15.0, 0.8, false};
+                          10000, 15.0, 0.8, false, false};
     {
         DialogAnswerer<optionDlg> user([](optionDlg& dialog) {
             dialog.findChild<QRadioButton*>(QStringLiteral("invkinRadio"))->click();
@@ -258,28 +258,36 @@ TEST(WindowPrompts, CancelInTheProgressDialogStopsTheRun)
     EXPECT_LT(doc.path.jointCoordinates->size(), doc.path.points.size());
 }
 
-// Options > "Exact angle steps" as the document's option: the box opens as the document has it,
-// and what the user leaves in it on OK is the document's option from then on.
-TEST(WindowPrompts, TheExactAngleStepsBoxShowsAndSetsTheDocumentsOption)
+// Options > "Exact angle steps" and "Continuous rotary axes" as the document's options: each
+// box opens as the document has it, and what the user leaves in it on OK is the document's
+// option from then on.
+TEST(WindowPrompts, TheOptionBoxesShowAndSetTheDocumentsOptions)
 {
     MireloApp window; // never shown: that would make the 3D viewer
     MireloDoc& doc = *window.document();
     doc.initPath();
     doc.initSimulation();
-    for (const bool documentHasIt : {true, false}) {
-        doc.path.exactAngleSteps = documentHasIt;
-        bool shownTicked = !documentHasIt;
-        DialogAnswerer<optionDlg> user([&](optionDlg& dialog) {
-            auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("exactStepsCheck"));
-            shownTicked = box->isChecked();
-            box->click();
-            DialogAnswerer<optionDlg>::pressOk(dialog);
-        });
-        doc.slotOptions();
-        ASSERT_TRUE(user.answered());
-        EXPECT_EQ(shownTicked, documentHasIt);
-        EXPECT_EQ(doc.path.exactAngleSteps, !documentHasIt);
-    }
+    const struct
+    {
+        const char* box;
+        bool KorlanPath::*option;
+    } boxes[] = {{"exactStepsCheck", &KorlanPath::exactAngleSteps},
+                 {"continuousRotaryCheck", &KorlanPath::continuousRotary}};
+    for (const auto& c : boxes)
+        for (const bool documentHasIt : {true, false}) {
+            doc.path.*c.option = documentHasIt;
+            bool shownTicked = !documentHasIt;
+            DialogAnswerer<optionDlg> user([&](optionDlg& dialog) {
+                auto* box = dialog.findChild<QCheckBox*>(QLatin1String(c.box));
+                shownTicked = box->isChecked();
+                box->click();
+                DialogAnswerer<optionDlg>::pressOk(dialog);
+            });
+            doc.slotOptions();
+            ASSERT_TRUE(user.answered()) << c.box;
+            EXPECT_EQ(shownTicked, documentHasIt) << c.box;
+            EXPECT_EQ(doc.path.*c.option, !documentHasIt) << c.box;
+        }
 }
 
 // Machine > "Place the part...": the dialog opens at the document's placement, its "On the

@@ -97,7 +97,7 @@ TEST_F(BatchRunTest, ForceWritesTheProgramOfRowsOutsideTheTravel)
                                 "--feed", "600", "--safe-height", "500"};
     const MireloRun refused = run(arguments);
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err, QStringLiteral("mirelo: --gcode out.ngc: pose 42: Z = 61.4723 is outside its "
+    EXPECT_EQ(refused.err, QStringLiteral("mirelo: --gcode out.ngc: pose 41: Z = 58.9843 is outside its "
                                           "travel 63.5 to 513.969 (--force writes it anyway)\n"));
     EXPECT_TRUE(filesInFolder().isEmpty());
 
@@ -108,7 +108,7 @@ TEST_F(BatchRunTest, ForceWritesTheProgramOfRowsOutsideTheTravel)
     EXPECT_EQ(program.moves[0].end[2], 500.0);
     EXPECT_EQ(program.moves[3].feed, 600.0);
     EXPECT_TRUE(std::any_of(program.moves.begin(), program.moves.end(),
-                            [](const NgcProgram::Move& move) { return move.end[2] == 61.4723; }));
+                            [](const NgcProgram::Move& move) { return move.end[2] == 58.9843; }));
 }
 
 TEST_F(BatchRunTest, BadInputGivesOneLineAndWritesNothing)
@@ -186,11 +186,13 @@ TEST_F(BatchRunTest, SettingsComeFromASimulationFileAndTheRunIsSavedAsOne)
 {
     // A first run saves its settings and results; a second takes its tool and limits from it.
     const MireloRun first = run({"--part", plate, "--face", "1", "--method", "1", "--tool-length",
-                                 "150", "--exact-angle-steps", "--sim", "first.sim"});
+                                 "150", "--exact-angle-steps", "--continuous-rotary", "--sim",
+                                 "first.sim"});
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     const QStringList saved = lines(contentOf(file("first.sim")));
     EXPECT_TRUE(saved.contains(QStringLiteral("length= 150")));
     EXPECT_TRUE(saved.contains(QStringLiteral("exact_angle_steps= 1")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("continuous_rotary= 1")));
     EXPECT_EQ(saved.value(0), QStringLiteral("geom_file_name= ") + plate);
 
     // An option of a newer program is named on the error stream and the run goes on.
@@ -208,14 +210,15 @@ TEST_F(BatchRunTest, SettingsComeFromASimulationFileAndTheRunIsSavedAsOne)
     const QStringList again = lines(contentOf(file("second.sim")));
     EXPECT_TRUE(again.contains(QStringLiteral("length= 150")));
     EXPECT_TRUE(again.contains(QStringLiteral("method= 0")));
-    // The settings file's exact angle steps hold without the flag.
+    // The settings file's exact angle steps and continuous rotary axes hold without the flags.
     EXPECT_TRUE(again.contains(QStringLiteral("exact_angle_steps= 1")));
-    // Its points are this run's own, one joint row each, and the option's line follows them.
+    EXPECT_TRUE(again.contains(QStringLiteral("continuous_rotary= 1")));
+    // Its points are this run's own, one joint row each, and the options' lines follow them.
     const qsizetype count = again.indexOf(QStringLiteral("cartesian_points_and_normals"));
     ASSERT_GE(count, 0);
     const int points = again.value(count + 1).toInt();
     EXPECT_GT(points, 0);
-    EXPECT_EQ(again.size(), count + 5 + 2 * points);
+    EXPECT_EQ(again.size(), count + 6 + 2 * points);
     EXPECT_TRUE(again.last().startsWith(QStringLiteral("path_on_part= 1 "))) << again.last().toStdString();
 }
 
@@ -263,9 +266,10 @@ TEST_F(BatchRunTest, HelpListsEveryFlagAndVersionNamesTheProgram)
     for (const char* flag :
          {"--batch", "--part <file>", "--face <n>", "--edges <i,j,...>", "--list-faces", "--method <m>",
           "--discretisation <n>", "--precision <p>", "--max-iter <n>", "--criteria <c>", "--tool-length <mm>",
-          "--tool-diameter <mm>", "--exact-angle-steps", "--settings <file>", "--joints <file>",
-          "--points <file>", "--sim <file>", "--gcode <file>", "--feed <mm/min>", "--safe-height <mm>",
-          "--feed-mode <mode>", "--force", "--check", "--trace", "--help", "--version"})
+          "--tool-diameter <mm>", "--exact-angle-steps", "--continuous-rotary", "--settings <file>",
+          "--joints <file>", "--points <file>", "--sim <file>", "--gcode <file>", "--feed <mm/min>",
+          "--safe-height <mm>", "--feed-mode <mode>", "--force", "--check", "--trace", "--help",
+          "--version"})
         EXPECT_TRUE(help.out.contains(QLatin1String(flag))) << flag;
     const MireloRun version = runMirelo({"--version"}, folder.path());
     EXPECT_EQ(version.exitCode, 0);

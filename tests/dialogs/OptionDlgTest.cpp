@@ -217,39 +217,56 @@ TEST(OptionDlg, ClosingAfterAClickRejectsThoughTheCriteriaChanged)
     EXPECT_EQ(dialog.discretisation, 50);
 }
 
+// The dialog's two tick boxes: the box, the setter that shows the option and the member OK
+// reads it into.
+struct OptionBox
+{
+    const char* name;
+    void (optionDlg::*set)(bool);
+    bool optionDlg::*option;
+};
+constexpr OptionBox optionBoxes[] = {
+    {"exactStepsCheck", &optionDlg::setExactAngleSteps, &optionDlg::exactAngleSteps},
+    {"continuousRotaryCheck", &optionDlg::setContinuousRotary, &optionDlg::continuousRotary},
+};
+
 } // namespace
 
-TEST(OptionDlg, ExactAngleStepsAreOffUnlessSetAndReadOnOk)
+TEST(OptionDlg, TickBoxesAreOffUnlessSetAndReadOnOk)
 {
-    optionDlg dialog;
-    put(dialog, defaults);
-    auto* box = dialog.findChild<QCheckBox*>("exactStepsCheck");
-    ASSERT_NE(box, nullptr);
-    EXPECT_FALSE(box->isChecked());
-    EXPECT_FALSE(dialog.exactAngleSteps);
+    for (const OptionBox& c : optionBoxes) {
+        optionDlg dialog;
+        put(dialog, defaults);
+        auto* box = dialog.findChild<QCheckBox*>(c.name);
+        ASSERT_NE(box, nullptr) << c.name;
+        EXPECT_FALSE(box->isChecked()) << c.name;
+        EXPECT_FALSE(dialog.*c.option) << c.name;
 
-    dialog.setExactAngleSteps(true);
-    EXPECT_TRUE(box->isChecked());
-    dialogdriver::click(dialog, "exactStepsCheck");
-    EXPECT_TRUE(dialog.exactAngleSteps) << "read on OK only";
-    dialog.slotGetValues();
-    EXPECT_FALSE(dialog.exactAngleSteps);
-    EXPECT_EQ(held(dialog), defaults);
+        (dialog.*c.set)(true);
+        EXPECT_TRUE(box->isChecked()) << c.name;
+        dialogdriver::click(dialog, c.name);
+        EXPECT_TRUE(dialog.*c.option) << c.name << ": read on OK only";
+        dialog.slotGetValues();
+        EXPECT_FALSE(dialog.*c.option) << c.name;
+        EXPECT_EQ(held(dialog), defaults) << c.name;
+    }
 }
 
-// The box takes the free room of the fixed layout: it shows its whole text and covers none of
-// the dialog's other widgets.
-TEST(OptionDlg, ExactStepsBoxFitsBesideTheOtherWidgets)
+// The boxes take the free room of the fixed layout: each shows its whole text and covers none
+// of the dialog's other widgets.
+TEST(OptionDlg, TickBoxesFitBesideTheOtherWidgets)
 {
     optionDlg dialog;
-    const auto* box = dialog.findChild<QCheckBox*>("exactStepsCheck");
-    ASSERT_NE(box, nullptr);
-    EXPECT_LE(box->sizeHint().width(), box->width());
-    EXPECT_TRUE(dialog.rect().contains(box->geometry()));
-    for (const QWidget* other : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other == box)
-            continue;
-        EXPECT_FALSE(other->geometry().intersects(box->geometry()))
-            << other->objectName().toStdString();
+    for (const OptionBox& c : optionBoxes) {
+        const auto* box = dialog.findChild<QCheckBox*>(c.name);
+        ASSERT_NE(box, nullptr) << c.name;
+        EXPECT_LE(box->sizeHint().width(), box->width()) << c.name;
+        EXPECT_TRUE(dialog.rect().contains(box->geometry())) << c.name;
+        for (const QWidget* other : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == box)
+                continue;
+            EXPECT_FALSE(other->geometry().intersects(box->geometry()))
+                << c.name << " and " << other->objectName().toStdString();
+        }
     }
 }

@@ -92,7 +92,7 @@ TEST_F(ExportGCodeTest, RowsOutsideTheTravelAreWrittenOnlyWhenConfirmed)
     computePlateFace(1);
     const QString question = QStringLiteral(
         "Warning: The machine cannot run this program:\n"
-        "pose 42: Z = 61.4723 is outside its travel 63.5 to 513.969 !\nWrite it anyway?");
+        "pose 41: Z = 58.9843 is outside its travel 63.5 to 513.969 !\nWrite it anyway?");
 
     prompts.confirmations.push_back(false);
     prompts.saveFileNames.push_back(output);
@@ -107,7 +107,7 @@ TEST_F(ExportGCodeTest, RowsOutsideTheTravelAreWrittenOnlyWhenConfirmed)
     const NgcProgram program = written();
     ASSERT_EQ(program.moves.size(), program.movesExpected(doc.path.jointCoordinates->size()));
     EXPECT_TRUE(std::any_of(program.moves.begin(), program.moves.end(),
-                            [](const NgcProgram::Move& move) { return move.end[2] == 61.4723; }));
+                            [](const NgcProgram::Move& move) { return move.end[2] == 58.9843; }));
 }
 
 // A custom path of two edges of the plate's top face that do not meet: fed straight, the tool

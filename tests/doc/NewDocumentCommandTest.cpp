@@ -1,9 +1,12 @@
 // File > New through the part reader: a part read starts a new document; a file that gives no
 // part, or a reading the user cancels, leaves the part, the path and the results as they were.
+#include "KorlanTool.h"
 #include "MireloDoc.h"
 #include "PartReader.h"
 #include "ScriptedPrompts.h"
 
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
@@ -194,4 +197,57 @@ TEST_F(NewDocumentFixture, TheMachineIsReadOncePerMachineDirectory)
     ASSERT_TRUE(doc.newDocumentFromFile(plate));
     EXPECT_EQ(machineNotFound(prompts), 0);
     EXPECT_FALSE(doc.machine.frame.shape.IsSame(frame));
+}
+
+// The solids read ahead serve only the directory they were read from, and a file missing from
+// it is told at the import, as when the import reads the files itself.
+TEST(MachineShapesAhead, TheSolidsReadAheadServeOnlyTheirDirectory)
+{
+    const QStringList files{"frame.brep", "table_XY.brep", "table_Z.brep", "table_A.brep", "table_C.brep"};
+    QTemporaryDir lacking;
+    for (const QString& name : files.mid(1))
+        ASSERT_TRUE(QFile::copy(QDir(MIRELO_DATA_DIR "/machine").filePath(name), lacking.filePath(name)));
+    const QString whole = QStringLiteral(MIRELO_DATA_DIR "/machine");
+    struct Case
+    {
+        const char* what;
+        QString readAheadFrom;
+        QString importedFrom;
+        int notFound;
+    };
+    const Case cases[] = {
+        {"read ahead from the whole directory, imported from the lacking one", whole, lacking.path(), 1},
+        {"read ahead from the lacking directory, imported from the whole one", lacking.path(), whole, 0},
+        {"read ahead from the lacking directory and imported from it", lacking.path(), lacking.path(), 1},
+    };
+    for (const Case& c : cases) {
+        MireloDoc fresh;
+        ScriptedPrompts told;
+        fresh.prompts = &told;
+        fresh.machineDirectory = c.readAheadFrom;
+        fresh.startMakingMachineShapes();
+        fresh.machineDirectory = c.importedFrom;
+        fresh.importMachineShapes();
+        EXPECT_EQ(machineNotFound(told), c.notFound) << c.what;
+        EXPECT_EQ(fresh.machine.frame.shape.IsNull(), c.notFound == 1) << c.what;
+    }
+}
+
+// The tool's solid built ahead serves only the sizes it was built for: a tool changed since is
+// built again, as Edit the tool builds it.
+TEST(MachineShapesAhead, TheToolBuiltAheadServesOnlyItsSizes)
+{
+    for (const double diameter : {KorlanTool::defaultDiameter, 10.0}) {
+        MireloDoc fresh;
+        ScriptedPrompts told;
+        fresh.prompts = &told;
+        fresh.machineDirectory = QStringLiteral(MIRELO_DATA_DIR "/machine");
+        fresh.startMakingMachineShapes();
+        fresh.machine.toolSettings().diameter = diameter;
+        fresh.importMachineShapes();
+        Bnd_Box box;
+        BRepBndLib::AddOptimal(fresh.machine.tool->shape, box, false, false);
+        const double width = box.CornerMax().X() - box.CornerMin().X();
+        EXPECT_NEAR(width, diameter, 1e-6) << diameter;
+    }
 }

@@ -1,6 +1,7 @@
 // The picked path goes with the simulation file: Save As stores the face and the edges on the
 // part, Open picks them again on the same part, and says so when the part changed.
 #include "MireloDoc.h"
+#include "SampleParts.h"
 #include "ScriptedDocument.h"
 
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -132,6 +133,45 @@ TEST_F(PathOnPart, SaveAsThenOpenPicksThePathAgain)
         ASSERT_TRUE(opening.doc.saveDocumentAs(again));
         EXPECT_EQ(contentOf(again), text);
     }
+}
+
+// Earlier copies of the program saved a whole wire in the explorer's order, which on the
+// plate's face 2 jumps across the face: such a file opens with its path in that order, the
+// order its rows were computed in, and saves again the same.
+TEST_F(PathOnPart, AWholeWireSavedInTheExplorersOrderOpensInThatOrder)
+{
+    Session saving;
+    const QString sim =
+        saveComputedPath(saving, samplePartFile("plate.brep"), PathKind::OuterWire, 2, {});
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(saving.doc.part.shape, TopAbs_EDGE, edges);
+    const std::vector<TopoDS_Edge> explored = saving.doc.selection.faceEdges();
+    QByteArray text = contentOf(sim);
+    QList<QByteArray> words = lastLine(text).split(' ');
+    ASSERT_EQ(words.size(), qsizetype(6 + explored.size()));
+    QByteArray older = words.mid(0, 6).join(' ');
+    for (const TopoDS_Edge& edge : explored)
+        older += ' ' + QByteArray::number(edges.FindIndex(edge));
+    ASSERT_NE(older, lastLine(text)) << "the face's explorer order connects already";
+    text.replace(lastLine(text), older);
+    ASSERT_TRUE(write(sim, text));
+
+    Session opening;
+    ASSERT_TRUE(opening.doc.openDocument(sim));
+    EXPECT_TRUE(opening.prompts.warnings().isEmpty())
+        << opening.prompts.warnings().join('\n').toStdString();
+    EXPECT_EQ(opening.doc.pathMode, PathKind::OuterWire);
+    TopTools_IndexedMapOfShape openedEdges;
+    TopExp::MapShapes(opening.doc.part.shape, TopAbs_EDGE, openedEdges);
+    const auto& opened = opening.doc.selection.edges();
+    ASSERT_EQ(opened.size(), explored.size());
+    for (std::size_t i = 0; i < opened.size(); ++i)
+        EXPECT_EQ(openedEdges.FindIndex(opened[i].edge), edges.FindIndex(explored[i]))
+            << "edge " << i + 1;
+    EXPECT_TRUE(opening.doc.computed);
+    const QString again = dir.filePath(QStringLiteral("again.sim"));
+    ASSERT_TRUE(opening.doc.saveDocumentAs(again));
+    EXPECT_EQ(contentOf(again), text);
 }
 
 // A file without the line opens as before: no path picked and no word of it; a document with no

@@ -268,7 +268,9 @@ TEST(SimulationFile, OptionsAreWrittenAfterTheJointRowsOnlyWhenOn)
     SimulationRecord record = computedRecord();
     const QByteArray off = simulationText(record);
     EXPECT_FALSE(off.contains("exact_angle_steps"));
+    EXPECT_FALSE(off.contains("continuous_rotary"));
     EXPECT_FALSE(readBack(off).path.exactAngleSteps);
+    EXPECT_FALSE(readBack(off).path.continuousRotary);
 
     record.path.exactAngleSteps = true;
     const QByteArray on = simulationText(record);
@@ -286,6 +288,16 @@ TEST(SimulationFile, OptionsAreWrittenAfterTheJointRowsOnlyWhenOn)
     EXPECT_EQ(notComputed.path.points.size(), 3u);
     EXPECT_FALSE(notComputed.path.jointRows.has_value());
     EXPECT_TRUE(notComputed.path.exactAngleSteps);
+
+    // Continuous rotary axes: their own line after the exact steps', read back on its own.
+    record = computedRecord();
+    record.path.continuousRotary = true;
+    EXPECT_EQ(simulationText(record), off + "continuous_rotary= 1\n");
+    record.path.exactAngleSteps = true;
+    const QByteArray both = simulationText(record);
+    EXPECT_EQ(both, off + "exact_angle_steps= 1\ncontinuous_rotary= 1\n");
+    expectSameRecord(readBack(both), roundedRecord(record));
+    EXPECT_FALSE(readBack(off + "continuous_rotary= 0\n").path.continuousRotary);
 }
 
 TEST(SimulationFile, ThePartPlacementIsWrittenWholeAndOnlyWhenThePartIsPlaced)

@@ -1,5 +1,6 @@
 #include "TestShapes.h"
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -31,6 +32,21 @@ TopoDS_Face boxFace()
 {
     BRepPrimAPI_MakeBox box(10., 20., 30.);
     return TopoDS::Face(TopExp_Explorer(box.Shape(), TopAbs_FACE).Current());
+}
+
+TopoDS_Face fusedBoxTop()
+{
+    const TopoDS_Shape large = BRepPrimAPI_MakeBox(100., 60., 20.).Shape();
+    const TopoDS_Shape small = BRepPrimAPI_MakeBox(gp_Pnt(30., -20., 0.), 40., 20., 20.).Shape();
+    const TopoDS_Shape fused = BRepAlgoAPI_Fuse(large, small).Shape();
+    for (TopExp_Explorer faces(fused, TopAbs_FACE); faces.More(); faces.Next()) {
+        const TopoDS_Face face = TopoDS::Face(faces.Current());
+        const BRepAdaptor_Surface surface(face);
+        if (surface.GetType() == GeomAbs_Plane && surface.Plane().Location().Z() == 20.
+            && outerEdges(face).size() == 6)
+            return face;
+    }
+    return {};
 }
 
 TopoDS_Face cylinderLateralFace()

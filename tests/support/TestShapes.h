@@ -23,6 +23,10 @@ std::vector<TopoDS_Face> turnedPartFaces();
 // A flat helical ramp like a thread's flank: from radius `inner` to `inner + width` about Z,
 // rising `pitch` per turn over `turns` turns.
 TopoDS_Face helicalRamp(double inner, double width, double pitch, double turns);
+// The top of a 100 × 60 × 20 box fused with a 40 × 20 × 20 one against its front: the fusion
+// splits the top's front edge in three where the boxes meet, and the explorer visits the six
+// edges out of their connected order.
+TopoDS_Face fusedBoxTop();
 // A floor 120 × 120 × 10 mm centred on the C axis with a wall 150 mm high along its back edge
 // (y from 40 to 60): the outer wire of the floor's top runs at the foot of the wall, where a
 // ball-end mill along the top's normal sinks into the wall.

@@ -1,6 +1,7 @@
 // What the scene holds beside the solids: nothing erased that hidden-line display could show
 // again, the path's selection drawn over the part, axis markers sized to their solids, and
 // faces that read apart.
+#include "KorlanTool.h"
 #include "MireloApp.h"
 #include "MireloDoc.h"
 #include "MireloView.h"
@@ -9,16 +10,20 @@
 #include <BRepBndLib.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Graphic3d_CView.hxx>
 #include <Graphic3d_MapOfStructure.hxx>
 #include <Image_AlienPixMap.hxx>
+#include <Poly_Triangulation.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -144,4 +149,34 @@ TEST_F(Scene, FacesTurnedAlikeReadApart)
     const double xSide = brightness(gp_Pnt(40, 0, 20));
     const double ySide = brightness(gp_Pnt(0, -40, 20));
     EXPECT_GT(std::abs(xSide - ySide), 0.05) << xSide << " " << ySide;
+}
+
+// The tool made at start-up carries the mesh the display makes of the same solid, and the
+// display draws it as it is, making no other.
+TEST_F(Scene, TheToolMadeAtStartUpCarriesTheDisplaysOwnMesh)
+{
+    const TopoDS_Shape startUpTool = doc().machine.tool->shape;
+    std::vector<Handle(Poly_Triangulation)> carried;
+    for (TopExp_Explorer face(startUpTool, TopAbs_FACE); face.More(); face.Next()) {
+        TopLoc_Location location;
+        carried.push_back(BRep_Tool::Triangulation(TopoDS::Face(face.Current()), location));
+        ASSERT_FALSE(carried.back().IsNull());
+    }
+    doc().context->Redisplay(doc().machine.tool->aisShape, false);
+
+    const TopoDS_Shape displayMeshed = KorlanTool::solid(KorlanTool::defaultDiameter, KorlanTool::defaultLength);
+    const Handle(AIS_Shape) shown = new AIS_Shape(displayMeshed);
+    doc().context->Display(shown, AIS_Shaded, -1, false);
+    std::size_t i = 0;
+    for (TopExp_Explorer a(startUpTool, TopAbs_FACE), b(displayMeshed, TopAbs_FACE); a.More() && b.More();
+         a.Next(), b.Next(), ++i) {
+        TopLoc_Location location;
+        const Handle(Poly_Triangulation) made = BRep_Tool::Triangulation(TopoDS::Face(b.Current()), location);
+        ASSERT_FALSE(made.IsNull()) << i;
+        EXPECT_EQ(BRep_Tool::Triangulation(TopoDS::Face(a.Current()), location), carried[i]) << i;
+        EXPECT_EQ(carried[i]->NbNodes(), made->NbNodes()) << i;
+        EXPECT_EQ(carried[i]->NbTriangles(), made->NbTriangles()) << i;
+    }
+    EXPECT_EQ(i, carried.size());
+    doc().context->Remove(shown, false);
 }

@@ -41,6 +41,9 @@ constexpr FlagSpec flagSpecs[] = {
     {"continuous-rotary", "", "Every method's rows turn C the short way: by whole turns to the "
                               "nearest of the previous row's, by the mirrored solution (-A, C + "
                               "180) near A = 0, and holding C where the tool is along it."},
+    {"outward-normals", "", "The tool axis on the path's edges is the face's normal out of the "
+                            "material, as the face's orientation gives it, rather than the "
+                            "surface's normal turned upwards."},
     {"settings", "file", "Options, tool, limits, end poses and the part's placement from a "
                          "simulation file (read only)."},
     {"place", "x,y,z,c", "Places the part on the C table: turned c degrees about the C axis, then "
@@ -209,6 +212,7 @@ BatchOptions readOptions(const FlagReader& flags)
     options.toolDiameter = flags.positive("tool-diameter");
     options.exactAngleSteps = flags.isSet("exact-angle-steps");
     options.continuousRotary = flags.isSet("continuous-rotary");
+    options.outwardNormals = flags.isSet("outward-normals");
     options.settingsFile = flags.text("settings");
     options.place = flags.placement("place");
     options.placeOnTable = flags.isSet("place-on-table");

@@ -29,6 +29,7 @@ struct BatchOptions
     std::optional<double> toolDiameter;
     bool exactAngleSteps = false;
     bool continuousRotary = false;
+    bool outwardNormals = false;
     QString settingsFile;
     // Where the part sits on the C table; without either flag, where the settings file puts
     // it, or where its own coordinates do. On the table, the part keeps the turn of `place`.

@@ -87,6 +87,7 @@ bool BatchPrompts::editOptions(SolverOptions& values)
     // The flags turn the options on; without them they stay as the settings file left them.
     values.exactAngleSteps = values.exactAngleSteps || options.exactAngleSteps;
     values.continuousRotary = values.continuousRotary || options.continuousRotary;
+    values.outwardNormals = values.outwardNormals || options.outwardNormals;
     return true;
 }
 

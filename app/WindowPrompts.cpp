@@ -130,6 +130,7 @@ bool WindowPrompts::editOptions(SolverOptions& options)
                      options.orientationFactor);
     dialog.setExactAngleSteps(options.exactAngleSteps);
     dialog.setContinuousRotary(options.continuousRotary);
+    dialog.setOutwardNormals(options.outwardNormals);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     // The dialog's radio buttons give only numbers that name a mode.
@@ -142,6 +143,7 @@ bool WindowPrompts::editOptions(SolverOptions& options)
     options.orientationFactor = dialog.orientationFactor;
     options.exactAngleSteps = dialog.exactAngleSteps;
     options.continuousRotary = dialog.continuousRotary;
+    options.outwardNormals = dialog.outwardNormals;
     return true;
 }
 

@@ -219,10 +219,13 @@ void inverseKinematicsRun(benchmark::State& state, bool continuousRotary)
 BENCHMARK_CAPTURE(inverseKinematicsRun, capAsSolved, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(inverseKinematicsRun, capContinuousRotary, true)->Unit(benchmark::kMillisecond);
 
-void BM_DiscretisationPerSample(benchmark::State& state)
+// The sampling of the cap's curved face, with the axis turned upwards or taken out of the
+// material: the option adds one test of the face's orientation per sampling.
+void discretisationPerSample(benchmark::State& state, bool outwardNormals)
 {
     SamplePath sample("cylinder-cap.brep", GeomAbs_Cylinder);
     sample.path.method = SolverMethod::ResolvedMotionRate;
+    sample.path.outwardNormals = outwardNormals;
     double samples = 0;
     for (auto _ : state) {
         sample.path.clearResults();
@@ -232,7 +235,8 @@ void BM_DiscretisationPerSample(benchmark::State& state)
     state.counters["time per pose"] =
         benchmark::Counter(samples, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DiscretisationPerSample)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(discretisationPerSample, upward, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(discretisationPerSample, outward, true)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

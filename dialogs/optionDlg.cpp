@@ -14,7 +14,7 @@
 optionDlg::optionDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
-    setUpDialog(*this, name, "Form1", modal, {511, 307}, tr("Form1"));
+    setUpDialog(*this, name, "Form1", modal, {511, 333}, tr("Form1"));
 
     // Radio buttons that share a group box are mutually exclusive (Qt's autoExclusive): the
     // three methods in methodGroup, the two criteria in criteriaGroup.
@@ -64,11 +64,13 @@ optionDlg::optionDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFl
     wfjointEdit->setReadOnly(true);
 
     // Below the two groups, on either side of OK: the only free room that moves no other
-    // widget.
+    // widget, then a row of its own under the first box.
     exactStepsCheck = placeChild<QCheckBox>(
         this, "exactStepsCheck", {20, 274, 180, 20}, tr("Exact angle steps"));
     continuousRotaryCheck = placeChild<QCheckBox>(
         this, "continuousRotaryCheck", {300, 274, 200, 20}, tr("Continuous rotary axes"));
+    outwardNormalsCheck = placeChild<QCheckBox>(
+        this, "outwardNormalsCheck", {20, 304, 220, 20}, tr("Normals out of the material"));
 
     auto* okButton = placeChild<QPushButton>(this, "okButton", {210, 270, 70, 28}, tr("OK"));
     // Enter presses OK wherever the focus is in the dialog.
@@ -120,6 +122,12 @@ void optionDlg::setContinuousRotary(bool continuous)
 {
     continuousRotary = continuous;
     continuousRotaryCheck->setChecked(continuous);
+}
+
+void optionDlg::setOutwardNormals(bool outward)
+{
+    outwardNormals = outward;
+    outwardNormalsCheck->setChecked(outward);
 }
 
 void optionDlg::selectMethod(int value, QRadioButton* button)
@@ -184,6 +192,7 @@ void optionDlg::slotGetValues()
     orientationFactor = dialognumbers::finite(wftoolEdit->text()) * 0.01;
     exactAngleSteps = exactStepsCheck->isChecked();
     continuousRotary = continuousRotaryCheck->isChecked();
+    outwardNormals = outwardNormalsCheck->isChecked();
     done(QDialog::Accepted);
 }
 

@@ -27,6 +27,8 @@ public:
     void setExactAngleSteps(bool exact);
     // Shows whether the rows turn C the short way; the box is read back on OK.
     void setContinuousRotary(bool continuous);
+    // Shows whether the poses take the face's normal out of the material; read back on OK.
+    void setOutwardNormals(bool outward);
 
     int method = 0;                 // 0 inverse kinematics, 1 resolved motion rate, 2 with criteria
     int criteria = 0;               // 0 Criteria 1, 1 Criteria 2
@@ -37,6 +39,7 @@ public:
     double orientationFactor = 0.0; // weight factor of the tool orientation, fraction 0..1
     bool exactAngleSteps = false;   // methods 1 and 2 add their angular steps in degrees
     bool continuousRotary = false;  // every method's rows turn C the short way
+    bool outwardNormals = false;    // the poses take the face's normal out of the material
 
 public slots:
     // Selects inverse kinematics (method 0).
@@ -53,7 +56,7 @@ public slots:
     void slotCriteria2Radio();
     // Explains Criteria 2 in a message box.
     void slotHelp2();
-    // Reads the five numeric edits and the two boxes into the members and accepts the dialog.
+    // Reads the five numeric edits and the three boxes into the members and accepts the dialog.
     void slotGetValues();
     // Shows the joint displacements' percentage: 100 minus the tool orientation's.
     void slotUpdateWFJoint(const QString& text);
@@ -75,4 +78,5 @@ private:
     QLineEdit* wfjointEdit;
     QCheckBox* exactStepsCheck;
     QCheckBox* continuousRotaryCheck;
+    QCheckBox* outwardNormalsCheck;
 };

@@ -124,6 +124,14 @@ const Option continuousRotary{
     [](OptionValues& in, SimulationRecord& r) { r.path.continuousRotary = in.flag(); },
 };
 
+// The poses on the edges take the face's normal out of the material.
+const Option outwardNormals{
+    "outward_normals=",
+    [](const SimulationRecord& r) { return r.path.outwardNormals; },
+    [](TextSink& out, const SimulationRecord&) { out.number(1); },
+    [](OptionValues& in, SimulationRecord& r) { r.path.outwardNormals = in.flag(); },
+};
+
 // The most faces or edges a part may number: far above any part a reader can hold.
 constexpr int largestShapeCount = 100000000;
 
@@ -218,8 +226,8 @@ const Option rapidRates{
 };
 
 // Every option this program knows, in the order they are written.
-const std::array<const Option*, 5> options{&exactAngleSteps, &continuousRotary, &pathOnPart,
-                                           &partPlacement, &rapidRates};
+const std::array<const Option*, 6> options{&exactAngleSteps, &continuousRotary, &outwardNormals,
+                                           &pathOnPart, &partPlacement, &rapidRates};
 
 } // namespace
 

@@ -89,6 +89,9 @@ struct PathRecord
     bool exactAngleSteps = false;
     // Every method's rows turn C the short way. Stored among the options, only when on.
     bool continuousRotary = false;
+    // The poses on the edges take the face's normal out of the material. Stored among the
+    // options, only when on.
+    bool outwardNormals = false;
     // The cartesian points and their tool axes, one each per pose (read axes have length 1).
     std::vector<Triple> points;
     std::vector<Triple> normals;

@@ -69,6 +69,7 @@ int main(int argc, char** argv)
     SimulationRecord withOptions = computed;
     withOptions.path.exactAngleSteps = true;
     withOptions.path.continuousRotary = true;
+    withOptions.path.outwardNormals = true;
     SimulationRecord optionsNotComputed = notComputed;
     optionsNotComputed.path.exactAngleSteps = true;
     const bool written

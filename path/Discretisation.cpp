@@ -30,10 +30,27 @@ std::string numbered(const char* what, int index)
     return std::string(what) + " " + std::to_string(index);
 }
 
-// The point of an edge at curve parameter U and the upward face normal there; `edge` is the
+// How a sample's tool axis is taken from the surface's own normal (the cross product of its
+// derivatives), which knows nothing of the face's orientation.
+enum class AxisRule {
+    Upward,         // turned into the upper half space, whichever side the material is on
+    AsSurface,      // the surface's normal: out of the material on a face stored FORWARD
+    SurfaceReversed // the surface's normal reversed: out of the material on a REVERSED face
+};
+
+AxisRule axisRule(bool outwardNormals, const TopoDS_Face& face)
+{
+    if (!outwardNormals)
+        return AxisRule::Upward;
+    return face.Orientation() == TopAbs_REVERSED ? AxisRule::SurfaceReversed
+                                                 : AxisRule::AsSurface;
+}
+
+// The point of an edge at curve parameter U and the tool axis there by `rule`; `edge` is the
 // edge's 0-based place on the path, for the message.
 void sampleAt(const BRepAdaptor_Curve& curve, const BRepAdaptor_Curve2d& pcurve,
-              BRepLProp_SLProps& surfaceProperties, int edge, double U, gp_Pnt& P, gp_Dir& N)
+              BRepLProp_SLProps& surfaceProperties, AxisRule rule, int edge, double U, gp_Pnt& P,
+              gp_Dir& N)
 {
     P = curve.Value(U);
     const gp_Pnt2d uv = pcurve.Value(U);
@@ -41,7 +58,7 @@ void sampleAt(const BRepAdaptor_Curve& curve, const BRepAdaptor_Curve2d& pcurve,
     if (!surfaceProperties.IsNormalDefined())
         throw DiscretisationError(numbered("The face normal is undefined on edge", edge + 1));
     N = surfaceProperties.Normal();
-    if (N.Z() < 0.0)
+    if (rule == AxisRule::SurfaceReversed || (rule == AxisRule::Upward && N.Z() < 0.0))
         N.Reverse();
 }
 
@@ -235,6 +252,7 @@ void KorlanPath::sampleEdges(const std::vector<int>& edgeDirection)
     const bool framed = method == SolverMethod::ResolvedMotionRate;
     if (framed)
         orientations.resize(first + sample);
+    const AxisRule rule = axisRule(outwardNormals, face);
 
     const auto sampleBlock = [&](std::size_t b) {
         for (std::size_t p = blockPieces[b]; p < blockPieces[b + 1]; ++p) {
@@ -243,8 +261,8 @@ void KorlanPath::sampleEdges(const std::vector<int>& edgeDirection)
             double U = piece.firstParameter;
             for (int k = 0; k < piece.samples; ++k) {
                 const std::size_t at = piece.firstPose + std::size_t(k);
-                sampleAt(sampler.curve, sampler.pcurve, sampler.surfaceProperties, piece.edge, U,
-                         points[at], normals[at]);
+                sampleAt(sampler.curve, sampler.pcurve, sampler.surfaceProperties, rule,
+                         piece.edge, U, points[at], normals[at]);
                 if (framed)
                     machine->orientationMatrix(normals[at], orientations[at], 0.0);
                 U += steps[std::size_t(piece.edge)];
@@ -276,7 +294,8 @@ void KorlanPath::addDescent()
 
 void KorlanPath::pointAndNormalAt(int i, double U, gp_Pnt& P, gp_Dir& N)
 {
-    sampleAt(curves[i], pcurves[i], *surfaceProperties, i, U, P, N);
+    sampleAt(curves[i], pcurves[i], *surfaceProperties, axisRule(outwardNormals, face), i, U, P,
+             N);
 }
 
 void KorlanPath::addTransition(const gp_Pnt& Pa, const gp_Dir& Na, const gp_Pnt& Pb,

@@ -41,7 +41,8 @@ public:
     // Throws DiscretisationError, with no poses left behind, when the path cannot be sampled
     // (SamplingCancelled when the user cancelled it through `progress`).
     void discretise();
-    // The point of edge i (0-based) at curve parameter U and the upward face normal there.
+    // The point of edge i (0-based) at curve parameter U and the tool axis there: the face's
+    // normal turned upwards, or with `outwardNormals` the face's normal out of the material.
     void pointAndNormalAt(int i, double U, gp_Pnt& P, gp_Dir& N);
     // Appends discretisation + 1 poses moving straight from (Pa, Na) to (Pb, Nb), the tool
     // frame turning at a constant rate about one axis.
@@ -94,6 +95,11 @@ public:
     // Every method's rows turn C the short way (whole turns, the mirrored solution near A = 0,
     // C held where it is undefined); off, C is as each method gives it.
     bool continuousRotary = false;
+    // Every pose on an edge takes the face's normal as the face's orientation gives it, out of
+    // the material (a face looking down then gives a downward axis); off, the surface's own
+    // normal turned upwards, whichever side the material is on (the tables of files written
+    // without the option).
+    bool outwardNormals = false;
     unsigned long minNbIter = initialMinNbIter;
     unsigned long maxNbIter = 0;
     // Of the last iterative run: the poses whose solve stopped at `maxIter`, as a count and as

@@ -96,6 +96,7 @@ SimulationRecord recordOf(const QString& partFileName, const MachineSettings& ma
     p.maxNbIter = path.maxNbIter;
     p.exactAngleSteps = path.exactAngleSteps;
     p.continuousRotary = path.continuousRotary;
+    p.outwardNormals = path.outwardNormals;
     p.points = triplesOf(path.points);
     p.normals = triplesOf(path.normals);
     if (path.jointCoordinates)
@@ -137,6 +138,7 @@ void applyRecord(const SimulationRecord& record, MachineSettings& machine, Korla
     path.maxNbIter = p.maxNbIter;
     path.exactAngleSteps = p.exactAngleSteps;
     path.continuousRotary = p.continuousRotary;
+    path.outwardNormals = p.outwardNormals;
     path.points.reserve(p.points.size());
     for (const Triple& point : p.points)
         path.points.push_back(pointOf(point));

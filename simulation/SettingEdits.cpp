@@ -44,6 +44,7 @@ SolverOptions solverOptionsOf(const KorlanPath& path, const MachineSettings& mac
         .orientationFactor = machine.orientationFactor,
         .exactAngleSteps = path.exactAngleSteps,
         .continuousRotary = path.continuousRotary,
+        .outwardNormals = path.outwardNormals,
     };
 }
 
@@ -72,6 +73,7 @@ void applySolverOptions(const SolverOptions& options, KorlanPath& path, MachineS
     machine.orientationFactor = options.orientationFactor;
     path.exactAngleSteps = options.exactAngleSteps;
     path.continuousRotary = options.continuousRotary;
+    path.outwardNormals = options.outwardNormals;
     machine.updateWeights();
 }
 

@@ -35,6 +35,7 @@ struct SolverOptions
     double orientationFactor; // 0..1
     bool exactAngleSteps;     // methods 1 and 2 add their angular steps in degrees
     bool continuousRotary;    // every method's rows turn C the short way
+    bool outwardNormals;      // the poses on the edges take the face's normal out of the material
 };
 
 // A point (mm) and an orientation vector as typed: the orientation need not be unit nor valid.

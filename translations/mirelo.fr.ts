@@ -1170,6 +1170,10 @@ orientation de l&apos;outil / déplacements</translation>
         <source>Continuous rotary axes</source>
         <translation>Axes rotatifs continus</translation>
     </message>
+    <message>
+        <source>Normals out of the material</source>
+        <translation>Normales hors de la matière</translation>
+    </message>
 </context>
 <context>
     <name>placementDlg</name>

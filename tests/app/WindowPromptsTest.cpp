@@ -134,7 +134,7 @@ TEST(WindowPrompts, OptionsDialogGivesTheChoicesMade)
 {
     WindowPrompts prompts;
     SolverOptions options{SolverMethod::ResolvedMotionRate, CriteriaKind::MiddleOfRanges, 0.0001, 50,
-                          10000, 15.0, 0.8, false, false};
+                          10000, 15.0, 0.8, false, false, false};
     DialogAnswerer<optionDlg> user([](optionDlg& dialog) {
         dialog.findChild<QRadioButton*>(QStringLiteral("rmr2Radio"))->click();
         dialog.findChild<QRadioButton*>(QStringLiteral("criteria2Radio"))->click();
@@ -193,7 +193,7 @@ TEST(WindowPrompts, EditDialogsClosedWithoutOkChangeNothing)
 {
     WindowPrompts prompts;
     SolverOptions options{SolverMethod::ResolvedMotionRate, CriteriaKind::MiddleOfRanges, 0.0001, 50,
-                          10000, 15.0, 0.8, false, false};
+                          10000, 15.0, 0.8, false, false, false};
     {
         DialogAnswerer<optionDlg> user([](optionDlg& dialog) {
             dialog.findChild<QRadioButton*>(QStringLiteral("invkinRadio"))->click();
@@ -258,9 +258,9 @@ TEST(WindowPrompts, CancelInTheProgressDialogStopsTheRun)
     EXPECT_LT(doc.path.jointCoordinates->size(), doc.path.points.size());
 }
 
-// Options > "Exact angle steps" and "Continuous rotary axes" as the document's options: each
-// box opens as the document has it, and what the user leaves in it on OK is the document's
-// option from then on.
+// Options > "Exact angle steps", "Continuous rotary axes" and "Normals out of the material" as
+// the document's options: each box opens as the document has it, and what the user leaves in
+// it on OK is the document's option from then on.
 TEST(WindowPrompts, TheOptionBoxesShowAndSetTheDocumentsOptions)
 {
     MireloApp window; // never shown: that would make the 3D viewer
@@ -272,7 +272,8 @@ TEST(WindowPrompts, TheOptionBoxesShowAndSetTheDocumentsOptions)
         const char* box;
         bool KorlanPath::*option;
     } boxes[] = {{"exactStepsCheck", &KorlanPath::exactAngleSteps},
-                 {"continuousRotaryCheck", &KorlanPath::continuousRotary}};
+                 {"continuousRotaryCheck", &KorlanPath::continuousRotary},
+                 {"outwardNormalsCheck", &KorlanPath::outwardNormals}};
     for (const auto& c : boxes)
         for (const bool documentHasIt : {true, false}) {
             doc.path.*c.option = documentHasIt;

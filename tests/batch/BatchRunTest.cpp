@@ -186,13 +186,14 @@ TEST_F(BatchRunTest, SettingsComeFromASimulationFileAndTheRunIsSavedAsOne)
 {
     // A first run saves its settings and results; a second takes its tool and limits from it.
     const MireloRun first = run({"--part", plate, "--face", "1", "--method", "1", "--tool-length",
-                                 "150", "--exact-angle-steps", "--continuous-rotary", "--sim",
-                                 "first.sim"});
+                                 "150", "--exact-angle-steps", "--continuous-rotary",
+                                 "--outward-normals", "--sim", "first.sim"});
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     const QStringList saved = lines(contentOf(file("first.sim")));
     EXPECT_TRUE(saved.contains(QStringLiteral("length= 150")));
     EXPECT_TRUE(saved.contains(QStringLiteral("exact_angle_steps= 1")));
     EXPECT_TRUE(saved.contains(QStringLiteral("continuous_rotary= 1")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("outward_normals= 1")));
     EXPECT_EQ(saved.value(0), QStringLiteral("geom_file_name= ") + plate);
 
     // An option of a newer program is named on the error stream and the run goes on.
@@ -210,15 +211,17 @@ TEST_F(BatchRunTest, SettingsComeFromASimulationFileAndTheRunIsSavedAsOne)
     const QStringList again = lines(contentOf(file("second.sim")));
     EXPECT_TRUE(again.contains(QStringLiteral("length= 150")));
     EXPECT_TRUE(again.contains(QStringLiteral("method= 0")));
-    // The settings file's exact angle steps and continuous rotary axes hold without the flags.
+    // The settings file's exact angle steps, continuous rotary axes and normals out of the
+    // material hold without the flags.
     EXPECT_TRUE(again.contains(QStringLiteral("exact_angle_steps= 1")));
     EXPECT_TRUE(again.contains(QStringLiteral("continuous_rotary= 1")));
+    EXPECT_TRUE(again.contains(QStringLiteral("outward_normals= 1")));
     // Its points are this run's own, one joint row each, and the options' lines follow them.
     const qsizetype count = again.indexOf(QStringLiteral("cartesian_points_and_normals"));
     ASSERT_GE(count, 0);
     const int points = again.value(count + 1).toInt();
     EXPECT_GT(points, 0);
-    EXPECT_EQ(again.size(), count + 6 + 2 * points);
+    EXPECT_EQ(again.size(), count + 7 + 2 * points);
     EXPECT_TRUE(again.last().startsWith(QStringLiteral("path_on_part= 1 "))) << again.last().toStdString();
 }
 
@@ -266,7 +269,7 @@ TEST_F(BatchRunTest, HelpListsEveryFlagAndVersionNamesTheProgram)
     for (const char* flag :
          {"--batch", "--part <file>", "--face <n>", "--edges <i,j,...>", "--list-faces", "--method <m>",
           "--discretisation <n>", "--precision <p>", "--max-iter <n>", "--criteria <c>", "--tool-length <mm>",
-          "--tool-diameter <mm>", "--exact-angle-steps", "--continuous-rotary", "--settings <file>",
+          "--tool-diameter <mm>", "--exact-angle-steps", "--continuous-rotary", "--outward-normals", "--settings <file>",
           "--joints <file>", "--points <file>", "--sim <file>", "--gcode <file>", "--feed <mm/min>",
           "--safe-height <mm>", "--feed-mode <mode>", "--force", "--check", "--trace", "--help",
           "--version"})

@@ -43,7 +43,7 @@ TEST(DialogLayout, WindowsHaveTheirNamesSizesAndCaptions)
 {
     const WindowCase cases[] = {
         {factory<machineDlg>(), "machineDlg", {587, 418}, "Machine edit"},
-        {factory<optionDlg>(), "Form1", {511, 307}, "Form1"},
+        {factory<optionDlg>(), "Form1", {511, 333}, "Form1"},
         {factory<pointDlg>(), "pointDlg", {255, 154}, "Point edit"},
         {factory<toolDlg>(), "toolDlg", {178, 111}, "Tool edit"},
         {factory<placementDlg>(), "placementDlg", {215, 175}, "Part placement"},
@@ -92,6 +92,8 @@ TEST(DialogLayout, RepresentativeWidgetsSitWhereTheyShould)
          {20, 274, 180, 20}},
         {factory<optionDlg>(), "continuousRotaryCheck", "QCheckBox", "Form1",
          "Continuous rotary axes", {300, 274, 200, 20}},
+        {factory<optionDlg>(), "outwardNormalsCheck", "QCheckBox", "Form1",
+         "Normals out of the material", {20, 304, 220, 20}},
         {factory<pointDlg>(), "ozLabel", "QLabel", "pointDlg", "oZ", {140, 70, 16, 21}},
         {factory<pointDlg>(), "pyEdit", "QLineEdit", "pointDlg", "", {30, 40, 70, 22}},
         {factory<pointDlg>(), "okButton", "QPushButton", "pointDlg", "OK", {90, 110, 80, 30}},
@@ -223,6 +225,8 @@ TEST(DialogLayout, TextsAreTranslatedInTheDialogsOwnContext)
         {factory<optionDlg>(), "exactStepsCheck", "[optionDlg] Form1", "[optionDlg] Exact angle steps"},
         {factory<optionDlg>(), "continuousRotaryCheck", "[optionDlg] Form1",
          "[optionDlg] Continuous rotary axes"},
+        {factory<optionDlg>(), "outwardNormalsCheck", "[optionDlg] Form1",
+         "[optionDlg] Normals out of the material"},
         {factory<pointDlg>(), "pxLabel", "[pointDlg] Point edit", "[pointDlg] pX"},
         {factory<toolDlg>(), "okButton", "[toolDlg] Tool edit", "[toolDlg] OK"},
         {factory<placementDlg>(), "tableButton", "[placementDlg] Part placement",

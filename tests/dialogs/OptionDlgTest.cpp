@@ -217,7 +217,7 @@ TEST(OptionDlg, ClosingAfterAClickRejectsThoughTheCriteriaChanged)
     EXPECT_EQ(dialog.discretisation, 50);
 }
 
-// The dialog's two tick boxes: the box, the setter that shows the option and the member OK
+// The dialog's tick boxes: the box, the setter that shows the option and the member OK
 // reads it into.
 struct OptionBox
 {
@@ -228,6 +228,7 @@ struct OptionBox
 constexpr OptionBox optionBoxes[] = {
     {"exactStepsCheck", &optionDlg::setExactAngleSteps, &optionDlg::exactAngleSteps},
     {"continuousRotaryCheck", &optionDlg::setContinuousRotary, &optionDlg::continuousRotary},
+    {"outwardNormalsCheck", &optionDlg::setOutwardNormals, &optionDlg::outwardNormals},
 };
 
 } // namespace

@@ -269,8 +269,10 @@ TEST(SimulationFile, OptionsAreWrittenAfterTheJointRowsOnlyWhenOn)
     const QByteArray off = simulationText(record);
     EXPECT_FALSE(off.contains("exact_angle_steps"));
     EXPECT_FALSE(off.contains("continuous_rotary"));
+    EXPECT_FALSE(off.contains("outward_normals"));
     EXPECT_FALSE(readBack(off).path.exactAngleSteps);
     EXPECT_FALSE(readBack(off).path.continuousRotary);
+    EXPECT_FALSE(readBack(off).path.outwardNormals);
 
     record.path.exactAngleSteps = true;
     const QByteArray on = simulationText(record);
@@ -298,6 +300,16 @@ TEST(SimulationFile, OptionsAreWrittenAfterTheJointRowsOnlyWhenOn)
     EXPECT_EQ(both, off + "exact_angle_steps= 1\ncontinuous_rotary= 1\n");
     expectSameRecord(readBack(both), roundedRecord(record));
     EXPECT_FALSE(readBack(off + "continuous_rotary= 0\n").path.continuousRotary);
+
+    // Normals out of the material: their own line after the rotary axes', read back on its own.
+    record = computedRecord();
+    record.path.outwardNormals = true;
+    EXPECT_EQ(simulationText(record), off + "outward_normals= 1\n");
+    record.path.exactAngleSteps = record.path.continuousRotary = true;
+    const QByteArray all = simulationText(record);
+    EXPECT_EQ(all, off + "exact_angle_steps= 1\ncontinuous_rotary= 1\noutward_normals= 1\n");
+    expectSameRecord(readBack(all), roundedRecord(record));
+    EXPECT_FALSE(readBack(off + "outward_normals= 0\n").path.outwardNormals);
 }
 
 TEST(SimulationFile, ThePartPlacementIsWrittenWholeAndOnlyWhenThePartIsPlaced)

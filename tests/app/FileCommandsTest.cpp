@@ -33,7 +33,7 @@ struct FileCommands : ::testing::Test
     static DialogAnswerer<QFileDialog> choose(const QString& name)
     {
         return DialogAnswerer<QFileDialog>([name](QFileDialog& dialog) {
-            dialog.selectFile(name);
+            DialogAnswerer<QFileDialog>::chooseFile(dialog, name);
             static_cast<QDialog&>(dialog).accept();
         });
     }

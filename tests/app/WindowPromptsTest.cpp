@@ -68,7 +68,7 @@ TEST(WindowPrompts, FileDialogsUseTheFilterAndGiveTheChosenName)
         DialogAnswerer<QFileDialog> user([&](QFileDialog& dialog) {
             EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
             EXPECT_EQ(dialog.nameFilters(), QStringList{"File (*.brep *.step *.stp)"});
-            dialog.selectFile(plate);
+            DialogAnswerer<QFileDialog>::chooseFile(dialog, plate);
             static_cast<QDialog&>(dialog).accept();
         });
         EXPECT_EQ(prompts.askOpenFileName(QStringLiteral("File (*.brep *.step *.stp)")), plate);
@@ -79,7 +79,7 @@ TEST(WindowPrompts, FileDialogsUseTheFilterAndGiveTheChosenName)
         DialogAnswerer<QFileDialog> user([&](QFileDialog& dialog) {
             EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
             EXPECT_EQ(dialog.nameFilters(), QStringList{"File (*.sim)"});
-            dialog.selectFile(saved);
+            DialogAnswerer<QFileDialog>::chooseFile(dialog, saved);
             static_cast<QDialog&>(dialog).accept();
         });
         EXPECT_EQ(prompts.askSaveFileName(QStringLiteral("File (*.sim)")), saved);

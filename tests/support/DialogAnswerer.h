@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -30,6 +31,16 @@ public:
     static void pressOk(QDialog& dialog)
     {
         dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    }
+    // Chooses a file as typing its name would. A file dialog ignores a chosen name while its
+    // name field has the focus, which the field gets once the dialog's window turns active,
+    // sooner or later after it shows; the dialog then takes its folder for the answer and stays
+    // open. The focus is taken off first, so the choice never hangs on that race.
+    static void chooseFile(QFileDialog& dialog, const QString& name)
+    {
+        if (QWidget* focused = QApplication::focusWidget(); focused && dialog.isAncestorOf(focused))
+            focused->clearFocus();
+        dialog.selectFile(name);
     }
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 // Runs a test program's tests inside one Qt application of the given kind (QCoreApplication,
@@ -12,6 +14,12 @@ int runTestsInApplication(int argc, char** argv, Prepare prepare)
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+    // The settings Qt keeps (the file dialog's history and last folder, the choices the window
+    // remembers) go to a folder of this run's own: test programs running side by side then
+    // never lock, read or start in one another's folders, and the user's settings stay as they
+    // were.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     Application application(argc, argv);
     prepare();
     return RUN_ALL_TESTS();

@@ -32,7 +32,7 @@ TEST(NewDocument, TheChosenPartSitsOnTheTable)
 
     DialogAnswerer<QFileDialog> user([&](QFileDialog& dialog) {
         EXPECT_TRUE(dialog.nameFilters().contains(QStringLiteral("File (*.brep *.step *.stp)")));
-        dialog.selectFile(plate);
+        DialogAnswerer<QFileDialog>::chooseFile(dialog, plate);
         static_cast<QDialog&>(dialog).accept(); // OK, as the user presses it
     });
     window.command(CommandId::NewFile)->trigger();

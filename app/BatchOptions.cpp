@@ -20,7 +20,7 @@ struct FlagSpec
     const char* help;
 };
 
-constexpr FlagSpec flags[] = {
+constexpr FlagSpec flagSpecs[] = {
     {"batch", "", "Computes without a window (this mode)."},
     {"part", "file", "The part: a BRep file, or a STEP file (.step, .stp)."},
     {"program", "file",
@@ -89,7 +89,7 @@ void addFlags(QCommandLineParser& parser)
         "Mirelo: joint coordinates of a five-axis table-tilting machine along a path on a part.\n"
         "Exit status: 0 done, 1 bad input (nothing written), 2 --check found rows the machine "
         "cannot run or a collision."));
-    for (const FlagSpec& flag : flags)
+    for (const FlagSpec& flag : flagSpecs)
         parser.addOption(QCommandLineOption(QString::fromLatin1(flag.name),
                                             QString::fromLatin1(flag.help),
                                             QString::fromLatin1(flag.valueName)));
@@ -99,7 +99,7 @@ void addFlags(QCommandLineParser& parser)
 class FlagReader
 {
 public:
-    explicit FlagReader(const QCommandLineParser& parser) : parser(parser) {}
+    explicit FlagReader(const QCommandLineParser& commandLine) : parser(commandLine) {}
 
     bool isSet(const char* name) const { return parser.isSet(QString::fromLatin1(name)); }
     QString text(const char* name) const { return parser.value(QString::fromLatin1(name)); }

@@ -12,7 +12,7 @@
 class BatchPrompts final : public UserPrompts
 {
 public:
-    explicit BatchPrompts(const BatchOptions& options) : options(options) {}
+    explicit BatchPrompts(const BatchOptions& flagValues) : options(flagValues) {}
 
     // The warnings given so far, in order.
     const QStringList& warnings() const { return given; }

@@ -74,8 +74,8 @@ void findJumps(std::span<const JointRow> rows, std::span<const EdgeChange> chang
 class VerticalZone
 {
 public:
-    VerticalZone(double sineSquaredLimit, double turnDeg)
-        : sineSquaredLimit(sineSquaredLimit), turnDeg(turnDeg)
+    VerticalZone(double zoneSineSquared, double largestTurnDeg)
+        : sineSquaredLimit(zoneSineSquared), turnDeg(largestTurnDeg)
     {
     }
 

@@ -43,14 +43,15 @@ std::string settingsRefusal(const CheckSettings& s)
 class RowChecker
 {
 public:
-    RowChecker(const Scene& scene, std::span<const JointRow> rows, const CheckSettings& settings,
-               SceneObjects& objects, std::vector<RowClearance>& clearance)
-        : scene(scene)
-        , pairs(scene.checkedPairs())
-        , rows(rows)
-        , settings(settings)
-        , objects(objects)
-        , clearance(clearance)
+    RowChecker(const Scene& checkedScene, std::span<const JointRow> ownRows,
+               const CheckSettings& checkSettings, SceneObjects& ownObjects,
+               std::vector<RowClearance>& rowClearance)
+        : scene(checkedScene)
+        , pairs(checkedScene.checkedPairs())
+        , rows(ownRows)
+        , settings(checkSettings)
+        , objects(ownObjects)
+        , clearance(rowClearance)
         , previous(pairs.size())
         , current(pairs.size())
         , measuredAt(pairs.size())

@@ -28,7 +28,8 @@ fcl::AABBd capsuleBox(const fcl::Vector3d& a, const fcl::Vector3d& b, double rad
 
 } // namespace
 
-SceneObjects::SceneObjects(const SceneBodies& bodies, double gougeAllowance) : bodies(bodies)
+SceneObjects::SceneObjects(const SceneBodies& sceneBodies, double gougeAllowance)
+    : bodies(sceneBodies)
 {
     for (std::size_t i = 0; i < bodyCount; ++i) {
         const std::shared_ptr<const MeshModel>& mesh = bodies.meshes[i];

@@ -17,7 +17,7 @@ class SceneObjects
 {
 public:
     // `gougeAllowance` is how deep the tool may sink into the part before it gouges it.
-    SceneObjects(const SceneBodies& bodies, double gougeAllowance);
+    SceneObjects(const SceneBodies& sceneBodies, double gougeAllowance);
 
     void place(const Placements& placements);
 

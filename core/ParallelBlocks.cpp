@@ -29,10 +29,10 @@ void rethrowFirst(const std::vector<std::exception_ptr>& failures)
 class BlockRing
 {
 public:
-    BlockRing(std::size_t blocks, std::size_t places,
-              const std::function<void(std::size_t, std::size_t)>& make)
-        : blocks(blocks)
-        , make(make)
+    BlockRing(std::size_t blockCount, std::size_t places,
+              const std::function<void(std::size_t, std::size_t)>& makeBlock)
+        : blocks(blockCount)
+        , make(makeBlock)
         , slots(places)
     {
     }

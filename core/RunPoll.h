@@ -11,7 +11,8 @@
 class RunPoll
 {
 public:
-    RunPoll(ComputeProgress* progress, const bool& running) : progress(progress), running(running)
+    RunPoll(ComputeProgress* shownOn, const bool& runningFlag)
+        : progress(shownOn), running(runningFlag)
     {
         sinceServed.start();
     }

@@ -37,15 +37,15 @@ constexpr double readBytesPerSecond = 50e6;
 // record's own copy of it.
 struct ReadProgress
 {
-    explicit ReadProgress(UserPrompts& prompts, KorlanPath& path, double memoryBytes)
-        : path(path)
-        , progress(prompts.showProgress(path))
+    explicit ReadProgress(UserPrompts& prompts, KorlanPath& readPath, double memoryBytes)
+        : path(readPath)
+        , progress(prompts.showProgress(readPath))
     {
-        path.running = true;
+        readPath.running = true;
         control.progress = progress.get();
-        control.cancelRequested = [&path] { return !path.running; };
+        control.cancelRequested = [&readPath] { return !readPath.running; };
         control.memoryBytes = memoryBytes;
-        control.bytesPerRow = bytesPerPose(path.method) + ReadControl::recordBytesPerPose;
+        control.bytesPerRow = bytesPerPose(readPath.method) + ReadControl::recordBytesPerPose;
     }
     ~ReadProgress() { path.running = false; }
 

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-FileDevice::FileDevice(int descriptor) : descriptor(descriptor)
+FileDevice::FileDevice(int openDescriptor) : descriptor(openDescriptor)
 {
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }

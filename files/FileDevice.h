@@ -8,7 +8,7 @@
 class FileDevice final : public QIODevice
 {
 public:
-    explicit FileDevice(int descriptor);
+    explicit FileDevice(int openDescriptor);
 
     // Whether a write failed; errorString() then says why, in the system's words.
     bool failed() const { return failure; }

@@ -20,9 +20,9 @@ namespace {
 class OptionValues
 {
 public:
-    OptionValues(RowReader& in, QByteArrayView label, QByteArrayView values)
-        : in(in)
-        , label(QString::fromLatin1(label))
+    OptionValues(RowReader& reader, QByteArrayView optionLabel, QByteArrayView values)
+        : in(reader)
+        , label(QString::fromLatin1(optionLabel))
         , scanner(values, "the line ends")
     {
     }
@@ -250,7 +250,7 @@ void read(RowReader& in, SimulationRecord& record)
         QByteArrayView label, values;
         in.labelledLine("an option", label, values);
         std::size_t known = 0;
-        while (known < options.size() && options[known]->label != std::string_view(label.data(), label.size()))
+        while (known < options.size() && options[known]->label != std::string_view(label.data(), std::size_t(label.size())))
             ++known;
         if (known == options.size()) {
             in.warn(QStringLiteral("the option \"%1\" is not one this program knows; its line "

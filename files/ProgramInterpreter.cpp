@@ -73,9 +73,9 @@ bool isIndex(double value)
 
 } // namespace
 
-ProgramInterpreter::ProgramInterpreter(JointProgram& program)
-    : position(program.start)
-    , program(program)
+ProgramInterpreter::ProgramInterpreter(JointProgram& filled)
+    : position(filled.start)
+    , program(filled)
     , motion(gcode::motionOff)
 {
 }

@@ -14,7 +14,7 @@
 class ProgramInterpreter
 {
 public:
-    explicit ProgramInterpreter(JointProgram& program);
+    explicit ProgramInterpreter(JointProgram& filled);
 
     // Carries out the words of one line of the file (`line` from 1); true when the line ends
     // the program (M2, M30). Throws ProgramFault when the line cannot be carried out.

@@ -33,8 +33,8 @@ struct Stop
 class ProgressScope
 {
 public:
-    explicit ProgressScope(ComputeProgress* progress)
-        : progress(progress)
+    explicit ProgressScope(ComputeProgress* shownOn)
+        : progress(shownOn)
     {
         if (progress)
             progress->begin(1000);

@@ -54,13 +54,13 @@ std::variant<std::unique_ptr<ReplacingFile>, QString> ReplacingFile::create(cons
         new ReplacingFile(target.path, std::get<QByteArray>(made), descriptor, durability));
 }
 
-ReplacingFile::ReplacingFile(const QByteArray& target, const QByteArray& temporary, int descriptor,
-                             Durability durability)
-    : target(target)
-    , temporary(temporary)
-    , descriptor(descriptor)
-    , durability(durability)
-    , writer(std::make_unique<FileDevice>(descriptor))
+ReplacingFile::ReplacingFile(const QByteArray& targetName, const QByteArray& temporaryName,
+                             int openDescriptor, Durability storing)
+    : target(targetName)
+    , temporary(temporaryName)
+    , descriptor(openDescriptor)
+    , durability(storing)
+    , writer(std::make_unique<FileDevice>(openDescriptor))
 {
 }
 

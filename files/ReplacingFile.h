@@ -56,8 +56,8 @@ public:
     const QByteArray& strandedName() const { return stranded; }
 
 private:
-    ReplacingFile(const QByteArray& target, const QByteArray& temporary, int descriptor,
-                  Durability durability);
+    ReplacingFile(const QByteArray& targetName, const QByteArray& temporaryName,
+                  int openDescriptor, Durability storing);
 
     QByteArray target;
     QByteArray temporary;

@@ -14,9 +14,9 @@ constexpr unsigned rowsPerTick = 4096;
 
 } // namespace
 
-RowReader::RowReader(QByteArrayView text, const ReadControl& control)
+RowReader::RowReader(QByteArrayView text, const ReadControl& readControl)
     : scanner(text)
-    , control(control)
+    , control(readControl)
 {
     if (control.progress)
         control.progress->begin(1000);

@@ -21,7 +21,7 @@ public:
         bool cancelled = false;
     };
 
-    RowReader(QByteArrayView text, const ReadControl& control);
+    RowReader(QByteArrayView text, const ReadControl& readControl);
     ~RowReader();
     RowReader(const RowReader&) = delete;
     RowReader& operator=(const RowReader&) = delete;

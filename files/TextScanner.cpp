@@ -57,11 +57,11 @@ qsizetype printableLength(QByteArrayView bytes)
 
 } // namespace
 
-TextScanner::TextScanner(QByteArrayView text, const char* endOfText)
+TextScanner::TextScanner(QByteArrayView text, const char* endWords)
     : begin(text.data())
     , next(text.data())
     , end(text.data() + text.size())
-    , endOfText(endOfText)
+    , endOfText(endWords)
 {
 }
 

@@ -9,9 +9,9 @@
 class TextScanner
 {
 public:
-    // `endOfText` is what problem() calls the end of the text: the file's, or a line's when
+    // `endWords` is what problem() calls the end of the text: the file's, or a line's when
     // the scanner reads one line's values.
-    explicit TextScanner(QByteArrayView text, const char* endOfText = "the file ends");
+    explicit TextScanner(QByteArrayView text, const char* endWords = "the file ends");
 
     // Passes over one word, whatever it says.
     bool skipWord();

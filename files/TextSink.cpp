@@ -14,7 +14,6 @@ namespace {
 // with a small block, which grows up to this.
 constexpr std::size_t blockSize = 1 << 20;
 constexpr std::size_t firstBlockSize = 1 << 12;
-constexpr std::size_t longestNumber = TextSink::longestNumber;
 
 // The powers of ten a double holds exactly.
 constexpr double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -28,7 +27,7 @@ constexpr double roundingDoubt = 1e-9;
 // The two digits of 0 to 99 as two bytes of values 0 to 9, the tens in the lower one.
 constexpr auto digitPairs = [] {
     std::array<std::uint16_t, 100> pairs{};
-    for (int i = 0; i < 100; ++i)
+    for (std::size_t i = 0; i < pairs.size(); ++i)
         pairs[i] = std::uint16_t(i / 10 | (i % 10) << 8);
     return pairs;
 }();
@@ -111,8 +110,8 @@ char* shortGeneral(char* out, double value)
 
 } // namespace
 
-TextSink::TextSink(QIODevice& device)
-    : device(&device)
+TextSink::TextSink(QIODevice& output)
+    : device(&output)
     , block(firstBlockSize)
 {
 }
@@ -140,7 +139,7 @@ void TextSink::number(double value)
     char* end = shortGeneral(first, value);
     if (!end)
         end = std::to_chars(first, first + longestNumber, value, std::chars_format::general, 6).ptr;
-    used = end - block.data();
+    used = std::size_t(end - block.data());
 }
 
 void TextSink::fixed(double value, int decimals)
@@ -155,19 +154,19 @@ void TextSink::fixed(double value, int decimals)
         std::memmove(first, first + 1, std::size_t(end - first - 1));
         --end;
     }
-    used = end - block.data();
+    used = std::size_t(end - block.data());
 }
 
 void TextSink::number(int value)
 {
     char* first = room(longestNumber);
-    used = std::to_chars(first, first + longestNumber, value).ptr - block.data();
+    used = std::size_t(std::to_chars(first, first + longestNumber, value).ptr - block.data());
 }
 
 void TextSink::number(unsigned long value)
 {
     char* first = room(longestNumber);
-    used = std::to_chars(first, first + longestNumber, value).ptr - block.data();
+    used = std::size_t(std::to_chars(first, first + longestNumber, value).ptr - block.data());
 }
 
 char* TextSink::grow(std::size_t size)

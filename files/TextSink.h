@@ -11,7 +11,7 @@
 class TextSink
 {
 public:
-    explicit TextSink(QIODevice& device);
+    explicit TextSink(QIODevice& output);
     // The room a number takes while it is written: "-2.22507e-308" or an unsigned long, with
     // room to spare.
     static constexpr std::size_t longestNumber = 32;

@@ -9,12 +9,14 @@
 
 namespace {
 
-// The process's address space now, in bytes.
-rlim_t addressSpaceInUse()
+// The process's writable memory now (its data and stack), in bytes: what RLIMIT_DATA counts.
+// Address space only reserved (the heap each thread of the mesher sets aside as it starts,
+// 64 MB of it however little it uses) is not in it.
+rlim_t dataInUse()
 {
     std::ifstream statm("/proc/self/statm");
-    rlim_t pages = 0;
-    statm >> pages;
+    rlim_t size = 0, resident = 0, shared = 0, text = 0, libraries = 0, pages = 0;
+    statm >> size >> resident >> shared >> text >> libraries >> pages;
     return pages * rlim_t(sysconf(_SC_PAGE_SIZE));
 }
 
@@ -22,8 +24,12 @@ rlim_t addressSpaceInUse()
 
 void applyReaderLimits(std::int64_t memoryLimitMb, int timeLimitS)
 {
-    const rlimit memory{rlim_t(memoryLimitMb) << 20, rlim_t(memoryLimitMb) << 20};
-    setrlimit(RLIMIT_AS, &memory);
+    // Counted beyond what the process holds at start (its libraries' data, and the shadow of a
+    // sanitized build, terabytes that take no memory): the limit then bounds what the reading
+    // writes, whatever the program is built with.
+    const rlim_t bound = dataInUse() + (rlim_t(memoryLimitMb) << 20);
+    const rlimit memory{bound, bound};
+    setrlimit(RLIMIT_DATA, &memory);
     // Wall-clock time, not processor time: a reader waiting on its input uses none.
     alarm(unsigned(timeLimitS));
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -36,18 +42,18 @@ bool boundReadingMemory(std::size_t fileBytes)
     constexpr rlim_t bytesPerFileByte = 64;
     constexpr rlim_t headroom = rlim_t(256) << 20;
     rlimit limit{};
-    getrlimit(RLIMIT_AS, &limit);
-    const rlim_t bound = addressSpaceInUse() + headroom + bytesPerFileByte * rlim_t(fileBytes);
+    getrlimit(RLIMIT_DATA, &limit);
+    const rlim_t bound = dataInUse() + headroom + bytesPerFileByte * rlim_t(fileBytes);
     if (limit.rlim_max != RLIM_INFINITY && bound >= limit.rlim_max)
         return false;
     limit.rlim_cur = bound;
-    return setrlimit(RLIMIT_AS, &limit) == 0;
+    return setrlimit(RLIMIT_DATA, &limit) == 0;
 }
 
 void liftReadingBound()
 {
     rlimit limit{};
-    getrlimit(RLIMIT_AS, &limit);
+    getrlimit(RLIMIT_DATA, &limit);
     limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_AS, &limit);
+    setrlimit(RLIMIT_DATA, &limit);
 }

@@ -73,15 +73,15 @@ CriteriaTarget meanPoseTarget(MachineSettings& machine, const std::vector<gp_Pnt
     return target;
 }
 
-CriteriaSolver::CriteriaSolver(const MachineSettings& machine, double pivotOffset,
-                               double toolLength, const CriteriaTarget& target,
-                               double orientationWeight, bool exactAngleSteps)
-    : machine(machine)
-    , pivotOffset(pivotOffset)
-    , toolLength(toolLength)
-    , target(target)
+CriteriaSolver::CriteriaSolver(const MachineSettings& settings, double pivot, double tool,
+                               const CriteriaTarget& criteriaTarget, double orientationWeight,
+                               bool exactSteps)
+    : machine(settings)
+    , pivotOffset(pivot)
+    , toolLength(tool)
+    , target(criteriaTarget)
     , w0(orientationWeight)
-    , exactAngleSteps(exactAngleSteps)
+    , exactAngleSteps(exactSteps)
     , J3(1, 3, firstJointElement, lastJointElement, 0.0)
     , J3pinv(firstJointElement, lastJointElement, 1, 3, 0.0)
     , e(1, 3, 0.0)
@@ -170,13 +170,13 @@ kinematics::RotaryTrig CriteriaSolver::putTipOn(math_Vector& q, const gp_Pnt& P)
 {
     using enum SolverJoint;
     const kinematics::RotaryTrig trig(at(q, A), at(q, C));
-    const gp_XYZ e = P.XYZ() - kinematics::tipPosition(machine.geometry(), jointsOf(q), trig);
+    const gp_XYZ miss = P.XYZ() - kinematics::tipPosition(machine.geometry(), jointsOf(q), trig);
     // The tip moves with X, Y, Z along these orthonormal directions and exactly in
     // proportion, so one move along them puts it on P, however far it was.
     const double sA = trig.sA, cA = trig.cA, sC = trig.sC, cC = trig.cC;
-    at(q, X) += -cC * e.X() + sC * e.Y();
-    at(q, Y) += -sC * cA * e.X() - cC * cA * e.Y() + sA * e.Z();
-    at(q, Z) += sC * sA * e.X() + cC * sA * e.Y() + cA * e.Z();
+    at(q, X) += -cC * miss.X() + sC * miss.Y();
+    at(q, Y) += -sC * cA * miss.X() - cC * cA * miss.Y() + sA * miss.Z();
+    at(q, Z) += sC * sA * miss.X() + cC * sA * miss.Y() + cA * miss.Z();
     return trig;
 }
 

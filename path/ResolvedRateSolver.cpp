@@ -7,11 +7,11 @@
 
 #include <math_SVD.hxx>
 
-ResolvedRateSolver::ResolvedRateSolver(const MachineSettings& machine, double pivotOffset,
-                                       double toolLength, bool exactAngleSteps)
-    : machine(machine)
-    , pivotOffset(pivotOffset)
-    , toolLength(toolLength)
+ResolvedRateSolver::ResolvedRateSolver(const MachineSettings& settings, double pivot,
+                                       double tool, bool exactAngleSteps)
+    : machine(settings)
+    , pivotOffset(pivot)
+    , toolLength(tool)
     , degreesPerAngleStep(exactAngleSteps ? kinematics::radToDeg(1.0) : 1.0)
     , J(1, 6, firstJointElement, lastJointElement, 0.0)
     , Jpinv(firstJointElement, lastJointElement, 1, 6, 0.0)

@@ -78,8 +78,8 @@ std::string KorlanPath::runRefusal() const
         JointRow joints;
         machine->inverseKinematics(points[i], normals[i], joints.x, joints.y, joints.z,
                                    joints.aDeg, joints.cDeg);
-        if (std::string refusal = travelRefusal(i, joints); !refusal.empty())
-            return refusal;
+        if (std::string outOfTravel = travelRefusal(i, joints); !outOfTravel.empty())
+            return outOfTravel;
     }
     return {};
 }

@@ -35,9 +35,17 @@ if ((${#missing[@]})); then
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
+# MIRELO_WERROR=ON in the environment (as the test script sets it) makes every compiler warning
+# an error, from then on; otherwise a build keeps the choice it was configured with.
+werror=()
+if [ -n "${MIRELO_WERROR:-}" ]; then
+  werror=(-DMIRELO_WERROR="$MIRELO_WERROR")
+fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMIRELO_BUILD_TESTS=ON \
-    -DMIRELO_BUILD_BENCH=ON
+    -DMIRELO_BUILD_BENCH=ON "${werror[@]}"
+elif ((${#werror[@]})); then
+  cmake -S "$root" -B "$build" "${werror[@]}" >/dev/null
 fi
 targets=()
 for target in "$@"; do

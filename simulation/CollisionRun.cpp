@@ -18,8 +18,8 @@ namespace {
 class DeferredProgress final : public ComputeProgress
 {
 public:
-    DeferredProgress(KorlanPath& path, UserPrompts& prompts, qint64 afterMs)
-        : path(path), prompts(prompts), afterMs(afterMs)
+    DeferredProgress(KorlanPath& checkedPath, UserPrompts& shownBy, qint64 showAfterMs)
+        : path(checkedPath), prompts(shownBy), afterMs(showAfterMs)
     {
     }
 
@@ -57,7 +57,7 @@ private:
 class FlagSet
 {
 public:
-    FlagSet(bool& flag, bool value) : flag(flag), was(flag) { flag = value; }
+    FlagSet(bool& set, bool value) : flag(set), was(set) { set = value; }
     ~FlagSet() { flag = was; }
     FlagSet(const FlagSet&) = delete;
     FlagSet& operator=(const FlagSet&) = delete;

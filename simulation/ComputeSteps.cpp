@@ -27,11 +27,11 @@ QString megabytes(double bytes)
 class ComputingState
 {
 public:
-    explicit ComputingState(bool& computing)
-        : computing(computing)
-        , was(computing)
+    explicit ComputingState(bool& flag)
+        : computing(flag)
+        , was(flag)
     {
-        computing = true;
+        flag = true;
     }
     ~ComputingState() { computing = was; }
     ComputingState(const ComputingState&) = delete;
@@ -47,8 +47,8 @@ private:
 class ProgressShown
 {
 public:
-    explicit ProgressShown(KorlanPath& path)
-        : path(path)
+    explicit ProgressShown(KorlanPath& computedPath)
+        : path(computedPath)
     {
     }
     ~ProgressShown() { path.progress = nullptr; }

@@ -33,9 +33,9 @@ constexpr int hilightMilliseconds = 500;
 class PartDetailItem final : public QTreeWidgetItem
 {
 public:
-    PartDetailItem(QTreeWidgetItem* partLine, int rank, const QString& text, const QString& tip)
+    PartDetailItem(QTreeWidgetItem* partLine, int lineRank, const QString& text, const QString& tip)
         : QTreeWidgetItem(partLine, QStringList{text})
-        , rank(rank)
+        , rank(lineRank)
     {
         setToolTip(0, tip);
     }
@@ -72,9 +72,9 @@ QString propertiesText(const QString& massLine, const GProp_GProps& properties)
 
 }
 
-QTreeView::QTreeView(QWidget* parent, MireloDoc* document)
+QTreeView::QTreeView(QWidget* parent, MireloDoc* shownDocument)
     : QTreeWidget(parent)
-    , document(document)
+    , document(shownDocument)
 {
     setColumnCount(1);
     setHeaderLabels({QStringLiteral("Path Description")});

@@ -27,7 +27,7 @@ class QTreeView : public QTreeWidget
     Q_OBJECT
 public:
     // Shows the document's selection and follows its changes from then on.
-    QTreeView(QWidget* parent, MireloDoc* document);
+    QTreeView(QWidget* parent, MireloDoc* shownDocument);
 
 public slots:
     // Asks the document to unset the face when it is the path's face, else to make it the

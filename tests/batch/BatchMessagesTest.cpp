@@ -4,6 +4,7 @@
 #include "BatchText.h"
 #include "MireloProcess.h"
 #include "PartReader.h"
+#include "Sanitizers.h"
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
@@ -179,6 +180,8 @@ TEST_F(BatchMessagesTest, ARunThatCannotGoOnSaysWhyAndEndsWithStatusOne)
          {"mirelo: the run needs more memory than the system gives it"}},
     };
     for (const auto& c : cases) {
+        if (addressSanitized && c.inChild) // the sanitizer aborts a refused allocation
+            continue;
         const MireloRun stopped = runMirelo(c.arguments, folder.path(), c.inChild);
         EXPECT_EQ(stopped.exitCode, 1) << c.name << ": " << stopped.err.toStdString();
         const QStringList lines = stopped.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -29,8 +29,8 @@ namespace {
 using Placing = std::function<void(ScriptedDocument&)>;
 
 // The window's compute of the outer wire of a face, method 1 at 15 samples an edge, after the
-// user opened the part with New and placed it.
-QByteArray windowJoints(const QString& part, int face, const Placing& place)
+// user opened the part with New and placed it; nothing when the part did not read.
+QByteArray windowJoints(int face, const Placing& place)
 {
     ScriptedDocument window;
     MireloDoc& doc = window.doc;
@@ -42,6 +42,8 @@ QByteArray windowJoints(const QString& part, int face, const Placing& place)
     });
     doc.slotOptions();
     place(window);
+    if (doc.part.shape.IsNull())
+        return {};
     TopExp_Explorer faces(doc.part.shape, TopAbs_FACE);
     for (int i = 1; i < face; ++i)
         faces.Next();
@@ -126,11 +128,11 @@ TEST_F(BatchPlacement, TheFlagsGiveTheRowsOfTheWindowsPlacement)
         EXPECT_EQ(batch.err, QString());
         const QByteArray rows = batchJoints();
         EXPECT_FALSE(rows.isEmpty());
-        EXPECT_EQ(rows, windowJoints(part, 3, c.window));
+        EXPECT_EQ(rows, windowJoints(3, c.window));
     }
     // Unplaced, the part computes elsewhere: the flags do change the rows.
     ASSERT_EQ(run(floating, 3, {}).exitCode, 0);
-    EXPECT_NE(batchJoints(), windowJoints(floating, 3, [this](ScriptedDocument& w) {
+    EXPECT_NE(batchJoints(), windowJoints(3, [this](ScriptedDocument& w) {
                   w.prompts.confirmations = {true};
                   ASSERT_TRUE(w.doc.newDocumentFromFile(floating));
               }));
@@ -152,7 +154,7 @@ TEST_F(BatchPlacement, TheSettingsFilesPlacementHoldsUnlessAFlagPlacesThePart)
         ASSERT_TRUE(w.doc.openDocument(settings));
         EXPECT_TRUE(w.doc.partPlacement() == (PartPlacement{-300, 0, 80, 90}));
     };
-    const QByteArray windowRows = windowJoints(floating, 2, placeSaveAndOpen);
+    const QByteArray windowRows = windowJoints(2, placeSaveAndOpen);
     ASSERT_EQ(run(floating, 2, {"--settings", settings, "--sim", "batch.sim"}).exitCode, 0);
     EXPECT_EQ(batchJoints(), windowRows);
     // The batch's own simulation file keeps the placement, exactly.

@@ -138,8 +138,8 @@ TEST_P(SampleParts, EveryFaceReportsOnlyWhatTheKernelConfirms)
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, SampleParts, ::testing::Values("plate", "plate-with-hole", "cylinder-cap"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
+                         [](const ::testing::TestParamInfo<const char*>& part) {
+                             std::string name = part.param;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });

@@ -24,11 +24,11 @@ struct GCodeTest : ::testing::Test
         limits = checkedMachine(machine).limits;
     }
 
-    QString program(const std::vector<JointRow>& rows, const GCodeMotion& motion)
+    QString program(const std::vector<JointRow>& written, const GCodeMotion& motion)
     {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(writeGCode(buffer, header, rows, limits, motion));
+        EXPECT_TRUE(writeGCode(buffer, header, written, limits, motion));
         return QString::fromUtf8(buffer.data());
     }
 

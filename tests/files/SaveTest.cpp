@@ -39,7 +39,7 @@ SimulationRecord bigRecord(int n)
 class CountingProgress : public ComputeProgress
 {
 public:
-    void begin(int steps) override { this->steps = steps; }
+    void begin(int count) override { steps = count; }
     void advance(int step) override { lastStep = step, ++advances; }
     void end() override { ++ends; }
     int steps = 0, lastStep = -1, advances = 0, ends = 0;

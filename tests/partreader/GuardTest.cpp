@@ -3,6 +3,7 @@
 // missing its STEP module says so; a reader left alone ends itself at its wall-clock limit.
 #include "PartReadProgress.h"
 #include "PartReader.h"
+#include "Sanitizers.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,7 +22,7 @@ const QString plate = QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep");
 
 // Records what the reader reports, and cancels once asked after `cancelAfterMs`.
 struct RecordingProgress : PartReadProgress {
-    explicit RecordingProgress(qint64 cancelAfterMs = -1) : cancelAfterMs(cancelAfterMs) { clock.start(); }
+    explicit RecordingProgress(qint64 cancelAtMs = -1) : cancelAfterMs(cancelAtMs) { clock.start(); }
     void begin(int n) override { steps = n; }
     void advance(int step) override { seen.push_back(step); }
     bool cancelled() override
@@ -108,10 +109,24 @@ TEST_F(ReaderGuard, CancelStopsTheReaderWithinATenthOfASecond)
 
 TEST_F(ReaderGuard, GrowingReaderIsStoppedAtTheMemoryLimit)
 {
+    if (addressSanitized)
+        GTEST_SKIP() << "the sanitizer aborts a refused allocation";
     simulate("memory");
     const PartReadResult result = readPartGuarded(plate, nullptr, {10000, 1024});
     EXPECT_EQ(result.error, PartReadError::TooLarge);
     EXPECT_TRUE(result.message.contains(QStringLiteral("more than 1024 MB"))) << result.message.toStdString();
+}
+
+// The limit bounds the memory a reading writes, not the address space the mesher's threads
+// reserve as they start (64 MB each for its heap, on a machine of many cores): small parts read
+// and mesh well within a few hundred megabytes.
+TEST_F(ReaderGuard, SmallPartsReadAndMeshUnderASmallMemoryLimit)
+{
+    for (const char* part : {"plate.brep", "cylinder-cap.brep"}) {
+        const QString fileName = QStringLiteral(MIRELO_DATA_DIR "/parts/") + QLatin1String(part);
+        const PartReadResult result = readPartGuarded(fileName, nullptr, {10000, 384});
+        EXPECT_TRUE(result.ok()) << part << ": " << result.message.toStdString();
+    }
 }
 
 TEST_F(ReaderGuard, CrashingReaderIsADamagedFile)

@@ -1,6 +1,7 @@
 // The solvers' iterations allocate nothing beyond what the kernel's SVD takes for its own work
 // space: every vector and matrix of ours is made once per run.
 #include "CriteriaSolver.h"
+#include "HeapBlocks.h"
 #include "KorlanMachine.h"
 #include "ResolvedRateJacobian.h"
 #include "ResolvedRateSolver.h"
@@ -9,46 +10,16 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstddef>
-
-// Every heap block of the process passes here: C++ new, the kernel's allocator, the SVD.
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* memory, std::size_t size);
-}
-
 namespace {
-std::atomic<long> allocations{0};
-
 // Heap blocks taken while `work` runs.
 template <class Work>
 long allocationsOf(Work&& work)
 {
-    const long before = allocations;
+    const long before = heapBlocksTaken();
     work();
-    return allocations - before;
+    return heapBlocksTaken() - before;
 }
 } // namespace
-
-extern "C" void* malloc(std::size_t size)
-{
-    ++allocations;
-    return __libc_malloc(size);
-}
-
-extern "C" void* calloc(std::size_t count, std::size_t size)
-{
-    ++allocations;
-    return __libc_calloc(count, size);
-}
-
-extern "C" void* realloc(void* memory, std::size_t size)
-{
-    ++allocations;
-    return __libc_realloc(memory, size);
-}
 
 TEST(SolverIterations, AllocateOnlyWhatTheSvdTakes)
 {

@@ -13,7 +13,7 @@ namespace {
 // Cancels the run when it reaches a chosen point, as a user's click would.
 struct CancelAt : ComputeProgress
 {
-    CancelAt(KorlanPath& path, int point) : path(path), point(point) {}
+    CancelAt(KorlanPath& cancelled, int atPoint) : path(cancelled), point(atPoint) {}
     void begin(int steps) override { begun = steps; }
     void advance(int step) override
     {

@@ -56,7 +56,7 @@ double secondsBetween(Clock::time_point from, Clock::time_point to)
 // the dialog's Cancel would; records the longest wait between two calls.
 struct CancelLater : ComputeProgress
 {
-    CancelLater(KorlanPath& path, double after) : path(path), after(after) {}
+    CancelLater(KorlanPath& cancelled, double afterS) : path(cancelled), after(afterS) {}
     void begin(int) override { started = last = Clock::now(); }
     void advance(int) override { tick(); }
     void serve() override { tick(); }

@@ -15,7 +15,7 @@ template <class Dialog>
 class DialogAnswerer
 {
 public:
-    explicit DialogAnswerer(std::function<void(Dialog&)> answer) : answer(std::move(answer))
+    explicit DialogAnswerer(std::function<void(Dialog&)> answering) : answer(std::move(answering))
     {
         QObject::connect(&poll, &QTimer::timeout, [this] { answerOpenDialog(); });
         poll.start(5);

@@ -28,7 +28,8 @@ bool edit(std::deque<std::function<bool(Values&)>>& script, Values& values)
 class ScriptedProgress final : public ComputeProgress
 {
 public:
-    ScriptedProgress(const ScriptedPrompts& prompts, KorlanPath& path) : prompts(prompts), path(path)
+    ScriptedProgress(const ScriptedPrompts& script, KorlanPath& shownPath)
+        : prompts(script), path(shownPath)
     {
     }
     void begin(int) override {}
@@ -48,7 +49,7 @@ private:
 class ScriptedPartReadProgress final : public PartReadProgress
 {
 public:
-    explicit ScriptedPartReadProgress(ScriptedPrompts& prompts) : prompts(prompts) {}
+    explicit ScriptedPartReadProgress(ScriptedPrompts& script) : prompts(script) {}
     void begin(int) override {}
     void advance(int step) override
     {

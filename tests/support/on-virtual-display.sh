@@ -22,7 +22,10 @@ if ! read -r -t 30 number <"$scratch/display"; then
     exit 1
 fi
 
-DISPLAY=":$number" QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 "$@"
+# In the sanitized build, no leak check: Mesa's driver leaks at exit from a library already
+# unloaded by then, which no suppression can name. Every other check stays.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    DISPLAY=":$number" QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 "$@"
 status=$?
 kill "$server"
 wait "$server" 2>/dev/null

@@ -1,5 +1,7 @@
 #include "BatchOptions.h"
 
+#include "ProgramTable.h"
+
 #include <QCommandLineParser>
 
 #include <algorithm>
@@ -21,6 +23,12 @@ struct FlagSpec
 constexpr FlagSpec flagSpecs[] = {
     {"batch", "", "Computes without a window (this mode)."},
     {"part", "file", "The part: a BRep file, or a STEP file (.step, .stp)."},
+    {"program", "file",
+     "Reads an RS274/NGC program (joint words X Y Z A C in machine coordinates, as --gcode "
+     "writes them) into the joint rows, in place of a path on the part; --part is then "
+     "optional."},
+    {"step", "mm", "With --program: the step between the rows of a feed move, 0 for the "
+                   "programmed end points alone (default 1)."},
     {"list-faces", "",
      "Prints every face of the part: its index, kind of surface, area (mm2) and number of "
      "outer-wire edges, tab-separated; computes nothing."},
@@ -190,11 +198,28 @@ BatchOptions readOptions(const FlagReader& flags)
         throw BatchArgumentError{QStringLiteral(
             "nothing was asked: give an output (--joints, --points, --gcode or --sim), --check or "
             "--list-faces")};
-    if (!flags.isSet("part"))
-        flags.fail("part", "a part file is needed");
+    options.programFile = flags.text("program");
+    if (options.programFile.isEmpty()) {
+        if (flags.isSet("step"))
+            flags.fail("step", "needs --program");
+        if (!flags.isSet("part"))
+            flags.fail("part", "a part file is needed");
+    } else {
+        // A program's rows have no path on the part, so nothing of one can be asked for.
+        for (const char* flag : {"list-faces", "face", "edges", "points", "sim"})
+            if (flags.isSet(flag))
+                flags.fail(flag, "a program read with --program has no path on the part");
+        for (const char* flag : {"method", "discretisation", "precision", "max-iter", "criteria",
+                                 "exact-angle-steps", "continuous-rotary"})
+            if (flags.isSet(flag))
+                flags.fail(flag, "the rows of a program read with --program are not computed");
+        options.stepMm = flags.number("step").value_or(defaultProgramStepMm);
+        if (!(options.stepMm >= 0.0))
+            flags.fail("step", "must be 0 or more");
+    }
     options.partFile = flags.text("part");
     options.listFaces = flags.isSet("list-faces");
-    if (!options.listFaces && !flags.isSet("face"))
+    if (options.programFile.isEmpty() && !options.listFaces && !flags.isSet("face"))
         flags.fail("face", "a face is needed (--list-faces shows them)");
     options.face = flags.whole("face", 1, std::numeric_limits<int>::max()).value_or(0);
     if (flags.isSet("edges"))

@@ -16,6 +16,11 @@
 struct BatchOptions
 {
     QString partFile;
+    // An RS274/NGC program whose moves make the joint rows, in place of a path on the part;
+    // the part is then optional (the workpiece is left out of the checks without it).
+    QString programFile;
+    // The step between the rows of the program's feed moves (mm); 0 gives its end points alone.
+    double stepMm = 0.0;
     bool listFaces = false;
     int face = 0;           // 1-based, in the order the kernel's explorer visits the faces
     std::vector<int> edges; // 1-based on the face's outer wire; empty: the whole outer wire

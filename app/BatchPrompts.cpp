@@ -62,6 +62,12 @@ std::optional<int> BatchPrompts::askNumber(const QString&, const QString&, int, 
     return std::nullopt;
 }
 
+std::optional<double> BatchPrompts::askLength(const QString&, const QString&, double, double,
+                                             double)
+{
+    return std::nullopt;
+}
+
 std::optional<int> BatchPrompts::askChoice(const QString&, const QString&, const QStringList&, int)
 {
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include "BatchTraces.h"
 #include "CollisionRun.h"
 #include "CollisionText.h"
+#include "ComputeProgress.h"
 #include "ComputeSteps.h"
 #include "DocumentRecord.h"
 #include "GCodeRun.h"
@@ -22,6 +23,7 @@
 #include "PlacedPart.h"
 #include "PoseCheck.h"
 #include "PoseCheckText.h"
+#include "ProgramTable.h"
 #include "ResultFiles.h"
 #include "SettingEdits.h"
 
@@ -106,6 +108,10 @@ struct BatchJob
     PoseCheck check;
     CollisionChecker collisions;
     bool computed = false;
+    // The program line of each row when the rows come from --program; empty otherwise.
+    std::vector<ProgramLine> lines;
+    // How long that program runs (minutes).
+    std::optional<double> programMinutes;
 };
 
 // The options and the tool as the window leaves them after its Options and Edit the tool
@@ -220,8 +226,8 @@ void checkCollisions(BatchJob& job, BatchPrompts& prompts)
                              prompts, computing);
 }
 
-// The compute command of the window, then its check when the run asks for one.
-void compute(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
+// The compute command of the window.
+void compute(BatchJob& job, BatchPrompts& prompts)
 {
     if (job.path.edges.IsEmpty())
         throw BatchError{QStringLiteral("No edge selected")};
@@ -232,12 +238,62 @@ void compute(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
     job.computed = run && run->computed;
     if (!job.computed)
         throw BatchError{QStringLiteral("the computation did not finish")};
-    // A check nobody reads is not made: it costs a pass over every row. A program is not
-    // written for a machine that collides running it, unless forced.
+}
+
+// The check's thresholds for the job's rows: a program's rows are not checked for jumps, since
+// its moves are as long as it says, and its G-code gets no links at them.
+PoseCheckSettings checkSettingsFor(const BatchJob& job)
+{
+    PoseCheckSettings settings;
+    settings.findJumps = job.lines.empty();
+    return settings;
+}
+
+// The check of the rows against the machine, when the run asks for one: a check nobody reads
+// is not made, since it costs a pass over every row. A program is not written for a machine
+// that collides running it, unless forced: the collisions are checked for it too.
+void checkRows(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
+{
     if (options.check)
-        job.check = checkPath(job.machine, job.path, job.path.stoppedAtIterationLimit, PoseCheckSettings());
+        job.check = checkPath(job.machine, job.path, job.path.stoppedAtIterationLimit, checkSettingsFor(job));
     if (options.check || (!options.gcodeFile.isEmpty() && !options.force))
         checkCollisions(job, prompts);
+}
+
+// The rows of the path on the part: the part read and placed, the face and edges named, the
+// compute.
+void computePath(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
+{
+    const TopoDS_Shape part = readPart(options.partFile);
+    // A face the part does not have is refused before anything else is done.
+    chosenFace(facesOf(part, options.partFile), options);
+    prepare(job, prompts, options);
+    // Not displayed: the simulation file names the path's face and edges by their place in it.
+    placePart(job, prompts, part, options);
+    const TopoDS_Face face = chosenFace(facesOf(job.part, options.partFile), options);
+    selectPath(job, face, options);
+    compute(job, prompts);
+}
+
+// The rows of the program, as the window's Open G-code makes them, on the machine set up as
+// for a compute and beside the part when one is given.
+void readProgram(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
+{
+    prepare(job, prompts, options);
+    if (!options.partFile.isEmpty())
+        placePart(job, prompts, readPart(options.partFile), options);
+    // A long program shows its progress on a terminal, as a compute does.
+    const std::unique_ptr<ComputeProgress> progress = prompts.showProgress(job.path);
+    ReadControl control;
+    control.progress = progress.get();
+    ReadResult<ProgramTable> read =
+        readProgramTable(options.programFile, options.stepMm, job.machine.rapidRates, control);
+    if (!read)
+        throw BatchError{QStringLiteral("--program: ") + read.problem};
+    job.path.jointCoordinates = std::move(read.value->rows);
+    job.lines = std::move(read.value->lines);
+    job.programMinutes = read.value->minutes;
+    job.computed = true;
 }
 
 // The program of the rows, refused as the window refuses it; its estimated run time (minutes).
@@ -258,10 +314,11 @@ double writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& jo
     }
     if (job.check.collisions.collides() && !options.force)
         throw BatchError{QStringLiteral("--gcode %1: the machine collides: %2 (--force writes it anyway)")
-                             .arg(options.gcodeFile, collisionSummary(job.check.collisions))};
-    const GCodeHeader header =
-        gcodeHeaderFor(job.path, job.machine, options.partFile, options.settingsFile);
-    const ProgramPlan plan = programPlanFor(job.path, job.machine, motion, PoseCheckSettings());
+                             .arg(options.gcodeFile, collisionSummary(job.check.collisions, job.lines))};
+    const GCodeHeader header = options.programFile.isEmpty()
+        ? gcodeHeaderFor(job.path, job.machine, options.partFile, options.settingsFile)
+        : gcodeHeaderForProgram(job.machine, options.partFile, options.programFile);
+    const ProgramPlan plan = programPlanFor(job.path, job.machine, motion, checkSettingsFor(job));
     const bool written = writeGCode(device, header, rows, limits, motion, plan.plan());
     outputs.written("gcode", written ? SaveProblem() : SaveProblem(device.errorString()));
     return programMinutes(rows, limits, motion, plan.plan(), job.machine.rapidRates);
@@ -276,28 +333,27 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
         return batchDone;
     }
     // The outputs first: a name that cannot be written is refused before the part is read.
-    BatchOutputs outputs({{"part", options.partFile}, {"settings", options.settingsFile}});
+    BatchOutputs outputs({{"part", options.partFile},
+                          {"settings", options.settingsFile},
+                          {"program", options.programFile}});
     QIODevice* joints = options.jointsFile.isEmpty() ? nullptr : &outputs.open("joints", options.jointsFile);
     QIODevice* points = options.pointsFile.isEmpty() ? nullptr : &outputs.open("points", options.pointsFile);
     QIODevice* gcode = options.gcodeFile.isEmpty() ? nullptr : &outputs.open("gcode", options.gcodeFile);
     QIODevice* sim = options.simFile.isEmpty() ? nullptr : &outputs.open("sim", options.simFile);
 
-    const TopoDS_Shape part = readPart(options.partFile);
-    // A face the part does not have is refused before anything else is done.
-    chosenFace(facesOf(part, options.partFile), options);
-
     BatchPrompts prompts(options);
     BatchJob job;
-    prepare(job, prompts, options);
-    // Not displayed: the simulation file names the path's face and edges by their place in it.
-    placePart(job, prompts, part, options);
-    const TopoDS_Face face = chosenFace(facesOf(job.part, options.partFile), options);
-    selectPath(job, face, options);
-    compute(job, prompts, options);
+    if (options.programFile.isEmpty())
+        computePath(job, prompts, options);
+    else
+        readProgram(job, prompts, options);
+    checkRows(job, prompts, options);
 
     bool runnable = true;
     if (options.check) {
-        printText(stdout, checkSummary(job.check) + QLatin1Char('\n'));
+        printText(stdout, checkSummary(job.check, job.lines) + QLatin1Char('\n'));
+        if (job.programMinutes)
+            printText(stdout, QStringLiteral("Program: estimated run time %1\n").arg(runTimeText(*job.programMinutes)));
         runnable = job.check.runnable();
     }
     std::optional<double> programRunMinutes;

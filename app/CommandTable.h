@@ -7,6 +7,7 @@
 enum class CommandId {
     NewFile,
     OpenFile,
+    OpenGCode,
     SaveFile,
     SaveFileAs,
     ExportGCode,

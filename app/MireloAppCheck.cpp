@@ -14,15 +14,20 @@
 
 namespace {
 
-// "Frame i / N" and the row's joints, marked when the row is outside the travel; frames are
-// numbered from 1, as the findings and the plot number the poses.
-QString frameText(int frame, int count, const JointRow& row, bool outside)
+// "Frame i / N" and the row's joints, marked when the row is outside the travel, and the line of
+// the program the row comes from when `line` is given; frames are numbered from 1, as the
+// findings and the plot number the poses.
+QString frameText(int frame, int count, const JointRow& row, bool outside, const ProgramLine* line)
 {
     const auto mm = [](double value) { return QString::number(value, 'f', 3); };
     const auto deg = [](double value) { return QString::number(value, 'f', 3) + QChar(0x00B0); };
     QString text = MireloApp::tr("Frame %1 / %2").arg(frame + 1).arg(count) + QStringLiteral("   X ")
         + mm(row.x) + QStringLiteral("  Y ") + mm(row.y) + QStringLiteral("  Z ") + mm(row.z)
         + QStringLiteral(" mm   A ") + deg(row.aDeg) + QStringLiteral("  C ") + deg(row.cDeg);
+    if (line)
+        text += QStringLiteral("   ")
+            + (line->number < 0 ? MireloApp::tr("line %1").arg(line->line)
+                                : MireloApp::tr("line %1, N%2").arg(line->line).arg(line->number));
     if (outside)
         text += QStringLiteral("  \u2014 ") + MireloApp::tr("outside the travel limits");
     return text;
@@ -70,7 +75,7 @@ void MireloApp::showCheck(const QString& summary)
     frameStatus->hide();
     frameStatus->setFixedWidth(0);
     if (findings) {
-        findings->setCheck(doc->check);
+        findings->setCheck(doc->check, doc->checkedRowLines());
         fitFindingsDock();
     }
     if (plot) {
@@ -95,7 +100,9 @@ void MireloApp::followFrame(int frame, int count)
         return;
     const JointRow& row = rows[std::size_t(frame)];
     const bool outside = !withinTravel(row, checkedMachine(doc->machine).limits);
-    const QString text = frameText(frame, count, row, outside);
+    const std::span<const ProgramLine> lines = doc->checkedRowLines();
+    const ProgramLine* line = std::size_t(frame) < lines.size() ? &lines[std::size_t(frame)] : nullptr;
+    const QString text = frameText(frame, count, row, outside, line);
     // The line only grows, and a label of fixed size repaints itself alone when its text
     // changes: at 50 frames a second the status bar is laid out again a few times at most.
     const QMargins margins = frameStatus->contentsMargins();
@@ -118,7 +125,7 @@ void MireloApp::slotCheckPath()
         connect(findings, &FindingsPanel::frameChosen, doc, &MireloDoc::showFrameAt);
         connect(findings, &FindingsPanel::settingsChanged, doc, &MireloDoc::setCheckSettings);
     }
-    findings->setCheck(doc->check);
+    findings->setCheck(doc->check, doc->checkedRowLines());
     findings->setSettings(doc->checkSettings);
     findingsDock->show();
     findingsDock->raise();

@@ -76,7 +76,7 @@ void MireloApp::buildMenus()
     };
     using enum CommandId;
     constexpr std::nullopt_t separator = std::nullopt;
-    fill(tr("&File"), {NewFile, OpenFile, separator, SaveFile, SaveFileAs, ExportGCode, separator,
+    fill(tr("&File"), {NewFile, OpenFile, OpenGCode, separator, SaveFile, SaveFileAs, ExportGCode, separator,
         Exit});
     fill(tr("&View"),
         {ToggleToolBar, ToggleCascadeToolBar, ToggleAnimationToolBar, ToggleStatusBar});

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
 
@@ -88,6 +89,24 @@ std::optional<int> WindowPrompts::askNumber(const QString& caption, const QStrin
     if (!accepted)
         return std::nullopt;
     return number;
+}
+
+std::optional<double> WindowPrompts::askLength(const QString& caption, const QString& label,
+                                              double value, double minimum, double maximum)
+{
+    QInputDialog dialog;
+    // The number is read and shown with a point, as every number of the program is, whatever
+    // the user's language.
+    dialog.setLocale(QLocale::c());
+    dialog.setInputMode(QInputDialog::DoubleInput);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(label);
+    dialog.setDoubleDecimals(3);
+    dialog.setDoubleRange(minimum, maximum);
+    dialog.setDoubleValue(value);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.doubleValue();
 }
 
 std::optional<int> WindowPrompts::askChoice(const QString& caption, const QString& label,

@@ -15,6 +15,8 @@ public:
     QString askSaveFileName(const QString& filter) override;
     std::optional<int> askNumber(const QString& caption, const QString& label, int value,
                                  int minimum, int maximum) override;
+    std::optional<double> askLength(const QString& caption, const QString& label, double value,
+                                    double minimum, double maximum) override;
     std::optional<int> askChoice(const QString& caption, const QString& label,
                                  const QStringList& items, int current) override;
     std::optional<RgbColour> askColour() override;

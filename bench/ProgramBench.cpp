@@ -1,10 +1,12 @@
 // Speed of reading an RS274/NGC program of a million lines (the export of a million rows)
 // into its joint rows, next to reading a joint-coordinates file of the same rows, from memory
-// and from a file; what the rows hold in memory per row at two sizes; and the rows in between
-// at a step.
+// and from a file; what the rows hold in memory per row at two sizes; the whole Open G-code into
+// the joint table against opening a joint file; and the rows in between at a step.
+#include "DocumentRecord.h"
 #include "GCode.h"
 #include "ProgramReader.h"
 #include "ProgramRows.h"
+#include "ProgramTable.h"
 #include "ResultFiles.h"
 
 #include <QBuffer>
@@ -179,6 +181,42 @@ void BM_ReadJointCoordinatesFile(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * millionRows);
 }
 
+// What Open G-code makes of the million-line file (the joint table and each row's line), next
+// to what opening a joint-coordinates file of the same rows makes (the table the animation
+// plays), both from the file.
+void BM_OpenProgramAgainstJointFile(benchmark::State& state)
+{
+    const Texts& texts = textsOf(millionRows);
+    QTemporaryDir dir;
+    const QString program = written(dir, "million.ngc", texts.program);
+    const QString joints = written(dir, "million.jnt", texts.joints);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration jointTime{}, programTime{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        {
+            const ReadResult<std::vector<JointValues>> read = readJointCoordinatesFile(joints);
+            if (!read)
+                std::abort();
+            const std::vector<JointRow> table = jointRowsOf(*read.value);
+            benchmark::DoNotOptimize(table.data());
+        }
+        const Clock::time_point between = Clock::now();
+        {
+            const ReadResult<ProgramTable> read =
+                readProgramTable(program, 0.0, defaultRapidRates, ReadControl());
+            if (!read)
+                std::abort();
+            benchmark::DoNotOptimize(read.value->rows.data());
+        }
+        programTime += Clock::now() - between;
+        jointTime += between - start;
+    }
+    state.counters["program_over_joints"] = double(programTime.count()) / double(jointTime.count());
+    state.counters["program_lines_per_second"] = double(texts.programLines) * double(state.iterations())
+        / std::chrono::duration<double>(programTime).count();
+}
+
 // The rows in between at a step of 5 mm: the expansion's own cost, per row made.
 void BM_ProgramRowsAtAStep(benchmark::State& state)
 {
@@ -206,5 +244,6 @@ BENCHMARK(BM_ReadJointCoordinatesText)->Arg(millionRows)->Unit(benchmark::kMilli
 BENCHMARK(BM_ProgramAgainstJointCoordinates)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ReadProgramFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadJointCoordinatesFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProgramAgainstJointFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ProgramRowsAtAStep)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

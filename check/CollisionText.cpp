@@ -67,11 +67,6 @@ QString poses(int count)
         .arg(count);
 }
 
-QString poseNumber(int index)
-{
-    return QString::number(index + 1);
-}
-
 // Millimetres as the texts show them: two decimals below 10 mm, one above, no trailing zeros.
 QString millimetres(double value)
 {
@@ -85,21 +80,21 @@ QString millimetres(double value)
     return text;
 }
 
-QString posesFromTo(int count, int first, int last)
+QString posesFromTo(int count, int first, int last, RowLines rowLines)
 {
     if (count == 1)
-        return translated(QT_TRANSLATE_NOOP("PoseCheck", "pose %1")).arg(poseNumber(first));
+        return translated(QT_TRANSLATE_NOOP("PoseCheck", "pose %1")).arg(poseNumber(first, rowLines));
     return translated(QT_TRANSLATE_NOOP("PoseCheck", "%1, %2 to %3"))
-        .arg(poses(count), poseNumber(first), poseNumber(last));
+        .arg(poses(count), poseNumber(first, rowLines), poseNumber(last, rowLines));
 }
 
-QString nearestApproach(const CollisionFindings& f)
+QString nearestApproach(const CollisionFindings& f, RowLines rowLines)
 {
     if (!f.hasNearest)
         return translated(QT_TRANSLATE_NOOP("PoseCheck", "nothing nearer than %1 mm to the head or the tool"))
             .arg(millimetres(f.clearanceRangeMm));
     return translated(QT_TRANSLATE_NOOP("PoseCheck", "nearest approach %1 mm at pose %2"))
-        .arg(millimetres(f.nearestMm), poseNumber(f.nearestPose));
+        .arg(millimetres(f.nearestMm), poseNumber(f.nearestPose, rowLines));
 }
 
 QString notCheckedText(int count)
@@ -116,7 +111,7 @@ QString nearMissText(const CollisionFindings& f)
 
 } // namespace
 
-QString collisionSummary(const CollisionFindings& f)
+QString collisionSummary(const CollisionFindings& f, RowLines rowLines)
 {
     if (!f.run)
         return {};
@@ -129,11 +124,11 @@ QString collisionSummary(const CollisionFindings& f)
     for (const CollidingPair& pair : f.pairs) {
         const char* where = pair.firstOnTheWay ? QT_TRANSLATE_NOOP("PoseCheck", "%1 at %2, first on the way to pose %3")
                                                : QT_TRANSLATE_NOOP("PoseCheck", "%1 at %2, first at pose %3");
-        clauses << translated(where).arg(contactTitle(pair.pair), poses(pair.poses), poseNumber(pair.first));
+        clauses << translated(where).arg(contactTitle(pair.pair), poses(pair.poses), poseNumber(pair.first, rowLines));
     }
     if (clauses.isEmpty())
         clauses << translated(QT_TRANSLATE_NOOP("PoseCheck", "no collision"));
-    clauses << nearestApproach(f);
+    clauses << nearestApproach(f, rowLines);
     if (f.nearMisses > 0)
         clauses << nearMissText(f);
     if (f.uncheckedPoses > 0)
@@ -143,7 +138,7 @@ QString collisionSummary(const CollisionFindings& f)
     return clauses.join(translated("; "));
 }
 
-std::vector<FindingLine> collisionLines(const CollisionFindings& f)
+std::vector<FindingLine> collisionLines(const CollisionFindings& f, RowLines rowLines)
 {
     std::vector<FindingLine> lines;
     if (!f.run)
@@ -152,20 +147,20 @@ std::vector<FindingLine> collisionLines(const CollisionFindings& f)
         FindingLine line{contactTitle(s.pair), {}, {}, s.first};
         const int count = s.last - s.first + 1;
         line.poses = s.onTheWay && count == 1
-                         ? translated(QT_TRANSLATE_NOOP("PoseCheck", "on the way to pose %1")).arg(poseNumber(s.first))
-                         : posesFromTo(count, s.first, s.last);
+                         ? translated(QT_TRANSLATE_NOOP("PoseCheck", "on the way to pose %1")).arg(poseNumber(s.first, rowLines))
+                         : posesFromTo(count, s.first, s.last, rowLines);
         // A depth that rounds to nothing says nothing: the solids only just touch.
         if (millimetres(s.deepest) != QLatin1String("0"))
             line.worst = translated(QT_TRANSLATE_NOOP("PoseCheck", "%1 mm deep at pose %2"))
-                             .arg(millimetres(s.deepest), poseNumber(s.deepestPose));
+                             .arg(millimetres(s.deepest), poseNumber(s.deepestPose, rowLines));
         lines.push_back(line);
     }
     if (f.nearMisses > 0) {
         FindingLine line{translated(QT_TRANSLATE_NOOP("PoseCheck", "near miss (nearer than %1 mm)"))
                              .arg(millimetres(f.nearMissMm)),
-                         posesFromTo(f.nearMisses, f.firstNearMiss, f.lastNearMiss), {}, f.nearestPose};
+                         posesFromTo(f.nearMisses, f.firstNearMiss, f.lastNearMiss, rowLines), {}, f.nearestPose};
         line.worst = translated(QT_TRANSLATE_NOOP("PoseCheck", "%1 mm at pose %2 (%3)"))
-                         .arg(millimetres(f.nearestMm), poseNumber(f.nearestPose), translatedPairName(f.nearestPair));
+                         .arg(millimetres(f.nearestMm), poseNumber(f.nearestPose, rowLines), translatedPairName(f.nearestPair));
         lines.push_back(line);
     }
     if (f.uncheckedPoses > 0)

@@ -71,8 +71,10 @@ JumpThresholds jumpThresholds(std::span<const JointRow> rows, const PoseCheckSet
 std::vector<JumpStep> jumpSteps(std::span<const JointRow> rows, std::span<const EdgeChange> changes,
                                 const PoseCheckSettings& settings)
 {
-    const JumpThresholds thresholds = jumpThresholds(rows, settings);
     std::vector<JumpStep> jumps;
+    if (!settings.findJumps)
+        return jumps;
+    const JumpThresholds thresholds = jumpThresholds(rows, settings);
     auto change = changes.begin();
     for (std::size_t i = 1; i < rows.size(); ++i) {
         while (change != changes.end() && change->firstPose < i)

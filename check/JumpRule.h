@@ -25,6 +25,7 @@ struct JumpStep
 // Every jump of the rows, in row order: the one rule that both the check's findings and the
 // links of a G-code program follow. `changes` are where the rows pass from one path edge to the
 // next (none for rows that no path was sampled into). A step next to a row that is not a
-// number is not a step. Linear in the rows.
+// number is not a step; none at all when the settings look for no jump (a program's rows).
+// Linear in the rows.
 std::vector<JumpStep> jumpSteps(std::span<const JointRow> rows, std::span<const EdgeChange> changes,
                                 const PoseCheckSettings& settings);

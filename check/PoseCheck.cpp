@@ -220,7 +220,10 @@ PoseCheck checkPoses(const CheckedMachine& machine, std::span<const gp_Pnt> poin
     findJumps(rows, changes, settings, check.findings);
     iterationLimit.report(FindingKind::IterationLimit, Measure::None, check.findings);
     reportRange(FindingKind::MissingRows, check.rows, check.poses - 1, check.findings);
-    reportRange(FindingKind::RowsWithoutPose, check.poses, check.rows - 1, check.findings);
+    // Rows with no pose at all (a program read in, a joint file opened alone) are checked for
+    // what the machine can run; only rows past the poses of a path are a finding.
+    if (check.poses > 0)
+        reportRange(FindingKind::RowsWithoutPose, check.poses, check.rows - 1, check.findings);
     nearVertical.tally.report(FindingKind::NearVertical, Measure::A, check.findings);
     return check;
 }

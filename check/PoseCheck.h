@@ -50,6 +50,9 @@ struct PoseCheckSettings
     // A pose touching nothing with the head or the tool nearer than this to anything they
     // could hit is a near miss (mm).
     double nearMissMm = 3.0;
+    // Jumps are looked for in a computed table, whose neighbouring rows should be near. The rows
+    // of a program read in move as far as its moves say: a long rapid there is no jump.
+    bool findJumps = true;
 };
 
 // The kinds of finding, in the order the check lists them.

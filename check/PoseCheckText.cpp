@@ -64,26 +64,20 @@ QString rows(int count)
                    QT_TRANSLATE_NOOP("PoseCheck", "%1 rows"));
 }
 
-// The number a user reads for the pose of this row index.
-QString poseNumber(int index)
-{
-    return QString::number(index + 1);
-}
-
 // The finding as one clause of the summary.
-QString clause(const PoseFinding& f)
+QString clause(const PoseFinding& f, RowLines rowLines)
 {
     switch (f.kind) {
     case FindingKind::NonFinite:
         return QCoreApplication::translate("PoseCheck", "%1 holding a value that is not a number, first at pose %2")
-            .arg(rows(f.count), poseNumber(f.first));
+            .arg(rows(f.count), poseNumber(f.first, rowLines));
     case FindingKind::OutsideTravel:
         return QCoreApplication::translate("PoseCheck", "%1 at %2, worst %3 at pose %4")
-            .arg(findingTitle(f), poses(f.count), withUnit(f.worst, f.measure), poseNumber(f.worstPose));
+            .arg(findingTitle(f), poses(f.count), withUnit(f.worst, f.measure), poseNumber(f.worstPose, rowLines));
     case FindingKind::NotReached:
     case FindingKind::Jump:
         return QCoreApplication::translate("PoseCheck", "%1 at %2, worst %3")
-            .arg(findingTitle(f), poses(f.count), findingWorst(f));
+            .arg(findingTitle(f), poses(f.count), findingWorst(f, rowLines));
     case FindingKind::IterationLimit:
         return QCoreApplication::translate("PoseCheck", "%1 stopped at the iteration limit").arg(poses(f.count));
     case FindingKind::MissingRows:
@@ -120,39 +114,43 @@ QString findingTitle(const PoseFinding& f)
     return {};
 }
 
-QString findingRange(const PoseFinding& f)
+QString findingRange(const PoseFinding& f, RowLines rowLines)
 {
     if (f.count == 1)
-        return QCoreApplication::translate("PoseCheck", "pose %1").arg(poseNumber(f.first));
+        return QCoreApplication::translate("PoseCheck", "pose %1").arg(poseNumber(f.first, rowLines));
     return QCoreApplication::translate("PoseCheck", "%1, %2 to %3")
-        .arg(poses(f.count), poseNumber(f.first), poseNumber(f.last));
+        .arg(poses(f.count), poseNumber(f.first, rowLines), poseNumber(f.last, rowLines));
 }
 
-QString findingWorst(const PoseFinding& f)
+QString findingWorst(const PoseFinding& f, RowLines rowLines)
 {
     if (f.measure == Measure::None)
         return {};
     if (f.kind == FindingKind::OutsideTravel)
         return QCoreApplication::translate("PoseCheck", "%1 (%2 past its limit) at pose %3")
-            .arg(withUnit(f.worst, f.measure), withUnit(std::abs(f.excess), f.measure), poseNumber(f.worstPose));
+            .arg(withUnit(f.worst, f.measure), withUnit(std::abs(f.excess), f.measure), poseNumber(f.worstPose, rowLines));
     return QCoreApplication::translate("PoseCheck", "%1 at pose %2")
-        .arg(withUnit(f.worst, f.measure), poseNumber(f.worstPose));
+        .arg(withUnit(f.worst, f.measure), poseNumber(f.worstPose, rowLines));
 }
 
-QString checkSummary(const PoseCheck& check)
+QString checkSummary(const PoseCheck& check, RowLines rowLines)
 {
-    const QString head = check.rows == check.poses
-        ? poses(check.poses)
-        : QCoreApplication::translate("PoseCheck", "%1 for %2").arg(rows(check.rows), poses(check.poses));
+    // Rows with no pose (a program read in) are counted as rows alone.
+    const bool rowsAlone = check.poses == 0 && check.rows > 0;
+    const QString head = check.rows == check.poses ? poses(check.poses)
+        : rowsAlone ? rows(check.rows)
+                    : QCoreApplication::translate("PoseCheck", "%1 for %2").arg(rows(check.rows), poses(check.poses));
     if (check.rows == 0 && check.poses == 0)
         return QCoreApplication::translate("PoseCheck", "%1: nothing to check").arg(head);
     QStringList clauses;
     for (const PoseFinding& finding : check.findings)
         if (!isNote(finding.kind))
-            clauses << clause(finding);
-    const QString collisions = collisionSummary(check.collisions);
+            clauses << clause(finding, rowLines);
+    const QString collisions = collisionSummary(check.collisions, rowLines);
     if (clauses.isEmpty() && !check.collisions.collides()) {
-        const QString runnable = QCoreApplication::translate("PoseCheck", "%1: the machine can run every pose").arg(head);
+        const QString runnable = rowsAlone
+            ? QCoreApplication::translate("PoseCheck", "%1: the machine can run every row").arg(head)
+            : QCoreApplication::translate("PoseCheck", "%1: the machine can run every pose").arg(head);
         return collisions.isEmpty() ? runnable
                                     : runnable + QCoreApplication::translate("PoseCheck", "; ") + collisions;
     }

@@ -54,6 +54,12 @@ Scene::Scene(const SceneShapes& shapes, const SceneSettings& settings)
 
 void Scene::addMesh(Body body, const TopoDS_Shape& shape, const MeshingSettings& meshing)
 {
+    // A program may be checked with no part at all: no solid is at fault then, the check goes on
+    // without the workpiece and says so.
+    if (body == Body::Part && shape.IsNull()) {
+        problems_.push_back({body, "no part: the workpiece is left out of the collision check"});
+        return;
+    }
     SolidTriangles triangles = solidTriangles(shape, meshing);
     if (!triangles.problem.empty())
         problems_.push_back({body, std::string("the ") + bodyName(body) + ": " + triangles.problem

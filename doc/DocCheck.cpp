@@ -15,9 +15,9 @@ void MireloDoc::recheck()
         emit checked(QString());
         return;
     }
-    check = checkPath(machine, path, path.stoppedAtIterationLimit, checkSettings);
+    check = checkPath(machine, path, path.stoppedAtIterationLimit, settingsForRows());
     check.collisions = checkCollisions();
-    emit checked(checkSummary(check));
+    emit checked(checkSummary(check, checkedRowLines()));
 }
 
 void MireloDoc::recheckPoses()
@@ -27,9 +27,16 @@ void MireloDoc::recheckPoses()
         return;
     }
     // The rows are those the collision check last ran on: only its threshold may have changed.
-    check = checkPath(machine, path, path.stoppedAtIterationLimit, checkSettings);
+    check = checkPath(machine, path, path.stoppedAtIterationLimit, settingsForRows());
     check.collisions = collisionChecker.findingsFor(checkSettings.nearMissMm);
-    emit checked(checkSummary(check));
+    emit checked(checkSummary(check, checkedRowLines()));
+}
+
+PoseCheckSettings MireloDoc::settingsForRows() const
+{
+    PoseCheckSettings settings = checkSettings;
+    settings.findJumps = checkedRowLines().empty();
+    return settings;
 }
 
 CollisionFindings MireloDoc::checkCollisions()
@@ -82,4 +89,14 @@ std::span<const JointRow> MireloDoc::checkedRows() const
     if (!computed || !path.jointCoordinates)
         return {};
     return *path.jointCoordinates;
+}
+
+std::span<const ProgramLine> MireloDoc::checkedRowLines() const
+{
+    // A compute, an Open or a joint file since replaced the program's rows: their lines no
+    // longer name them.
+    if (!computed || !path.jointCoordinates || !path.points.empty()
+        || programLines.size() != path.jointCoordinates->size())
+        return {};
+    return programLines;
 }

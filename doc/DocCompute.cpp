@@ -31,7 +31,9 @@ bool MireloDoc::discretisePath()
 
 void MireloDoc::slotCompute()
 {
-    if (refusedWhileComputing() || computed)
+    // Results in place are computed already, unless they are a program's rows, which are no
+    // results of the path.
+    if (refusedWhileComputing() || (computed && checkedRowLines().empty()))
         return;
     collectPathFromTree();
     if (path.edges.IsEmpty()) {

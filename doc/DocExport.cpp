@@ -50,8 +50,10 @@ void MireloDoc::slotExportGCode()
     const QString fileName = prompts->askSaveFileName(QStringLiteral("G-code (*.ngc)"));
     if (fileName.isEmpty())
         return;
-    const GCodeHeader header = gcodeHeaderFor(path, machine, geomFileName, QString());
-    const ProgramPlan plan = programPlanFor(path, machine, motion, checkSettings);
+    const GCodeHeader header = checkedRowLines().empty()
+        ? gcodeHeaderFor(path, machine, geomFileName, QString())
+        : gcodeHeaderForProgram(machine, geomFileName, programFileName);
+    const ProgramPlan plan = programPlanFor(path, machine, motion, settingsForRows());
     const SaveProblem problem = saveWhole(fileName, [&](QIODevice& device) -> SaveProblem {
         if (writeGCode(device, header, rows, limits, motion, plan.plan()))
             return std::nullopt;

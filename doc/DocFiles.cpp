@@ -24,6 +24,10 @@ const QString simulationFilter = QStringLiteral("File (*.sim)");
 // enough that a file of a million points does not flood the error stream.
 constexpr std::size_t tracedRows = 100;
 
+// The longest step Open G-code takes between two rows of a feed move (mm): beyond the machine's
+// longest travel it cuts no move.
+constexpr double maximumProgramStepMm = 10000.0;
+
 // How fast the readers take a file in, about (50 to 70 MB a second measured on joint files of
 // 84 MB and 1 GB): what the question before a long read tells.
 constexpr double readBytesPerSecond = 50e6;
@@ -189,6 +193,7 @@ bool MireloDoc::openDocument(const QString& fileName)
     slotAnimStop();
     geomFileName = read.value->partFileName;
     applyRecord(*read.value, machine, path);
+    programLines.clear();
     // The iterative methods read the tool's length from the path: the file's, from now on.
     path.toolLength = machine.tool->length;
     computed = path.jointCoordinates.has_value();
@@ -254,7 +259,48 @@ void MireloDoc::slotOpenJointCoordinatesFile()
             warn(read.problem);
         return;
     }
-    path.jointCoordinates = jointRowsOf(*read.value);
+    takeReadRows(jointRowsOf(*read.value), {});
+}
+
+void MireloDoc::slotOpenGCode()
+{
+    if (refusedWhileComputing())
+        return;
+    const QString fileName =
+        prompts->askOpenFileName(QStringLiteral("G-code (*.ngc *.nc *.gcode *.tap);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    const std::optional<double> step = prompts->askLength(
+        tr("Open G-code"),
+        tr("Step between the rows of a feed move (mm; 0: the programmed end points alone):"),
+        programStepMm, 0.0, maximumProgramStepMm);
+    if (!step || !readingAccepted(*prompts, fileName, fileReading))
+        return;
+    ReadResult<ProgramTable> read;
+    {
+        ReadProgress progress(*prompts, path, fileReading.memoryBytes);
+        read = readProgramTable(fileName, *step, machine.rapidRates, progress.control);
+    }
+    // A program refused, or too large, leaves the document as it was.
+    if (!read) {
+        if (!read.cancelled)
+            warn(read.problem);
+        return;
+    }
+    programStepMm = *step;
+    programFileName = fileName;
+    slotAnimStop();
+    // The program's rows replace the path's results: its poses are no poses of these rows.
+    path.clearResults();
+    sampledPath.reset();
+    emit computeEnded(programTableSummary(fileName, *read.value, *step));
+    takeReadRows(std::move(read.value->rows), std::move(read.value->lines));
+}
+
+void MireloDoc::takeReadRows(std::vector<JointRow> rows, std::vector<ProgramLine> lines)
+{
+    path.jointCoordinates = std::move(rows);
+    programLines = std::move(lines);
     // The rows are the file's own: no run of ours stopped on any of them.
     path.stoppedAtIterationLimit.clear();
     path.posesAtIterationLimit = 0;

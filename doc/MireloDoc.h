@@ -12,6 +12,8 @@
 #include "PathPolyline.h"
 #include "PathSelection.h"
 #include "PoseCheck.h"
+#include "PoseCheckText.h"
+#include "ProgramTable.h"
 #include "SimulationRecord.h"
 
 #include <AIS_InteractiveContext.hxx>
@@ -131,6 +133,9 @@ public:
     void setCheckSettings(const PoseCheckSettings& settings);
     // The joint table the check reads and the plot shows: empty unless computed.
     std::span<const JointRow> checkedRows() const;
+    // The program line of every checked row when the table comes from a program read in
+    // (File > Open G-code); empty otherwise.
+    std::span<const ProgramLine> checkedRowLines() const;
     // Poses the machine on this row of the table (wrapped into it) as the animation does, the
     // solids colliding there in the warning colour; false, after a warning, when there is
     // nothing to show.
@@ -153,6 +158,8 @@ public:
         double memoryBytes = memoryForPoses();
     };
     FileReading fileReading;
+    // The step between the rows of a feed move that Open G-code offers (mm): the last one used.
+    double programStepMm = defaultProgramStepMm;
 
     Handle(AIS_InteractiveContext) context;
     PathKind pathMode = PathKind::None;
@@ -205,6 +212,9 @@ public slots:
     void slotOptions();
     void slotDelay();
     void slotOpenJointCoordinatesFile();
+    // File > "Open G-code...": reads an RS274/NGC program into the joint table at a step the
+    // user sets, in place of the path's results; a program refused changes nothing.
+    void slotOpenGCode();
     void slotSaveJointCoordinatesFile();
     void slotSaveCartesianPointsFile();
     void slotExportGCode();
@@ -287,6 +297,9 @@ private:
     // The pose check again with the thresholds as they are, on rows the collision check has
     // already seen.
     void recheckPoses();
+    // The user's thresholds for the rows in place: a program's rows are not checked for jumps,
+    // since its moves are as long as it says.
+    PoseCheckSettings settingsForRows() const;
     // The collision check of the joint table; nothing when the machine's solids were not read.
     CollisionFindings checkCollisions();
     // Draws these solids (a bit per collision::Body) in the warning colour and the others in
@@ -308,6 +321,9 @@ private:
     // Whether the path's poses are those a sampling of the path as it stands would make: they
     // were sampled with today's face, edges and settings, so their results still hold.
     bool posesAreSampledForThePath() const;
+    // Plays and checks rows read from a file, as after a compute: `lines` names the program
+    // line of each row, or is empty for rows of no program.
+    void takeReadRows(std::vector<JointRow> rows, std::vector<ProgramLine> lines);
     // The rows the animation may show: none unless computed and idle, and never more than
     // the joint table holds.
     int playableFrameCount() const;
@@ -346,6 +362,11 @@ private:
     // The document as last saved, opened or made new.
     SimulationRecord savedRecord;
     PathDrawingKey drawnPath;
+    // The program line of each joint row read by Open G-code; it names the rows only while the
+    // table is still the program's (checkedRowLines).
+    std::vector<ProgramLine> programLines;
+    // The file those rows were read from, which a G-code export of them names.
+    QString programFileName;
     // What decided the poses the path holds; none when they were not sampled here (a new
     // document, a file of poses whose path is unknown).
     std::optional<PathDrawingKey> sampledPath;

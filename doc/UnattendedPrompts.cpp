@@ -27,6 +27,10 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<double> askLength(const QString&, const QString&, double, double, double) override
+    {
+        return std::nullopt;
+    }
     std::optional<int> askChoice(const QString&, const QString&, const QStringList&, int) override
     {
         return std::nullopt;

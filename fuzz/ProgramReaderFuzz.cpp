@@ -1,10 +1,12 @@
 // Fuzzing target of the RS274/NGC program reader and of the rows it makes. Any input is read
 // or refused without harm. A program read gives one finite row per move at a step of 0, the
-// rows it counts at a step within the bound (and a refusal beyond it, with nothing made), and
-// its end points written again as a plain joint program read back as the same end points.
+// rows it counts at a step within the bound (and a refusal beyond it, with nothing made), its
+// end points written again as a plain joint program read back as the same end points, and a
+// run time from 0 up.
 #include "JointOrder.h"
 #include "ProgramReader.h"
 #include "ProgramRows.h"
+#include "ProgramTime.h"
 
 #include <cmath>
 #include <cstdio>
@@ -90,5 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     }
     checkRows(*read.value);
     checkWrittenAgain(*read.value);
+    // A run time may be beyond any machine's (a feed of a hair above 0), never a negative one
+    // nor not a number.
+    require(programRunMinutes(*read.value, defaultRapidRates) >= 0.0);
     return 0;
 }

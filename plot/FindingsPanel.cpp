@@ -81,16 +81,16 @@ FindingsPanel::FindingsPanel(QWidget* parent) : QWidget(parent)
     resize(640, 320);
 }
 
-void FindingsPanel::setCheck(const PoseCheck& check)
+void FindingsPanel::setCheck(const PoseCheck& check, RowLines rowLines)
 {
-    summary->setText(checkSummary(check));
+    summary->setText(checkSummary(check, rowLines));
     findings->clear();
     for (const PoseFinding& finding : check.findings) {
-        auto* item = new QTreeWidgetItem(findings, {capitalised(findingTitle(finding)), findingRange(finding),
-                                                    findingWorst(finding)});
+        auto* item = new QTreeWidgetItem(findings, {capitalised(findingTitle(finding)), findingRange(finding, rowLines),
+                                                    findingWorst(finding, rowLines)});
         item->setData(0, worstFrameRole, finding.worstPose);
     }
-    for (const FindingLine& line : collisionLines(check.collisions)) {
+    for (const FindingLine& line : collisionLines(check.collisions, rowLines)) {
         auto* item = new QTreeWidgetItem(findings, {capitalised(line.title), line.poses, line.worst});
         item->setData(0, worstFrameRole, line.frame);
     }

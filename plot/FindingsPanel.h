@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PoseCheck.h"
+#include "PoseCheckText.h"
 
 #include <QWidget>
 
@@ -20,8 +20,9 @@ class FindingsPanel : public QWidget
 public:
     explicit FindingsPanel(QWidget* parent = nullptr);
 
-    // Lists the findings of this check, under its one-line summary.
-    void setCheck(const PoseCheck& check);
+    // Lists the findings of this check, under its one-line summary; rows read from a program
+    // are named with their line, `rowLines` holding one per row checked.
+    void setCheck(const PoseCheck& check, RowLines rowLines = {});
     // Shows these tolerances in the boxes without announcing a change.
     void setSettings(const PoseCheckSettings& settings);
     QTreeWidget* list() const { return findings; }

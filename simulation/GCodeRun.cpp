@@ -35,6 +35,15 @@ GCodeHeader gcodeHeaderFor(const KorlanPath& path, const MachineSettings& machin
             QDateTime::currentDateTime().toString(Qt::ISODate)};
 }
 
+GCodeHeader gcodeHeaderForProgram(const MachineSettings& machine, const QString& partFile,
+                                  const QString& programFile)
+{
+    const ToolSettings& tool = machine.toolSettings();
+    return {partFile, QStringLiteral("rows read from the program %1").arg(programFile),
+            QStringLiteral("tool length %1 mm, tool diameter %2 mm").arg(tool.length).arg(tool.diameter),
+            QDateTime::currentDateTime().toString(Qt::ISODate)};
+}
+
 ProgramPlan programPlanFor(const KorlanPath& path, const MachineSettings& machine,
                            const GCodeMotion& motion, const PoseCheckSettings& settings)
 {

@@ -12,6 +12,11 @@ class KorlanPath;
 GCodeHeader gcodeHeaderFor(const KorlanPath& path, const MachineSettings& machine,
                            const QString& partFile, const QString& settingsFile);
 
+// The header of a program written from the rows of an RS274/NGC program read in: the part file,
+// the program the rows come from where a computed table names its method, the tool, the date.
+GCodeHeader gcodeHeaderForProgram(const MachineSettings& machine, const QString& partFile,
+                                  const QString& programFile);
+
 // The plan of the program of the path's joint table on the machine: links where the check, with
 // `settings`, finds a jump, and the feed moves' inverse times. The path must have its table.
 ProgramPlan programPlanFor(const KorlanPath& path, const MachineSettings& machine,

@@ -81,6 +81,9 @@ public:
     // A whole number within [minimum, maximum], starting at value.
     virtual std::optional<int> askNumber(const QString& caption, const QString& label, int value,
                                          int minimum, int maximum) = 0;
+    // A length in mm within [minimum, maximum], starting at value, typed with a decimal point.
+    virtual std::optional<double> askLength(const QString& caption, const QString& label,
+                                            double value, double minimum, double maximum) = 0;
     // One of `items` by its index, the list starting at `current`.
     virtual std::optional<int> askChoice(const QString& caption, const QString& label,
                                          const QStringList& items, int current) = 0;

@@ -645,6 +645,26 @@ Version VERSION
         <source>Places the part on the C table</source>
         <translation>Place la pièce sur la table C</translation>
     </message>
+    <message>
+        <source>Open G-code</source>
+        <translation>Ouvrir un G-code</translation>
+    </message>
+    <message>
+        <source>Open G-code...</source>
+        <translation>Ouvrir un G-code...</translation>
+    </message>
+    <message>
+        <source>Reads an RS274/NGC program and plays its moves on the machine</source>
+        <translation>Lit un programme RS274/NGC et joue ses mouvements sur la machine</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>line %1, N%2</source>
+        <translation>ligne %1, N%2</translation>
+    </message>
 </context>
 <context>
     <name>MireloDoc</name>
@@ -725,6 +745,14 @@ La poser sur la table, centrée sur l&apos;axe C&#xa0;?</translation>
         <translation>Sur la table</translation>
     </message>
     <message>
+        <source>Open G-code</source>
+        <translation>Ouvrir un G-code</translation>
+    </message>
+    <message>
+        <source>Step between the rows of a feed move (mm; 0: the programmed end points alone):</source>
+        <translation>Pas entre les lignes d&apos;un mouvement d&apos;avance (mm&#xa0;; 0&#xa0;: les seuls points programmés)&#xa0;:</translation>
+    </message>
+    <message>
         <source>; estimated run time %1</source>
         <translation>&#xa0;; durée estimée %1</translation>
     </message>
@@ -747,6 +775,30 @@ La poser sur la table, centrée sur l&apos;axe C&#xa0;?</translation>
     <message>
         <source>G-code written to %1: estimated run time %2</source>
         <translation>G-code écrit dans %1&#xa0;: durée estimée %2</translation>
+    </message>
+    <message>
+        <source>%1 move</source>
+        <translation>%1 mouvement</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 mouvements</translation>
+    </message>
+    <message>
+        <source>%1 row</source>
+        <translation>%1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>Read %1: %2, %3 at a step of %4 mm</source>
+        <translation>Lu %1&#xa0;: %2, %3 au pas de %4 mm</translation>
+    </message>
+    <message>
+        <source>Read %1: %2, %3 at the programmed end points</source>
+        <translation>Lu %1&#xa0;: %2, %3 aux points programmés</translation>
     </message>
 </context>
 <context>
@@ -882,6 +934,18 @@ La poser sur la table, centrée sur l&apos;axe C&#xa0;?</translation>
     <message>
         <source>; </source>
         <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>line %1, N%2</source>
+        <translation>ligne %1, N%2</translation>
+    </message>
+    <message>
+        <source>%1: the machine can run every row</source>
+        <translation>%1&#xa0;: la machine peut exécuter chaque ligne</translation>
     </message>
     <message>
         <source>frame</source>

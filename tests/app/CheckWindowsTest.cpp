@@ -1,6 +1,7 @@
 // Simulation > "Check the path" and "Plot the joints": the panel and the plot open, follow each
 // check, and pose the machine on the frame the user chooses; the status bar sums up the check
 // and shows the frame.
+#include "DialogAnswerer.h"
 #include "ElidedLabel.h"
 #include "FindingsPanel.h"
 #include "JointPlot.h"
@@ -17,6 +18,9 @@
 #include <QChartView>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QLineSeries>
@@ -24,6 +28,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -150,6 +155,46 @@ TEST_F(CheckWindows, ADoubleClickOnAFindingPosesTheMachineAtItsWorstFrame)
     emit list->itemDoubleClicked(list->topLevelItem(0), 0);
     EXPECT_EQ(doc.currentFrame, finding.worstPose);
     EXPECT_NEAR(tableX(), (*doc.path.jointCoordinates)[std::size_t(finding.worstPose)].x, 1e-9);
+}
+
+// A program opened from the File menu: the status bar says what was read and what the check
+// found, the panel names each finding's program line, a double-click poses the machine there,
+// and the frame line gives that line too.
+TEST_F(CheckWindows, AProgramOpenedNamesItsLinesAndADoubleClickPosesTheMachineThere)
+{
+    QTemporaryDir dir;
+    const QString job = dir.filePath(QStringLiteral("job.ngc"));
+    QFile file(job);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("G0 X0 Y0 Z300\nG1 X10 F500\nG0 Z700\nM2\n");
+    file.close();
+    window.command(CheckPath)->trigger();
+    {
+        DialogAnswerer<QFileDialog> chooseFile([&job](QFileDialog& dialog) {
+            DialogAnswerer<QFileDialog>::chooseFile(dialog, job);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        DialogAnswerer<QInputDialog> chooseStep([](QInputDialog& dialog) {
+            dialog.setDoubleValue(0.0);
+            dialog.accept();
+        });
+        window.command(OpenGCode)->trigger();
+        ASSERT_TRUE(chooseFile.answered());
+        ASSERT_TRUE(chooseStep.answered());
+    }
+    EXPECT_EQ(window.summaryLine()->text().toStdString(),
+              QStringLiteral("Read %1: 3 moves, 3 rows at the programmed end points; estimated run "
+                             "time 4 s \u2014 3 rows: Z "
+                             "outside its limits at 1 pose, worst 700.0 mm at pose 3 (line 3)")
+                  .arg(job)
+                  .toStdString());
+    QTreeWidget* list = window.findingsPanel()->list();
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("pose 3 (line 3)"));
+    emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+    EXPECT_EQ(doc.currentFrame, 2);
+    EXPECT_TRUE(window.frameLine()->text().contains(QStringLiteral("C 0.000\u00b0   line 3")))
+        << window.frameLine()->text().toStdString();
 }
 
 TEST_F(CheckWindows, AClickOnThePlotShowsThatFrameAndTheCursorFollowsTheFrames)

@@ -96,7 +96,7 @@ TEST(CommandTable, MenusAndToolbarsInTheirOrder)
                                    "&Help"}));
     const QList<QAction*> menus = window.menuBar()->actions();
     EXPECT_EQ(entryTexts(menus[0]->menu()->actions()),
-              (QStringList{"&New", "&Open...", "|", "&Save", "Save &as...", "Export G-code...", "|",
+              (QStringList{"&New", "&Open...", "Open G-code...", "|", "&Save", "Save &as...", "Export G-code...", "|",
                            "E&xit"}));
     EXPECT_EQ(entryTexts(menus[3]->menu()->actions()),
               (QStringList{"Path from the outer wire of a face", "Custom path from one face some of its edges", "|",

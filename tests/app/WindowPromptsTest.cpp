@@ -17,15 +17,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QColorDialog>
 #include <QDir>
 #include <QLabel>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -107,6 +110,34 @@ TEST(WindowPrompts, NumberDialogStartsAtTheValueWithinTheRange)
     }
     DialogAnswerer<QInputDialog> user([](QInputDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(prompts.askNumber(QStringLiteral("Animation delay"), QStringLiteral("delay"), 20, 0, 1000));
+    EXPECT_TRUE(user.answered());
+}
+
+// A length is typed with a decimal point whatever the user's language, as every number of the
+// program is.
+TEST(WindowPrompts, LengthDialogTakesADecimalPointInAnyLanguage)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    WindowPrompts prompts;
+    {
+        DialogAnswerer<QInputDialog> user([](QInputDialog& dialog) {
+            EXPECT_EQ(dialog.doubleValue(), 1.0);
+            EXPECT_EQ(dialog.doubleMinimum(), 0.0);
+            EXPECT_EQ(dialog.doubleMaximum(), 100.0);
+            auto* box = dialog.findChild<QDoubleSpinBox*>();
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), QStringLiteral("1.000"));
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("0.25"));
+            dialog.accept();
+        });
+        EXPECT_EQ(prompts.askLength(QStringLiteral("Open G-code"), QStringLiteral("step"), 1.0, 0.0, 100.0),
+                  0.25);
+    }
+    QLocale::setDefault(before);
+    DialogAnswerer<QInputDialog> user([](QInputDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(prompts.askLength(QStringLiteral("Open G-code"), QStringLiteral("step"), 1.0, 0.0, 100.0));
     EXPECT_TRUE(user.answered());
 }
 

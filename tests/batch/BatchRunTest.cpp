@@ -164,7 +164,24 @@ TEST_F(BatchRunTest, BadInputGivesOneLineAndWritesNothing)
          "--settings: Cannot open /dev/zero: it is a device, not a regular file"},
         {"settings from a folder", {"--part", plate, "--face", "2", "--settings", "."},
          "--settings: Cannot open .: it is a folder, not a file"},
+        {"step without a program", {"--part", plate, "--face", "2", "--step", "1"}, "--step 1: needs --program"},
+        {"negative step", {"--program", "job.ngc", "--step", "-1"}, "--step -1: must be 0 or more"},
+        {"face of a program", {"--program", "job.ngc", "--part", plate, "--face", "2"},
+         "--face 2: a program read with --program has no path on the part"},
+        {"points of a program", {"--program", "job.ngc", "--points", "out.pts"},
+         "--points out.pts: a program read with --program has no path on the part"},
+        {"method of a program", {"--program", "job.ngc", "--method", "0"},
+         "--method 0: the rows of a program read with --program are not computed"},
+        {"missing program", {"--program", "missing.ngc"}, "--program: Cannot open missing.ngc"},
+        {"program refused", {"--program", "job.ngc"},
+         "--program: Cannot read job.ngc, line 2: \"G81\": canned cycles are not read."},
+        {"program as an output", {"--program", "job.ngc", "--gcode", "job.ngc"},
+         "--gcode job.ngc: is the same file as --program job.ngc"},
     };
+    QFile job(file("job.ngc"));
+    ASSERT_TRUE(job.open(QIODevice::WriteOnly));
+    job.write("G0 X0 Y0 Z300\nG81 X0 Y0 Z-1 R1\nM2\n");
+    job.close();
     QFile bad(file("bad.sim"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("geom_file_name= part.brep\nmachine\nXmin= oops\n");
@@ -272,7 +289,7 @@ TEST_F(BatchRunTest, HelpListsEveryFlagAndVersionNamesTheProgram)
           "--tool-diameter <mm>", "--exact-angle-steps", "--continuous-rotary", "--outward-normals", "--settings <file>",
           "--joints <file>", "--points <file>", "--sim <file>", "--gcode <file>", "--feed <mm/min>",
           "--safe-height <mm>", "--feed-mode <mode>", "--force", "--check", "--trace", "--help",
-          "--version"})
+          "--version", "--program <file>", "--step <mm>"})
         EXPECT_TRUE(help.out.contains(QLatin1String(flag))) << flag;
     const MireloRun version = runMirelo({"--version"}, folder.path());
     EXPECT_EQ(version.exitCode, 0);

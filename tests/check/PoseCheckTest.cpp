@@ -321,3 +321,26 @@ TEST_F(PoseCheckTest, PosesNotReachedByTheirRows)
     settings.tipToleranceMm = 0.03;
     EXPECT_FALSE(find(check(rows), FindingKind::NotReached, Measure::Tip));
 }
+
+// Rows of a program read in have no pose: they are checked for what the machine can run, a long
+// move among short ones is no jump, and the texts give each row's line beside its pose.
+TEST_F(PoseCheckTest, RowsOfAProgramAreNamedByTheirLines)
+{
+    std::vector<JointRow> rows = smooth(4);
+    rows[1].x = at(machine.limits.upper, Joint::X) + 5.0;
+    rows[2].x = at(machine.limits.upper, Joint::X) + 9.0;
+    settings.findJumps = false;
+    const PoseCheck result = check(rows);
+    ASSERT_EQ(result.findings.size(), 1u) << checkSummary(result).toStdString();
+    const PoseFinding& x = result.findings[0];
+    EXPECT_EQ(x.kind, FindingKind::OutsideTravel);
+    const std::vector<ProgramLine> lines{{3, -1}, {4, 40}, {4, 40}, {7, -1}};
+    EXPECT_EQ(findingRange(x, lines), QStringLiteral("2 poses, 2 (line 4, N40) to 3 (line 4, N40)"));
+    EXPECT_TRUE(findingWorst(x, lines).endsWith(QStringLiteral("at pose 3 (line 4, N40)")));
+    EXPECT_TRUE(checkSummary(result, lines).startsWith(QStringLiteral("4 rows: X outside its limits")));
+    EXPECT_EQ(findingRange(x), QStringLiteral("2 poses, 2 to 3"));
+
+    rows = smooth(4);
+    const PoseCheck good = check(rows);
+    EXPECT_EQ(checkSummary(good, lines), QStringLiteral("4 rows: the machine can run every row"));
+}

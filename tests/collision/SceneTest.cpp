@@ -164,7 +164,7 @@ TEST(Scene, BadGeometryIsReportedAndItsPairsLeftOut)
         TopoDS_Shape part;
         const char* problem;
     } cases[] = {
-        {"no shape", TopoDS_Shape(), "the part: it is empty, it is not checked"},
+        {"no part", TopoDS_Shape(), "no part: the workpiece is left out of the collision check"},
         {"an edge", edgeOnly, "the part: it has no faces, it is not checked"},
         {"an unbounded plane", BRepBuilderAPI_MakeFace(gp_Pln()).Face(),
          "the part: 1 of its 1 faces could not be meshed, it is not checked"},

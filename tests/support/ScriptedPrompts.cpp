@@ -124,6 +124,14 @@ std::optional<int> ScriptedPrompts::askNumber(const QString& caption, const QStr
     return next(numbers, std::optional<int>());
 }
 
+std::optional<double> ScriptedPrompts::askLength(const QString& caption, const QString& label,
+                                                 double value, double minimum, double maximum)
+{
+    questions.push_back({Ask::Length, caption,
+                         QStringLiteral("%1 = %2 in [%3, %4]").arg(label).arg(value).arg(minimum).arg(maximum)});
+    return next(lengths, std::optional<double>());
+}
+
 std::optional<int> ScriptedPrompts::askChoice(const QString& caption, const QString& label,
                                               const QStringList& items, int current)
 {

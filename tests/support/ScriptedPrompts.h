@@ -14,7 +14,7 @@ class ScriptedPrompts final : public UserPrompts
 {
 public:
     enum class Ask {
-        Warn, Inform, Confirm, OpenFileName, SaveFileName, Number, Choice, Colour,
+        Warn, Inform, Confirm, OpenFileName, SaveFileName, Number, Length, Choice, Colour,
         EditMachine, EditOptions, EditPoint, EditTool, EditPlacement, Progress, PartReadProgress,
     };
     // What was asked. Questions with no caption of their own carry their kind's name ("Open
@@ -31,6 +31,7 @@ public:
     std::deque<QString> openFileNames;
     std::deque<QString> saveFileNames;
     std::deque<std::optional<int>> numbers;
+    std::deque<std::optional<double>> lengths;
     std::deque<std::optional<int>> choices; // an item's index
     std::deque<std::optional<RgbColour>> colours;
     // An edit answer sees the values the dialog starts at and changes them; false cancels.
@@ -63,6 +64,8 @@ public:
     QString askSaveFileName(const QString& filter) override;
     std::optional<int> askNumber(const QString& caption, const QString& label, int value,
                                  int minimum, int maximum) override;
+    std::optional<double> askLength(const QString& caption, const QString& label, double value,
+                                    double minimum, double maximum) override;
     std::optional<int> askChoice(const QString& caption, const QString& label,
                                  const QStringList& items, int current) override;
     std::optional<RgbColour> askColour() override;

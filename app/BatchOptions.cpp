@@ -27,8 +27,9 @@ constexpr FlagSpec flagSpecs[] = {
      "Reads an RS274/NGC program (joint words X Y Z A C in machine coordinates, as --gcode "
      "writes them) into the joint rows, in place of a path on the part; --part is then "
      "optional."},
-    {"step", "mm", "With --program: the step between the rows of a feed move, 0 for the "
-                   "programmed end points alone (default 1)."},
+    {"step", "mm",
+     "With --program: the step between the rows of a feed move, 0 for the "
+     "programmed end points alone (default 1)."},
     {"list-faces", "",
      "Prints every face of the part: its index, kind of surface, area (mm2) and number of "
      "outer-wire edges, tab-separated; computes nothing."},
@@ -36,45 +37,56 @@ constexpr FlagSpec flagSpecs[] = {
     {"edges", "i,j,...",
      "A custom path: these edges of the face's outer wire (1 for the first), in this order. "
      "Without it the path is the whole outer wire."},
-    {"method", "m", "0 inverse kinematics, 1 resolve motion rate, 2 resolve motion rate with "
-                    "criteria (default 1)."},
+    {"method", "m",
+     "0 inverse kinematics, 1 resolve motion rate, 2 resolve motion rate with "
+     "criteria (default 1)."},
     {"discretisation", "n", "Samples per edge and steps per transition, 1 or more (default 50)."},
     {"precision", "p", "Tolerance of edge ends and of the iterations, above 0 (default 0.0001)."},
     {"max-iter", "n", "Iteration limit per pose of methods 1 and 2 (default 10000)."},
-    {"criteria", "c", "Target of method 2: 1 the middle of the axis ranges, 2 the joints of the "
-                      "path's mean pose (default 1)."},
+    {"criteria", "c",
+     "Target of method 2: 1 the middle of the axis ranges, 2 the joints of the "
+     "path's mean pose (default 1)."},
     {"tool-length", "mm", "Tool length (default 161.3662)."},
     {"tool-diameter", "mm", "Tool diameter (default 19.05)."},
     {"exact-angle-steps", "", "Methods 1 and 2 add their angular steps in degrees."},
-    {"continuous-rotary", "", "Every method's rows turn C the short way: by whole turns to the "
-                              "nearest of the previous row's, by the mirrored solution (-A, C + "
-                              "180) near A = 0, and holding C where the tool is along it."},
-    {"outward-normals", "", "The tool axis on the path's edges is the face's normal out of the "
-                            "material, as the face's orientation gives it, rather than the "
-                            "surface's normal turned upwards."},
-    {"settings", "file", "Options, tool, limits, end poses and the part's placement from a "
-                         "simulation file (read only)."},
-    {"place", "x,y,z,c", "Places the part on the C table: turned c degrees about the C axis, then "
-                         "moved by x, y, z mm (default: where --settings, or else the part's own "
-                         "coordinates, put it)."},
-    {"place-on-table", "", "Stands the part on the C table: its bounding box centred on the C axis, "
-                           "its lowest point on the table's top, turned as --place says (whose x, "
-                           "y, z it replaces)."},
+    {"continuous-rotary", "",
+     "Every method's rows turn C the short way: by whole turns to the "
+     "nearest of the previous row's, by the mirrored solution (-A, C + "
+     "180) near A = 0, and holding C where the tool is along it."},
+    {"outward-normals", "",
+     "The tool axis on the path's edges is the face's normal out of the "
+     "material, as the face's orientation gives it, rather than the "
+     "surface's normal turned upwards."},
+    {"settings", "file",
+     "Options, tool, limits, end poses and the part's placement from a "
+     "simulation file (read only)."},
+    {"place", "x,y,z,c",
+     "Places the part on the C table: turned c degrees about the C axis, then "
+     "moved by x, y, z mm (default: where --settings, or else the part's own "
+     "coordinates, put it)."},
+    {"place-on-table", "",
+     "Stands the part on the C table: its bounding box centred on the C axis, "
+     "its lowest point on the table's top, turned as --place says (whose x, "
+     "y, z it replaces)."},
     {"joints", "file", "Writes the joint coordinates file."},
     {"points", "file", "Writes the cartesian points file."},
     {"sim", "file", "Writes the simulation file."},
     {"gcode", "file", "Writes an RS274/NGC program of the joint rows."},
     {"feed", "mm/min", "Feed rate of the program's moves, above 0 (default 1000)."},
-    {"safe-height", "mm", "Z the program rises to before reaching the first row, and where the "
-                          "path jumps (default: the top of the Z travel)."},
-    {"feed-mode", "mode", "per-minute: G94, --feed for every move (default); inverse-time: G93, "
-                          "each feed move's F is 1 / its time in minutes, the tool tip moving "
-                          "over the part at --feed."},
+    {"safe-height", "mm",
+     "Z the program rises to before reaching the first row, and where the "
+     "path jumps (default: the top of the Z travel)."},
+    {"feed-mode", "mode",
+     "per-minute: G94, --feed for every move (default); inverse-time: G93, "
+     "each feed move's F is 1 / its time in minutes, the tool tip moving "
+     "over the part at --feed."},
     {"force", "", "Writes the program even with rows outside the travel or collisions."},
-    {"check", "", "Checks every row against the machine and for collisions and prints a summary; "
-                  "exit status 2 when some row cannot be run or collides."},
-    {"trace", "", "Writes the computation's traces to the error stream; without it a run that "
-                  "succeeds writes nothing there but warnings."},
+    {"check", "",
+     "Checks every row against the machine and for collisions and prints a summary; "
+     "exit status 2 when some row cannot be run or collides."},
+    {"trace", "",
+     "Writes the computation's traces to the error stream; without it a run that "
+     "succeeds writes nothing there but warnings."},
     {"help", "", "Prints this help."},
     {"version", "", "Prints the version."},
 };
@@ -128,9 +140,12 @@ public:
         bool ok = false;
         const int value = text(name).toInt(&ok);
         if (!ok || value < minimum || value > maximum)
-            fail(name, maximum == std::numeric_limits<int>::max()
-                           ? QStringLiteral("must be a whole number, %1 or more").arg(minimum)
-                           : QStringLiteral("must be a whole number from %1 to %2").arg(minimum).arg(maximum));
+            fail(name,
+                 maximum == std::numeric_limits<int>::max()
+                     ? QStringLiteral("must be a whole number, %1 or more").arg(minimum)
+                     : QStringLiteral("must be a whole number from %1 to %2")
+                           .arg(minimum)
+                           .arg(maximum));
         return value;
     }
     std::optional<PartPlacement> placement(const char* name) const
@@ -176,8 +191,7 @@ public:
     [[noreturn]] void fail(const char* name, const QString& why) const
     {
         const QString given = isSet(name) ? QLatin1Char(' ') + text(name) : QString();
-        throw BatchArgumentError{QStringLiteral("--%1%2: %3")
-                                     .arg(QLatin1String(name), given, why)};
+        throw BatchArgumentError{QStringLiteral("--%1%2: %3").arg(QLatin1String(name), given, why)};
     }
     [[noreturn]] void fail(const char* name, const char* why) const
     {
@@ -229,7 +243,8 @@ BatchOptions readOptions(const FlagReader& flags)
         options.method = solverMethodFromInt(*method);
     options.discretisation = flags.whole("discretisation", 1, std::numeric_limits<int>::max());
     options.precision = flags.positive("precision");
-    if (const std::optional<int> maxIter = flags.whole("max-iter", 0, std::numeric_limits<int>::max()))
+    if (const std::optional<int> maxIter =
+            flags.whole("max-iter", 0, std::numeric_limits<int>::max()))
         options.maxIter = static_cast<unsigned int>(*maxIter);
     if (const std::optional<int> criteria = flags.whole("criteria", 1, 2))
         options.criteria = criteriaKindFromInt(*criteria - 1);
@@ -284,4 +299,3 @@ QString batchHelpText()
     addFlags(parser);
     return parser.helpText();
 }
-

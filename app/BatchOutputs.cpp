@@ -16,7 +16,8 @@ BatchOutputs::BatchOutputs(const std::vector<BatchInput>& given)
     // An input that cannot be resolved cannot be read either, and its reader says why.
     for (const BatchInput& input : given)
         if (!input.fileName.isEmpty())
-            if (const auto resolved = resolveFile(input.fileName); const ResolvedFile* file = std::get_if<ResolvedFile>(&resolved))
+            if (const auto resolved = resolveFile(input.fileName);
+                const ResolvedFile* file = std::get_if<ResolvedFile>(&resolved))
                 inputs.push_back({flagName(input.flag), input.fileName, *file});
 }
 
@@ -31,7 +32,8 @@ QIODevice& BatchOutputs::open(const char* flag, const QString& fileName)
         throw BatchError{name.shown() + QStringLiteral(": cannot be written: ") + *reason};
     const auto clash = [&name](const Named& other) {
         if (other.file.isSameFile(name.file))
-            throw BatchError{name.shown() + QStringLiteral(": is the same file as ") + other.shown()};
+            throw BatchError{name.shown() + QStringLiteral(": is the same file as ")
+                             + other.shown()};
     };
     for (const Named& input : inputs)
         clash(input);
@@ -40,7 +42,8 @@ QIODevice& BatchOutputs::open(const char* flag, const QString& fileName)
     auto created = ReplacingFile::create(name.file, Durability::NoWait);
     if (const QString* reason = std::get_if<QString>(&created))
         throw BatchError{name.shown() + QStringLiteral(": cannot be written: ") + *reason};
-    outputs.push_back({std::move(name), std::move(std::get<std::unique_ptr<ReplacingFile>>(created))});
+    outputs.push_back(
+        {std::move(name), std::move(std::get<std::unique_ptr<ReplacingFile>>(created))});
     return outputs.back().file->device();
 }
 
@@ -76,7 +79,8 @@ QString BatchOutputs::undoReplaced(std::size_t count)
                         .arg(outputs[i].name.shown(), *reason,
                              file.strandedName().isEmpty()
                                  ? QString()
-                                 : QStringLiteral(", the old file is kept as ") + QFile::decodeName(file.strandedName()));
+                                 : QStringLiteral(", the old file is kept as ")
+                                     + QFile::decodeName(file.strandedName()));
     }
     return left;
 }

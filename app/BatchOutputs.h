@@ -1,8 +1,8 @@
 #pragma once
 
+#include "FileOutcome.h"
 #include "ReplacingFile.h"
 #include "ResolvedFile.h"
-#include "FileOutcome.h"
 
 #include <QString>
 

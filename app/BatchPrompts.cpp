@@ -35,9 +35,7 @@ void BatchPrompts::warn(const QString& text)
     given << text;
 }
 
-void BatchPrompts::inform(const QString&, const QString&)
-{
-}
+void BatchPrompts::inform(const QString&, const QString&) {}
 
 // The one question a batch run meets is whether to go on with a run of over a million poses:
 // the script asked for that run, so it goes on (a run too large for the memory is still
@@ -63,7 +61,7 @@ std::optional<int> BatchPrompts::askNumber(const QString&, const QString&, int, 
 }
 
 std::optional<double> BatchPrompts::askLength(const QString&, const QString&, double, double,
-                                             double)
+                                              double)
 {
     return std::nullopt;
 }

@@ -7,8 +7,8 @@
 #include <QStringList>
 
 // The document's questions answered from a batch command line: the options, tool and
-// placement dialogs take the flags' values, every other question is cancelled, and warnings are kept for the
-// run to report. Progress goes to the error stream when it is a terminal.
+// placement dialogs take the flags' values, every other question is cancelled, and warnings are
+// kept for the run to report. Progress goes to the error stream when it is a terminal.
 class BatchPrompts final : public UserPrompts
 {
 public:

@@ -15,8 +15,8 @@
 #include "GCodeRun.h"
 #include "InstalledData.h"
 #include "KorlanPath.h"
-#include "MachineSolids.h"
 #include "MachineSettings.h"
+#include "MachineSolids.h"
 #include "PartReader.h"
 #include "PathOnPart.h"
 #include "PathSelection.h"
@@ -56,7 +56,8 @@ QString plainWarning(QString text)
 TopoDS_Shape readPart(const QString& fileName)
 {
     // Nothing is shown, so the reader need not mesh the part.
-    const PartReadResult read = readPartGuarded(fileName, nullptr, defaultPartReadLimits(), PartMeshing::None);
+    const PartReadResult read =
+        readPartGuarded(fileName, nullptr, defaultPartReadLimits(), PartMeshing::None);
     if (!read.ok())
         throw BatchError{QStringLiteral("--part: ") + read.message};
     if (!read.warning.isEmpty())
@@ -76,9 +77,8 @@ std::vector<TopoDS_Face> facesOf(const TopoDS_Shape& part, const QString& partFi
 TopoDS_Face chosenFace(const std::vector<TopoDS_Face>& faces, const BatchOptions& options)
 {
     if (options.face > int(faces.size()))
-        throw BatchError{QStringLiteral("--face %1: the part has %2 faces")
-                             .arg(options.face)
-                             .arg(faces.size())};
+        throw BatchError{
+            QStringLiteral("--face %1: the part has %2 faces").arg(options.face).arg(faces.size())};
     return faces[options.face - 1];
 }
 
@@ -132,10 +132,11 @@ void prepare(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
         ToolSize size{tool.diameter, tool.length};
         prompts.editTool(size);
         if (!ToolSettings::isBuildable(size.diameter, size.length))
-            throw BatchError{QStringLiteral("--tool-diameter %1 --tool-length %2: no tool can be made "
-                                            "(the length must be above half the diameter)")
-                                 .arg(size.diameter)
-                                 .arg(size.length)};
+            throw BatchError{
+                QStringLiteral("--tool-diameter %1 --tool-length %2: no tool can be made "
+                               "(the length must be above half the diameter)")
+                    .arg(size.diameter)
+                    .arg(size.length)};
         if (const std::optional<QString> refusal = toolRefusal(size))
             throw BatchError{plainWarning(*refusal)};
         tool.diameter = size.diameter;
@@ -161,19 +162,22 @@ QString placementFlags(const BatchOptions& options)
 
 // Puts the part read where the flags (or the settings file) place it, as the window's
 // placement dialog would.
-void placePart(BatchJob& job, BatchPrompts& prompts, const TopoDS_Shape& read, const BatchOptions& options)
+void placePart(BatchJob& job, BatchPrompts& prompts, const TopoDS_Shape& read,
+               const BatchOptions& options)
 {
     if (options.place || options.placeOnTable) {
-        const OnTheTable onTheTable = [&read](double cDeg) { return placedpart::onTheTable(read, cDeg); };
+        const OnTheTable onTheTable = [&read](double cDeg) {
+            return placedpart::onTheTable(read, cDeg);
+        };
         if (!prompts.editPlacement(job.placement, onTheTable))
             throw BatchError{QStringLiteral("%1: the part has no extent to stand on the table")
                                  .arg(placementFlags(options))};
     }
     if (const std::optional<QString> refusal = placementRefusal(job.placement))
-        throw BatchError{QStringLiteral("%1: %2")
-                             .arg(options.place || options.placeOnTable ? placementFlags(options)
-                                                                         : QStringLiteral("--settings"),
-                                  *refusal)};
+        throw BatchError{QStringLiteral("%1: %2").arg(options.place || options.placeOnTable
+                                                          ? placementFlags(options)
+                                                          : QStringLiteral("--settings"),
+                                                      *refusal)};
     job.part = placedpart::placed(read, job.placement);
 }
 
@@ -187,11 +191,12 @@ void selectPath(BatchJob& job, const TopoDS_Face& face, const BatchOptions& opti
     for (std::size_t i = 0; i < options.edges.size(); ++i) {
         const int edge = options.edges[i];
         const auto notOnWire = [&] {
-            return BatchError{QStringLiteral("--edges: edge %1 is not on the outer wire of face %2, "
-                                             "which has %3 edges")
-                                  .arg(edge)
-                                  .arg(options.face)
-                                  .arg(wire.size())};
+            return BatchError{
+                QStringLiteral("--edges: edge %1 is not on the outer wire of face %2, "
+                               "which has %3 edges")
+                    .arg(edge)
+                    .arg(options.face)
+                    .arg(wire.size())};
         };
         if (edge > int(wire.size()))
             throw notOnWire();
@@ -215,15 +220,15 @@ void checkCollisions(BatchJob& job, BatchPrompts& prompts)
     const QString directory = dataDirectory(QStringLiteral("machine"));
     const std::optional<MachineSolidShapes> solids = readMachineSolids(directory);
     if (!solids)
-        throw BatchError{QStringLiteral("%1: the machine's solids cannot be read, and the collision "
-                                        "check needs them")
-                             .arg(QDir(directory).absolutePath())};
+        throw BatchError{
+            QStringLiteral("%1: the machine's solids cannot be read, and the collision "
+                           "check needs them")
+                .arg(QDir(directory).absolutePath())};
     const ToolSettings& tool = job.machine.toolSettings();
     bool computing = false;
-    job.check.collisions =
-        job.collisions.check({*solids, job.part, tool.diameter, tool.length, job.machine.pivotOffset},
-                             *job.path.jointCoordinates, PoseCheckSettings().nearMissMm, job.path,
-                             prompts, computing);
+    job.check.collisions = job.collisions.check(
+        {*solids, job.part, tool.diameter, tool.length, job.machine.pivotOffset},
+        *job.path.jointCoordinates, PoseCheckSettings().nearMissMm, job.path, prompts, computing);
 }
 
 // The compute command of the window.
@@ -255,7 +260,8 @@ PoseCheckSettings checkSettingsFor(const BatchJob& job)
 void checkRows(BatchJob& job, BatchPrompts& prompts, const BatchOptions& options)
 {
     if (options.check)
-        job.check = checkPath(job.machine, job.path, job.path.stoppedAtIterationLimit, checkSettingsFor(job));
+        job.check = checkPath(job.machine, job.path, job.path.stoppedAtIterationLimit,
+                              checkSettingsFor(job));
     if (options.check || (!options.gcodeFile.isEmpty() && !options.force))
         checkCollisions(job, prompts);
 }
@@ -298,7 +304,7 @@ void readProgram(BatchJob& job, BatchPrompts& prompts, const BatchOptions& optio
 
 // The program of the rows, refused as the window refuses it; its estimated run time (minutes).
 double writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& job,
-                  const BatchOptions& options)
+                    const BatchOptions& options)
 {
     const std::vector<JointRow>& rows = *job.path.jointCoordinates;
     const TravelLimits limits = checkedMachine(job.machine).limits;
@@ -308,13 +314,15 @@ double writeProgram(QIODevice& device, BatchOutputs& outputs, const BatchJob& jo
     motion.feedMode = options.feedMode;
     if (const std::optional<QString> refusal = gcodeRefusal(rows, limits, motion, options.force)) {
         const bool forcible = !gcodeRefusal(rows, limits, motion, true);
-        throw BatchError{QStringLiteral("--gcode %1: %2%3")
-                             .arg(options.gcodeFile, *refusal,
-                                  forcible ? QStringLiteral(" (--force writes it anyway)") : QString())};
+        throw BatchError{
+            QStringLiteral("--gcode %1: %2%3")
+                .arg(options.gcodeFile, *refusal,
+                     forcible ? QStringLiteral(" (--force writes it anyway)") : QString())};
     }
     if (job.check.collisions.collides() && !options.force)
-        throw BatchError{QStringLiteral("--gcode %1: the machine collides: %2 (--force writes it anyway)")
-                             .arg(options.gcodeFile, collisionSummary(job.check.collisions, job.lines))};
+        throw BatchError{
+            QStringLiteral("--gcode %1: the machine collides: %2 (--force writes it anyway)")
+                .arg(options.gcodeFile, collisionSummary(job.check.collisions, job.lines))};
     const GCodeHeader header = options.programFile.isEmpty()
         ? gcodeHeaderFor(job.path, job.machine, options.partFile, options.settingsFile)
         : gcodeHeaderForProgram(job.machine, options.partFile, options.programFile);
@@ -336,9 +344,12 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
     BatchOutputs outputs({{"part", options.partFile},
                           {"settings", options.settingsFile},
                           {"program", options.programFile}});
-    QIODevice* joints = options.jointsFile.isEmpty() ? nullptr : &outputs.open("joints", options.jointsFile);
-    QIODevice* points = options.pointsFile.isEmpty() ? nullptr : &outputs.open("points", options.pointsFile);
-    QIODevice* gcode = options.gcodeFile.isEmpty() ? nullptr : &outputs.open("gcode", options.gcodeFile);
+    QIODevice* joints =
+        options.jointsFile.isEmpty() ? nullptr : &outputs.open("joints", options.jointsFile);
+    QIODevice* points =
+        options.pointsFile.isEmpty() ? nullptr : &outputs.open("points", options.pointsFile);
+    QIODevice* gcode =
+        options.gcodeFile.isEmpty() ? nullptr : &outputs.open("gcode", options.gcodeFile);
     QIODevice* sim = options.simFile.isEmpty() ? nullptr : &outputs.open("sim", options.simFile);
 
     BatchPrompts prompts(options);
@@ -353,23 +364,33 @@ int run(const BatchOptions& options, const std::function<void(int)>& ended)
     if (options.check) {
         printText(stdout, checkSummary(job.check, job.lines) + QLatin1Char('\n'));
         if (job.programMinutes)
-            printText(stdout, QStringLiteral("Program: estimated run time %1\n").arg(runTimeText(*job.programMinutes)));
+            printText(stdout,
+                      QStringLiteral("Program: estimated run time %1\n")
+                          .arg(runTimeText(*job.programMinutes)));
         runnable = job.check.runnable();
     }
     std::optional<double> programRunMinutes;
     if (gcode)
         programRunMinutes = writeProgram(*gcode, outputs, job, options);
     if (joints)
-        outputs.written("joints", writeJointRows(std::span<const JointRow>(*job.path.jointCoordinates), *joints));
+        outputs.written(
+            "joints",
+            writeJointRows(std::span<const JointRow>(*job.path.jointCoordinates), *joints));
     if (points)
-        outputs.written("points", writeCartesianPoints(triplesOf(job.path.points), triplesOf(job.path.normals), *points));
+        outputs.written(
+            "points",
+            writeCartesianPoints(triplesOf(job.path.points), triplesOf(job.path.normals), *points));
     if (sim)
-        outputs.written("sim", writeSimulationFile(*sim, options.partFile, job.machine, job.path,
-                                                   pathonpart::recordOf(job.part, job.kind(), job.selection),
-                                                   job.placement));
+        outputs.written(
+            "sim",
+            writeSimulationFile(*sim, options.partFile, job.machine, job.path,
+                                pathonpart::recordOf(job.part, job.kind(), job.selection),
+                                job.placement));
     outputs.commit();
     if (programRunMinutes)
-        printText(stdout, QStringLiteral("G-code: estimated run time %1\n").arg(runTimeText(*programRunMinutes)));
+        printText(
+            stdout,
+            QStringLiteral("G-code: estimated run time %1\n").arg(runTimeText(*programRunMinutes)));
     const int status = runnable ? batchDone : batchCheckFailed;
     if (ended)
         ended(status);
@@ -385,8 +406,9 @@ int parseAndRun(const QStringList& arguments, const std::function<void(int)>& en
         return batchBadInput;
     }
     if (const auto* request = std::get_if<BatchRequest>(&parsed)) {
-        printText(stdout, *request == BatchRequest::Help ? batchHelpText()
-                                                         : QStringLiteral("mirelo " MIRELO_VERSION "\n"));
+        printText(stdout,
+                  *request == BatchRequest::Help ? batchHelpText()
+                                                 : QStringLiteral("mirelo " MIRELO_VERSION "\n"));
         return batchDone;
     }
     const BatchOptions& options = std::get<BatchOptions>(parsed);
@@ -405,11 +427,13 @@ int runBatch(const QStringList& arguments, const std::function<void(int)>& ended
     } catch (const BatchError& error) {
         printMessage(error.message);
     } catch (const Standard_Failure& failure) {
-        printMessage(QStringLiteral("the geometry kernel failed: %1").arg(QString::fromUtf8(failure.GetMessageString())));
+        printMessage(QStringLiteral("the geometry kernel failed: %1")
+                         .arg(QString::fromUtf8(failure.GetMessageString())));
     } catch (const std::bad_alloc&) {
         printMessage(QStringLiteral("the run needs more memory than the system gives it"));
     } catch (const std::exception& error) {
-        printMessage(QStringLiteral("the run stopped: %1").arg(QString::fromLocal8Bit(error.what())));
+        printMessage(
+            QStringLiteral("the run stopped: %1").arg(QString::fromLocal8Bit(error.what())));
     } catch (...) {
         printMessage(QStringLiteral("the run stopped on an unknown error"));
     }

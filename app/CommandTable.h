@@ -68,7 +68,10 @@ enum class CommandId {
 };
 
 // The command's place in the table.
-constexpr std::size_t indexOf(CommandId id) { return static_cast<std::size_t>(id); }
+constexpr std::size_t indexOf(CommandId id)
+{
+    return static_cast<std::size_t>(id);
+}
 
 // Which object a command is connected to.
 enum class CommandReceiver { Window, View, Document };
@@ -78,14 +81,14 @@ struct CommandSpec
 {
     CommandId id;
     const char* text;
-    const char* menuText;   // nullptr: menus show the text
+    const char* menuText; // nullptr: menus show the text
     const char* accelerator;
-    const char* image;      // file under ./icons/, or one of the built-in names "new", "open", "save"
+    const char* image; // file under ./icons/, or one of the built-in names "new", "open", "save"
     bool toggle;
     const char* statusTip;
     const char* whatsThis;
     CommandReceiver receiver;
-    const char* slot;       // normalised signature, e.g. "slotFileNew()"
+    const char* slot; // normalised signature, e.g. "slotFileNew()"
 };
 
 // The program's commands in the order they are built, the one of `id` at indexOf(id).

@@ -7,7 +7,7 @@
 namespace {
 // The narrowest the line is made: a few words and the ellipsis.
 constexpr int narrowest = 120;
-}
+} // namespace
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QFrame(parent)
 {

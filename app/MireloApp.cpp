@@ -41,7 +41,8 @@ MireloApp::MireloApp()
         computeSummary = summary;
         showSummary(summary);
     });
-    connect(doc, &MireloDoc::programExported, this, [this](const QString& summary) { showStatus(summary); });
+    connect(doc, &MireloDoc::programExported, this,
+            [this](const QString& summary) { showStatus(summary); });
     // A permanent part of the bar, left of the check's lines.
     placementStatus = new QLabel(statusBar());
     placementStatus->setObjectName(QStringLiteral("placement line"));

@@ -21,9 +21,10 @@ QString frameText(int frame, int count, const JointRow& row, bool outside, const
 {
     const auto mm = [](double value) { return QString::number(value, 'f', 3); };
     const auto deg = [](double value) { return QString::number(value, 'f', 3) + QChar(0x00B0); };
-    QString text = MireloApp::tr("Frame %1 / %2").arg(frame + 1).arg(count) + QStringLiteral("   X ")
-        + mm(row.x) + QStringLiteral("  Y ") + mm(row.y) + QStringLiteral("  Z ") + mm(row.z)
-        + QStringLiteral(" mm   A ") + deg(row.aDeg) + QStringLiteral("  C ") + deg(row.cDeg);
+    QString text = MireloApp::tr("Frame %1 / %2").arg(frame + 1).arg(count)
+        + QStringLiteral("   X ") + mm(row.x) + QStringLiteral("  Y ") + mm(row.y)
+        + QStringLiteral("  Z ") + mm(row.z) + QStringLiteral(" mm   A ") + deg(row.aDeg)
+        + QStringLiteral("  C ") + deg(row.cDeg);
     if (line)
         text += QStringLiteral("   ")
             + (line->number < 0 ? MireloApp::tr("line %1").arg(line->line)
@@ -101,7 +102,8 @@ void MireloApp::followFrame(int frame, int count)
     const JointRow& row = rows[std::size_t(frame)];
     const bool outside = !withinTravel(row, checkedMachine(doc->machine).limits);
     const std::span<const ProgramLine> lines = doc->checkedRowLines();
-    const ProgramLine* line = std::size_t(frame) < lines.size() ? &lines[std::size_t(frame)] : nullptr;
+    const ProgramLine* line =
+        std::size_t(frame) < lines.size() ? &lines[std::size_t(frame)] : nullptr;
     const QString text = frameText(frame, count, row, outside, line);
     // The line only grows, and a label of fixed size repaints itself alone when its text
     // changes: at 50 frames a second the status bar is laid out again a few times at most.

@@ -28,7 +28,8 @@ QPixmap commandImage(const char* image)
     if (name == "save")
         return fileicons::saveFileIcon();
     // A missing file leaves the command without an image.
-    return QPixmap(QDir(dataDirectory(QStringLiteral("icons"))).filePath(QString::fromLatin1(image)));
+    return QPixmap(
+        QDir(dataDirectory(QStringLiteral("icons"))).filePath(QString::fromLatin1(image)));
 }
 
 } // namespace
@@ -49,9 +50,10 @@ void MireloApp::buildCommands()
         if (command.whatsThis)
             action->setWhatsThis(tr(command.whatsThis));
 
-        QObject* receiver = command.receiver == CommandReceiver::Window ? static_cast<QObject*>(this)
-                          : command.receiver == CommandReceiver::View   ? static_cast<QObject*>(view)
-                                                                     : static_cast<QObject*>(doc);
+        QObject* receiver = command.receiver == CommandReceiver::Window
+            ? static_cast<QObject*>(this)
+            : command.receiver == CommandReceiver::View ? static_cast<QObject*>(view)
+                                                        : static_cast<QObject*>(doc);
         const QByteArray slot = QByteArray("1") + command.slot;
         if (command.toggle)
             connect(action, SIGNAL(toggled(bool)), receiver, slot.constData());
@@ -76,16 +78,17 @@ void MireloApp::buildMenus()
     };
     using enum CommandId;
     constexpr std::nullopt_t separator = std::nullopt;
-    fill(tr("&File"), {NewFile, OpenFile, OpenGCode, separator, SaveFile, SaveFileAs, ExportGCode, separator,
-        Exit});
+    fill(tr("&File"),
+         {NewFile, OpenFile, OpenGCode, separator, SaveFile, SaveFileAs, ExportGCode, separator,
+          Exit});
     fill(tr("&View"),
-        {ToggleToolBar, ToggleCascadeToolBar, ToggleAnimationToolBar, ToggleStatusBar});
-    fill(tr("&Simulation"), {Compute, NumberOfIterations, separator, Options, Delay, separator,
-                         OpenJointCoordinatesFile, SaveJointCoordinatesFile, separator, CheckPath,
-                         PlotJoints});
-    fill(tr("&Path"), {PathFromOuterWire, CustomPath, separator, SaveCartesianPointsFile, separator,
-                   ShowPath, HidePath, separator, ReachFirstPoint, EditFirstPoint, ReachLastPoint,
-                   EditLastPoint});
+         {ToggleToolBar, ToggleCascadeToolBar, ToggleAnimationToolBar, ToggleStatusBar});
+    fill(tr("&Simulation"),
+         {Compute, NumberOfIterations, separator, Options, Delay, separator,
+          OpenJointCoordinatesFile, SaveJointCoordinatesFile, separator, CheckPath, PlotJoints});
+    fill(tr("&Path"),
+         {PathFromOuterWire, CustomPath, separator, SaveCartesianPointsFile, separator, ShowPath,
+          HidePath, separator, ReachFirstPoint, EditFirstPoint, ReachLastPoint, EditLastPoint});
     fill(tr("&Machine"), {EditMachine, MeanJointCoordinates, separator, PlacePart});
     fill(tr("&Tool"), {EditTool});
     menuBar()->addSeparator();
@@ -114,11 +117,12 @@ void MireloApp::buildToolBars()
     using enum CommandId;
     fileToolBar = bar(QT_TRANSLATE_NOOP("MireloApp", "file operations"), ToggleToolBar,
                       {NewFile, OpenFile, SaveFile});
-    casToolBar = bar(QT_TRANSLATE_NOOP("MireloApp", "Cas view operations"), ToggleCascadeToolBar,
-                     {ZoomAll, DynamicZoom, Pan, FrontView, TopView, LeftView, BackView, RightView,
-                      BottomView, RotateView, ResetView, Color, Shading, Wireframe, HlrOff, HlrOn,
-                      SelectNeutral, SelectVertices, SelectEdges, SelectFaces});
-    animToolBar = bar(QT_TRANSLATE_NOOP("MireloApp", "Animation"), ToggleAnimationToolBar,
-                      {FirstStep, StepReverse, PlayReverse, PlayForward, StepForward, LastStep,
-                       StopAnimation});
+    casToolBar = bar(
+        QT_TRANSLATE_NOOP("MireloApp", "Cas view operations"), ToggleCascadeToolBar,
+        {ZoomAll,   DynamicZoom, Pan,           FrontView,      TopView,     LeftView,   BackView,
+         RightView, BottomView,  RotateView,    ResetView,      Color,       Shading,    Wireframe,
+         HlrOff,    HlrOn,       SelectNeutral, SelectVertices, SelectEdges, SelectFaces});
+    animToolBar = bar(
+        QT_TRANSLATE_NOOP("MireloApp", "Animation"), ToggleAnimationToolBar,
+        {FirstStep, StepReverse, PlayReverse, PlayForward, StepForward, LastStep, StopAnimation});
 }

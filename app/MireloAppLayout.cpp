@@ -19,7 +19,8 @@ void MireloApp::resizeEvent(QResizeEvent* event)
     fitToolBarRows();
     // The summary takes two fifths of the width at most; the frame line its own text's width,
     // and the tips and messages the rest. The summary is whole in the check's panel.
-    summaryStatus->setMaximumWidth(std::max(summaryStatus->minimumSizeHint().width(), width() * 2 / 5));
+    summaryStatus->setMaximumWidth(
+        std::max(summaryStatus->minimumSizeHint().width(), width() * 2 / 5));
 }
 
 void MireloApp::fitToolBarRows()
@@ -51,7 +52,8 @@ void MireloApp::fitFindingsDock()
     if (!findingsDock || findingsDock->isHidden() || findingsDock->isFloating())
         return;
     // The dock's title bar and frame around the panel.
-    const int chrome = std::max(0, findingsDock->sizeHint().height() - findings->sizeHint().height());
+    const int chrome =
+        std::max(0, findingsDock->sizeHint().height() - findings->sizeHint().height());
     const int wanted = findings->heightForRows(8) + chrome;
     resizeDocks({findingsDock}, {std::min(wanted, height() / 3)}, Qt::Vertical);
 }

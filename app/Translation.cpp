@@ -9,7 +9,8 @@ Translation::Translation(const QString& localeName)
 {
     // The working folder first, then the data installed with the program.
     const QString name = QStringLiteral("mirelo.") + localeName;
-    loaded = program.load(name, QStringLiteral(".")) || program.load(name, installedDataDirectory());
+    loaded =
+        program.load(name, QStringLiteral(".")) || program.load(name, installedDataDirectory());
     if (!loaded)
         return;
     QCoreApplication::installTranslator(&program);

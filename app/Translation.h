@@ -5,9 +5,9 @@
 
 // The program's translation for one locale, installed into the application while this object
 // lives: "mirelo." and the locale's name (e.g. "fr_FR", which falls back to "mirelo.fr.qm")
-// from the working directory (or the installed data), and with it Qt's own texts (standard buttons, file dialogs) in
-// the same language. Without the program's file nothing is installed and the texts stay
-// English; nothing is reported.
+// from the working directory (or the installed data), and with it Qt's own texts (standard buttons,
+// file dialogs) in the same language. Without the program's file nothing is installed and the texts
+// stay English; nothing is reported.
 class Translation
 {
 public:

@@ -31,14 +31,17 @@ void startMessage(QtMsgType type, const QMessageLogContext& context, const QStri
             displayFault() = text.trimmed();
         return;
     }
-    const bool none = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+    const bool none = qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    const QString reason = none ? QStringLiteral("there is no display (DISPLAY is not set)")
-                                : displayFault().isEmpty() ? text.section(QLatin1Char('\n'), 0, 0) : displayFault();
-    std::fprintf(stderr,
-                 "mirelo: the window cannot open: %s\n"
-                 "mirelo: `mirelo --batch` computes without a display; `mirelo --help` lists its flags\n",
-                 reason.toLocal8Bit().constData());
+    const QString reason = none    ? QStringLiteral("there is no display (DISPLAY is not set)")
+        : displayFault().isEmpty() ? text.section(QLatin1Char('\n'), 0, 0)
+                                   : displayFault();
+    std::fprintf(
+        stderr,
+        "mirelo: the window cannot open: %s\n"
+        "mirelo: `mirelo --batch` computes without a display; `mirelo --help` lists its flags\n",
+        reason.toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(1);
 }

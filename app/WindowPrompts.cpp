@@ -80,8 +80,8 @@ QString WindowPrompts::askSaveFileName(const QString& filter)
     return QFileDialog::getSaveFileName(nullptr, QString(), QString(), filter);
 }
 
-std::optional<int> WindowPrompts::askNumber(const QString& caption, const QString& label,
-                                            int value, int minimum, int maximum)
+std::optional<int> WindowPrompts::askNumber(const QString& caption, const QString& label, int value,
+                                            int minimum, int maximum)
 {
     bool accepted = false;
     const int number =
@@ -92,7 +92,7 @@ std::optional<int> WindowPrompts::askNumber(const QString& caption, const QStrin
 }
 
 std::optional<double> WindowPrompts::askLength(const QString& caption, const QString& label,
-                                              double value, double minimum, double maximum)
+                                               double value, double minimum, double maximum)
 {
     QInputDialog dialog;
     // The number is read and shown with a point, as every number of the program is, whatever
@@ -113,7 +113,8 @@ std::optional<int> WindowPrompts::askChoice(const QString& caption, const QStrin
                                             const QStringList& items, int current)
 {
     bool accepted = false;
-    const QString chosen = QInputDialog::getItem(nullptr, caption, label, items, current, false, &accepted);
+    const QString chosen =
+        QInputDialog::getItem(nullptr, caption, label, items, current, false, &accepted);
     if (!accepted)
         return std::nullopt;
     return int(items.indexOf(chosen));

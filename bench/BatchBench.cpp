@@ -78,8 +78,12 @@ struct SamePath
 
 QStringList batchArguments(int discretisation, const QString& joints)
 {
-    return {"mirelo",  "--batch", "--part", part, "--face", QString::number(face), "--method", "0",
-            "--discretisation", QString::number(discretisation), "--joints", joints};
+    return {"mirelo",           "--batch",
+            "--part",           part,
+            "--face",           QString::number(face),
+            "--method",         "0",
+            "--discretisation", QString::number(discretisation),
+            "--joints",         joints};
 }
 
 // The batch program from its start to its end, writing a joint file that did not exist:
@@ -89,11 +93,13 @@ double programSeconds(int discretisation, const QString& joints)
     QFile::remove(joints);
     QProcess process;
     const double seconds = secondsOf([&] {
-        process.start(QStringLiteral(MIRELO_EXECUTABLE), batchArguments(discretisation, joints).mid(1));
+        process.start(QStringLiteral(MIRELO_EXECUTABLE),
+                      batchArguments(discretisation, joints).mid(1));
         process.waitForFinished(-1);
     });
     if (process.exitCode() != 0)
-        std::fprintf(stderr, "the batch program failed: %s\n", process.readAllStandardError().constData());
+        std::fprintf(stderr, "the batch program failed: %s\n",
+                     process.readAllStandardError().constData());
     return seconds;
 }
 
@@ -137,7 +143,8 @@ int main(int argc, char* argv[])
         programSeconds(discretisation, joints);
         const long peak = childrenPeakKb();
         const double count = posesOf(discretisation);
-        std::printf("  %8.0f poses  %8ld kB  %6.0f bytes/pose\n", count, peak, peak * 1024.0 / count);
+        std::printf("  %8.0f poses  %8ld kB  %6.0f bytes/pose\n", count, peak,
+                    peak * 1024.0 / count);
     }
 
     std::vector<double> sampling, solving, program, programFew;
@@ -162,7 +169,8 @@ int main(int argc, char* argv[])
     const double whole = median(program), fixed = median(programFew);
     // What one more pose costs the program, with its start, part reading and set-up left out.
     const double perPose = (whole - fixed) / (poses - posesOf(few)) * poses;
-    std::printf("%.0f poses, method 0, median of %d runs, each in a process of its own\n", poses, runs);
+    std::printf("%.0f poses, method 0, median of %d runs, each in a process of its own\n", poses,
+                runs);
     std::printf("  solver alone (compute)              %8.1f ns/pose\n", solve * ns);
     std::printf("  sampling alone (discretise)         %8.1f ns/pose\n", sample * ns);
     std::printf("  batch program, start to end         %8.1f ns/pose\n", whole * ns);

@@ -48,7 +48,8 @@ TopoDS_Face topFace(const TopoDS_Shape& part)
 
 // The rows that put the tip on points along the face's outer wire, the tool along the face's
 // outward normal, by the closed-form inverse; C goes on from the row before.
-std::vector<JointRow> wireRows(const TopoDS_Face& face, int count, const kinematics::Geometry& geometry)
+std::vector<JointRow> wireRows(const TopoDS_Face& face, int count,
+                               const kinematics::Geometry& geometry)
 {
     std::vector<TopoDS_Edge> edges;
     for (BRepTools_WireExplorer it(BRepTools::OuterWire(face), face); it.More(); it.Next())
@@ -62,7 +63,8 @@ std::vector<JointRow> wireRows(const TopoDS_Face& face, int count, const kinemat
         const double u0 = curve.FirstParameter(), u1 = curve.LastParameter();
         for (int k = 0; k < perEdge; ++k) {
             const double s = double(k) / perEdge;
-            const double u = edge.Orientation() == TopAbs_REVERSED ? u1 - s * (u1 - u0) : u0 + s * (u1 - u0);
+            const double u =
+                edge.Orientation() == TopAbs_REVERSED ? u1 - s * (u1 - u0) : u0 + s * (u1 - u0);
             const gp_Pnt2d uv = pcurve.Value(u);
             BRepLProp_SLProps props(surface, uv.X(), uv.Y(), 1, 1e-9);
             gp_Dir normal = props.Normal();
@@ -152,10 +154,12 @@ struct BareObjects
                     std::const_pointer_cast<collision::MeshModel>(bodies.meshes[i]));
         const double r = bodies.toolRadius, segment = bodies.toolLength - r;
         const double thinner = collision::CheckSettings().gougeDepth
-                               + bodies.deflection[std::size_t(collision::Body::Part)];
+            + bodies.deflection[std::size_t(collision::Body::Part)];
         tool = std::make_unique<fcl::CollisionObjectd>(std::make_shared<fcl::Capsuled>(r, segment));
-        cut = std::make_unique<fcl::CollisionObjectd>(std::make_shared<fcl::Capsuled>(r - thinner, segment));
-        shank = std::make_unique<fcl::CollisionObjectd>(std::make_shared<fcl::Capsuled>(r, segment - r));
+        cut = std::make_unique<fcl::CollisionObjectd>(
+            std::make_shared<fcl::Capsuled>(r - thinner, segment));
+        shank = std::make_unique<fcl::CollisionObjectd>(
+            std::make_shared<fcl::Capsuled>(r, segment - r));
         centre = fcl::Transform3d::Identity();
         centre.translation() << 0.0, 0.0, r + segment * 0.5;
         shankCentre = fcl::Transform3d::Identity();
@@ -200,7 +204,8 @@ double bareRows(const collision::Scene& scene, const std::vector<JointRow>& rows
             const bool cutPair = p.pair == collision::cutPair;
             sum += cappedDistance(object(p.pair.near, cutPair), object(p.pair.far, cutPair), cap);
         }
-        sum += cappedDistance(objects.shank.get(), objects.solids[std::size_t(collision::Body::Part)].get(), cap);
+        sum += cappedDistance(objects.shank.get(),
+                              objects.solids[std::size_t(collision::Body::Part)].get(), cap);
     }
     return sum;
 }
@@ -218,7 +223,8 @@ void BM_BareLibraryCalls(benchmark::State& state)
         const std::size_t n = path.rows.size();
         for (unsigned t = 1; t < threads; ++t)
             workers.emplace_back([&, t] {
-                sums[t] = bareRows(*path.scene, path.rows, n * t / threads, n * (t + 1) / threads, *objects[t]);
+                sums[t] = bareRows(*path.scene, path.rows, n * t / threads, n * (t + 1) / threads,
+                                   *objects[t]);
             });
         sums[0] = bareRows(*path.scene, path.rows, 0, n / threads, *objects[0]);
         for (std::thread& w : workers)
@@ -236,7 +242,8 @@ void BM_EngineQueriesAlone(benchmark::State& state)
     const CapPath& path = capPath();
     const collision::SceneBodies& bodies = path.scene->bodies();
     const collision::CheckSettings settings;
-    collision::SceneObjects objects(bodies, settings.gougeDepth + bodies.deflection[std::size_t(collision::Body::Part)]);
+    collision::SceneObjects objects(
+        bodies, settings.gougeDepth + bodies.deflection[std::size_t(collision::Body::Part)]);
     collision::Placements placements;
     for (auto _ : state) {
         double sum = 0.0;

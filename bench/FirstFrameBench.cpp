@@ -60,7 +60,8 @@ int machineFirstFrame()
     QElapsedTimer clock;
     clock.start();
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor([&] { return window.isViewerReady(); }))
+    if (!QTest::qWaitForWindowExposed(&window)
+        || !QTest::qWaitFor([&] { return window.isViewerReady(); }))
         return -1;
     return int(clock.nsecsElapsed() / 1000);
 }

@@ -69,7 +69,8 @@ void BM_BareReadMeshDisplay(benchmark::State& state, const QString& fileName)
         BRepTools::Read(shape, QFile::encodeName(fileName).constData(), builder);
         Bnd_Box box;
         BRepBndLib::Add(shape, box, false);
-        const double deflection = Prs3d::GetDeflection(box, drawer->DeviationCoefficient(), drawer->MaximalChordialDeviation());
+        const double deflection = Prs3d::GetDeflection(box, drawer->DeviationCoefficient(),
+                                                       drawer->MaximalChordialDeviation());
         BRepMesh_IncrementalMesh(shape, deflection, false, drawer->DeviationAngle(), true);
         const Handle(AIS_Shape) shown = new AIS_Shape(shape);
         context->Display(shown, false);
@@ -83,9 +84,11 @@ void BM_BareReadMeshDisplay(benchmark::State& state, const QString& fileName)
 void registerPair(const std::string& name, const QString& fileName, int iterations)
 {
     benchmark::RegisterBenchmark(("Bare/" + name).c_str(), BM_BareReadMeshDisplay, fileName)
-        ->Unit(benchmark::kMillisecond)->Iterations(iterations);
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iterations);
     benchmark::RegisterBenchmark(("New/" + name).c_str(), BM_New, fileName)
-        ->Unit(benchmark::kMillisecond)->Iterations(iterations);
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iterations);
 }
 
 } // namespace
@@ -113,9 +116,11 @@ int main(int argc, char** argv)
         return 1;
     }
     registerPair("plate.brep", plate, 20);
-    registerPair("turned.brep", partFile(QStringLiteral("mirelo-bench-turned.brep"), turnedPart), 20);
-    registerPair("freeform-skin.brep", partFile(QStringLiteral("mirelo-bench-skin-8.brep"), [] { return freeformSkin(8); }),
-                 3);
+    registerPair("turned.brep", partFile(QStringLiteral("mirelo-bench-turned.brep"), turnedPart),
+                 20);
+    registerPair(
+        "freeform-skin.brep",
+        partFile(QStringLiteral("mirelo-bench-skin-8.brep"), [] { return freeformSkin(8); }), 3);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

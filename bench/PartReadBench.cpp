@@ -43,7 +43,8 @@ std::string largePart(int n)
         for (int j = 0; j < n; ++j)
             for (int k = 0; k < 2; ++k) {
                 const gp_Pnt centre(i * pitch + 3.0 * k, j * pitch + 2.0 * k, 6.0 * k);
-                const TopoDS_Shape sphere = BRepPrimAPI_MakeSphere(centre, 6.5 + 0.01 * (i + j)).Shape();
+                const TopoDS_Shape sphere =
+                    BRepPrimAPI_MakeSphere(centre, 6.5 + 0.01 * (i + j)).Shape();
                 (first.IsEmpty() ? first : others).Append(sphere);
             }
     BRepAlgoAPI_Fuse fuse;
@@ -103,9 +104,11 @@ void BM_ReadGuarded(benchmark::State& state, const std::string& fileName)
 void registerPair(const std::string& name, const std::string& fileName, int iterations)
 {
     benchmark::RegisterBenchmark(("InProcess/" + name).c_str(), BM_ReadAndMeshInProcess, fileName)
-        ->Unit(benchmark::kMillisecond)->Iterations(iterations);
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iterations);
     benchmark::RegisterBenchmark(("Guarded/" + name).c_str(), BM_ReadGuarded, fileName)
-        ->Unit(benchmark::kMillisecond)->Iterations(iterations);
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iterations);
 }
 
 } // namespace
@@ -113,13 +116,16 @@ void registerPair(const std::string& name, const std::string& fileName, int iter
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    for (const char* sample : {"plate.brep", "cylinder-cap.brep", "plate-with-hole.brep", "plate.step"})
+    for (const char* sample :
+         {"plate.brep", "cylinder-cap.brep", "plate-with-hole.brep", "plate.step"})
         registerPair(sample, samples + sample, 30);
     const std::string large = largePart(7);
-    std::printf("large part: %s, %lld bytes\n", large.c_str(), QFileInfo(QString::fromStdString(large)).size());
+    std::printf("large part: %s, %lld bytes\n", large.c_str(),
+                QFileInfo(QString::fromStdString(large)).size());
     registerPair("sphere-pile.brep", large, 3);
     const std::string freeform = freeformPart(8);
-    std::printf("freeform part: %s, %lld bytes\n", freeform.c_str(), QFileInfo(QString::fromStdString(freeform)).size());
+    std::printf("freeform part: %s, %lld bytes\n", freeform.c_str(),
+                QFileInfo(QString::fromStdString(freeform)).size());
     registerPair("freeform-skin.brep", freeform, 3);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

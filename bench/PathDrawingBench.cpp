@@ -26,9 +26,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -59,13 +59,13 @@ std::vector<gp_Pnt> windingPath(int count)
 
 struct Cost
 {
-    double showSeconds;  // build, display, first drawing
+    double showSeconds; // build, display, first drawing
     double redrawSeconds;
-    double bytes;        // resident growth while shown
+    double bytes; // resident growth while shown
 };
 
 // Shows one drawing made by `show`, draws it, redraws it, then removes it with `hide`.
-Cost measure(const Handle(V3d_View)& view, const std::function<void()>& show,
+Cost measure(const Handle(V3d_View) & view, const std::function<void()>& show,
              const std::function<void()>& hide)
 {
     view->Redraw();
@@ -165,9 +165,9 @@ int measureOne(const std::string& drawing, int count)
     Scene scene;
     const std::vector<gp_Pnt> points = windingPath(count);
     measureBare(scene, windingPath(1000)); // the driver's own set-up, outside the figures
-    const Cost cost = drawing == "bare"       ? measureBare(scene, points)
-                    : drawing == "polyline"   ? measurePolyline(scene, points)
-                                              : measureKernelEdges(scene, points);
+    const Cost cost = drawing == "bare" ? measureBare(scene, points)
+        : drawing == "polyline"         ? measurePolyline(scene, points)
+                                        : measureKernelEdges(scene, points);
     std::printf("%.6f %.6f %.0f\n", cost.showSeconds, cost.redrawSeconds, cost.bytes);
     return 0;
 }
@@ -188,8 +188,10 @@ int main(int argc, char** argv)
                 std::string(argv[0]) + " " + drawing + " " + std::to_string(count);
             FILE* child = popen(command.c_str(), "r");
             Cost cost{};
-            if (!child || std::fscanf(child, "%lf %lf %lf", &cost.showSeconds, &cost.redrawSeconds,
-                                      &cost.bytes) != 3) {
+            if (!child
+                || std::fscanf(child, "%lf %lf %lf", &cost.showSeconds, &cost.redrawSeconds,
+                               &cost.bytes)
+                    != 3) {
                 std::printf("%s %d: no figures\n", drawing, count);
                 continue;
             }

@@ -24,8 +24,8 @@ struct MillionRows
         normals.reserve(rowCount);
         for (int i = 0; i < rowCount; ++i) {
             const double t = double(i) / rowCount;
-            const JointRow row{200.0 * std::sin(6.0 * t), 100.0 * std::cos(4.0 * t), 150.0 + 40.0 * t,
-                               40.0 * std::sin(10.0 * t), 720.0 * t};
+            const JointRow row{200.0 * std::sin(6.0 * t), 100.0 * std::cos(4.0 * t),
+                               150.0 + 40.0 * t, 40.0 * std::sin(10.0 * t), 720.0 * t};
             gp_XYZ tip;
             gp_Mat orientation;
             kinematics::forward(machine.geometry, row, tip, orientation);

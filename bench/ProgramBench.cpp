@@ -125,7 +125,8 @@ void BM_ProgramAgainstJointCoordinates(benchmark::State& state)
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         {
-            const ReadResult<std::vector<JointValues>> read = readJointCoordinatesText(texts.joints);
+            const ReadResult<std::vector<JointValues>> read =
+                readJointCoordinatesText(texts.joints);
             benchmark::DoNotOptimize(read.value->data());
         }
         const Clock::time_point between = Clock::now();
@@ -134,9 +135,8 @@ void BM_ProgramAgainstJointCoordinates(benchmark::State& state)
         joints += between - start;
     }
     state.counters["program_over_joints"] = double(program.count()) / double(joints.count());
-    state.counters["program_lines_per_second"]
-        = double(texts.programLines) * double(state.iterations())
-        / std::chrono::duration<double>(program).count();
+    state.counters["program_lines_per_second"] = double(texts.programLines)
+        * double(state.iterations()) / std::chrono::duration<double>(program).count();
 }
 
 QString written(const QTemporaryDir& dir, const char* name, const QByteArray& text)
@@ -213,8 +213,8 @@ void BM_OpenProgramAgainstJointFile(benchmark::State& state)
         jointTime += between - start;
     }
     state.counters["program_over_joints"] = double(programTime.count()) / double(jointTime.count());
-    state.counters["program_lines_per_second"] = double(texts.programLines) * double(state.iterations())
-        / std::chrono::duration<double>(programTime).count();
+    state.counters["program_lines_per_second"] = double(texts.programLines)
+        * double(state.iterations()) / std::chrono::duration<double>(programTime).count();
 }
 
 // The rows in between at a step of 5 mm: the expansion's own cost, per row made.
@@ -239,7 +239,10 @@ void BM_ProgramRowsAtAStep(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ReadProgramText)->Arg(millionRows / 4)->Arg(millionRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadProgramText)
+    ->Arg(millionRows / 4)
+    ->Arg(millionRows)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadJointCoordinatesText)->Arg(millionRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgramAgainstJointCoordinates)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ReadProgramFile)->Unit(benchmark::kMillisecond);

@@ -29,8 +29,9 @@ const std::vector<JointRow>& table()
         made.reserve(millionRows);
         for (int i = 0; i < millionRows; ++i) {
             const double t = double(i) / millionRows;
-            made.push_back({-400.0 + 650.0 * t, 150.0 * std::sin(60.0 * t), 300.0 + 100.0 * std::cos(40.0 * t),
-                            40.0 + 45.0 * std::sin(25.0 * t), -3600.0 + 7200.0 * t});
+            made.push_back({-400.0 + 650.0 * t, 150.0 * std::sin(60.0 * t),
+                            300.0 + 100.0 * std::cos(40.0 * t), 40.0 + 45.0 * std::sin(25.0 * t),
+                            -3600.0 + 7200.0 * t});
         }
         return made;
     }();
@@ -64,8 +65,10 @@ void BM_InverseTimeAgainstPerMinute(benchmark::State& state)
         inverseTime += Clock::now() - between;
         perMinute += between - start;
     }
-    state.counters["inverse_time_over_per_minute"] = double(inverseTime.count()) / double(perMinute.count());
-    state.counters["per_minute_ms"] = std::chrono::duration<double, std::milli>(perMinute).count() / double(state.iterations());
+    state.counters["inverse_time_over_per_minute"] =
+        double(inverseTime.count()) / double(perMinute.count());
+    state.counters["per_minute_ms"] =
+        std::chrono::duration<double, std::milli>(perMinute).count() / double(state.iterations());
 }
 
 } // namespace

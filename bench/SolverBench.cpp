@@ -38,10 +38,12 @@ struct SamplePath : Machine
         TopoDS_Shape shape;
         BRep_Builder builder;
         BRepTools::Read(shape, (std::string(MIRELO_DATA_DIR "/parts/") + part).c_str(), builder);
-        for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More() && path.face.IsNull(); faces.Next())
+        for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More() && path.face.IsNull();
+             faces.Next())
             if (BRepAdaptor_Surface(TopoDS::Face(faces.Current())).GetType() == type)
                 path.face = TopoDS::Face(faces.Current());
-        for (TopExp_Explorer edges(BRepTools::OuterWire(path.face), TopAbs_EDGE); edges.More(); edges.Next())
+        for (TopExp_Explorer edges(BRepTools::OuterWire(path.face), TopAbs_EDGE); edges.More();
+             edges.Next())
             path.edges.Append(edges.Current());
         path.machine = &machine;
         path.pivotOffset = machine.pivotOffset;
@@ -148,15 +150,14 @@ double iterationsPerPose(KorlanPath& path)
         ResolvedRateSolver solver(*path.machine, path.pivotOffset, path.toolLength,
                                   path.exactAngleSteps);
         for (std::size_t i = 0; i < path.points.size(); ++i)
-            total += solver.solve(q, path.points[i], path.orientations[i], path.precision,
-                                  path.maxIter);
+            total +=
+                solver.solve(q, path.points[i], path.orientations[i], path.precision, path.maxIter);
     } else {
         CriteriaSolver solver(*path.machine, path.pivotOffset, path.toolLength,
-                              middleOfRangesTarget(*path.machine),
-                              path.machine->orientationWeight, path.exactAngleSteps);
+                              middleOfRangesTarget(*path.machine), path.machine->orientationWeight,
+                              path.exactAngleSteps);
         for (std::size_t i = 0; i < path.points.size(); ++i)
-            total += solver.solve(q, path.points[i], path.normals[i], path.precision,
-                                  path.maxIter);
+            total += solver.solve(q, path.points[i], path.normals[i], path.precision, path.maxIter);
     }
     return total / double(path.points.size());
 }
@@ -173,7 +174,8 @@ void wholeRun(benchmark::State& state, const char* part, GeomAbs_SurfaceType typ
     for (auto _ : state) {
         state.PauseTiming();
         sample.path.clear();
-        for (TopExp_Explorer edges(BRepTools::OuterWire(sample.path.face), TopAbs_EDGE); edges.More(); edges.Next())
+        for (TopExp_Explorer edges(BRepTools::OuterWire(sample.path.face), TopAbs_EDGE);
+             edges.More(); edges.Next())
             sample.path.edges.Append(edges.Current());
         sample.path.discretise();
         state.ResumeTiming();
@@ -181,26 +183,37 @@ void wholeRun(benchmark::State& state, const char* part, GeomAbs_SurfaceType typ
         poses += sample.path.points.size();
     }
     state.counters["poses"] = double(sample.path.points.size());
-    state.counters["time per pose"] = benchmark::Counter(poses, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time per pose"] =
+        benchmark::Counter(poses, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["max iterations per pose"] = double(sample.path.maxNbIter);
     state.counters["iterations per pose"] = iterationsPerPose(sample.path);
 }
 
-BENCHMARK_CAPTURE(wholeRun, capMethod1AsWritten, "cylinder-cap.brep", GeomAbs_Cylinder, SolverMethod::ResolvedMotionRate, false)
+BENCHMARK_CAPTURE(wholeRun, capMethod1AsWritten, "cylinder-cap.brep", GeomAbs_Cylinder,
+                  SolverMethod::ResolvedMotionRate, false)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(wholeRun, capMethod1Exact, "cylinder-cap.brep", GeomAbs_Cylinder, SolverMethod::ResolvedMotionRate, true)
+BENCHMARK_CAPTURE(wholeRun, capMethod1Exact, "cylinder-cap.brep", GeomAbs_Cylinder,
+                  SolverMethod::ResolvedMotionRate, true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(wholeRun, capMethod2AsWritten, "cylinder-cap.brep", GeomAbs_Cylinder, SolverMethod::ResolvedMotionRateCriteria, false)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(wholeRun, capMethod2Exact, "cylinder-cap.brep", GeomAbs_Cylinder, SolverMethod::ResolvedMotionRateCriteria, true)
+BENCHMARK_CAPTURE(wholeRun, capMethod2AsWritten, "cylinder-cap.brep", GeomAbs_Cylinder,
+                  SolverMethod::ResolvedMotionRateCriteria, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(wholeRun, capMethod2Exact, "cylinder-cap.brep", GeomAbs_Cylinder,
+                  SolverMethod::ResolvedMotionRateCriteria, true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(wholeRun, plateMethod1AsWritten, "plate.brep", GeomAbs_Plane, SolverMethod::ResolvedMotionRate, false)
+BENCHMARK_CAPTURE(wholeRun, plateMethod1AsWritten, "plate.brep", GeomAbs_Plane,
+                  SolverMethod::ResolvedMotionRate, false)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(wholeRun, plateMethod1Exact, "plate.brep", GeomAbs_Plane, SolverMethod::ResolvedMotionRate, true)
+BENCHMARK_CAPTURE(wholeRun, plateMethod1Exact, "plate.brep", GeomAbs_Plane,
+                  SolverMethod::ResolvedMotionRate, true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(wholeRun, plateMethod2AsWritten, "plate.brep", GeomAbs_Plane, SolverMethod::ResolvedMotionRateCriteria, false)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(wholeRun, plateMethod2Exact, "plate.brep", GeomAbs_Plane, SolverMethod::ResolvedMotionRateCriteria, true)
+BENCHMARK_CAPTURE(wholeRun, plateMethod2AsWritten, "plate.brep", GeomAbs_Plane,
+                  SolverMethod::ResolvedMotionRateCriteria, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(wholeRun, plateMethod2Exact, "plate.brep", GeomAbs_Plane,
+                  SolverMethod::ResolvedMotionRateCriteria, true)
     ->Unit(benchmark::kMillisecond);
 
 // Method 0 over the sample cap's curved face, finely sampled, with C as it solves or turned

@@ -20,10 +20,11 @@ void addStretches(const collision::Scene& scene, const collision::CheckResult& r
     const std::vector<collision::CheckedPair>& checked = scene.checkedPairs();
     // Contacts are by row, then by pair: each stretch's own are found by a walk from its first.
     for (const collision::Stretch& s : result.stretches) {
-        CollisionStretch stretch{checked[std::size_t(s.pair)].pair, int(s.first), int(s.last), false,
-                                 0.0, int(s.first)};
-        auto contact = std::lower_bound(result.contacts.begin(), result.contacts.end(), s.first,
-                                        [](const collision::Contact& c, std::size_t row) { return c.row < row; });
+        CollisionStretch stretch{
+            checked[std::size_t(s.pair)].pair, int(s.first), int(s.last), false, 0.0, int(s.first)};
+        auto contact = std::lower_bound(
+            result.contacts.begin(), result.contacts.end(), s.first,
+            [](const collision::Contact& c, std::size_t row) { return c.row < row; });
         bool firstSeen = false;
         for (; contact != result.contacts.end() && contact->row <= s.last; ++contact) {
             if (contact->pair != s.pair)
@@ -93,7 +94,8 @@ void addClearance(const collision::Scene& scene, const collision::CheckResult& r
 
 } // namespace
 
-CollisionFindings collisionFindings(const collision::Scene& scene, const collision::CheckResult& result,
+CollisionFindings collisionFindings(const collision::Scene& scene,
+                                    const collision::CheckResult& result,
                                     const collision::CheckSettings& settings)
 {
     CollisionFindings findings;

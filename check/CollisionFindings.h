@@ -10,7 +10,7 @@ namespace collision {
 class Scene;
 struct CheckResult;
 struct CheckSettings;
-}
+} // namespace collision
 
 // What the collision check found along a path, as the check's list, its summary, the plot and
 // the animation show it. Poses are row indices from 0.
@@ -76,5 +76,6 @@ struct CollisionFindings
 
 // The findings of a check's result on its scene, near misses counted under the settings'
 // threshold (which may differ from the one the check ran with: the clearances are kept whole).
-CollisionFindings collisionFindings(const collision::Scene& scene, const collision::CheckResult& result,
+CollisionFindings collisionFindings(const collision::Scene& scene,
+                                    const collision::CheckResult& result,
                                     const collision::CheckSettings& settings);

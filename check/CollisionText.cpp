@@ -71,7 +71,8 @@ QString poses(int count)
 QString millimetres(double value)
 {
     QString text = QString::number(value, 'f', value < 10.0 ? 2 : 1);
-    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.')))) {
+    while (text.contains(QLatin1Char('.'))
+           && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.')))) {
         const bool point = text.endsWith(QLatin1Char('.'));
         text.chop(1);
         if (point)
@@ -83,7 +84,8 @@ QString millimetres(double value)
 QString posesFromTo(int count, int first, int last, RowLines rowLines)
 {
     if (count == 1)
-        return translated(QT_TRANSLATE_NOOP("PoseCheck", "pose %1")).arg(poseNumber(first, rowLines));
+        return translated(QT_TRANSLATE_NOOP("PoseCheck", "pose %1"))
+            .arg(poseNumber(first, rowLines));
     return translated(QT_TRANSLATE_NOOP("PoseCheck", "%1, %2 to %3"))
         .arg(poses(count), poseNumber(first, rowLines), poseNumber(last, rowLines));
 }
@@ -91,7 +93,8 @@ QString posesFromTo(int count, int first, int last, RowLines rowLines)
 QString nearestApproach(const CollisionFindings& f, RowLines rowLines)
 {
     if (!f.hasNearest)
-        return translated(QT_TRANSLATE_NOOP("PoseCheck", "nothing nearer than %1 mm to the head or the tool"))
+        return translated(QT_TRANSLATE_NOOP("PoseCheck",
+                                            "nothing nearer than %1 mm to the head or the tool"))
             .arg(millimetres(f.clearanceRangeMm));
     return translated(QT_TRANSLATE_NOOP("PoseCheck", "nearest approach %1 mm at pose %2"))
         .arg(millimetres(f.nearestMm), poseNumber(f.nearestPose, rowLines));
@@ -99,7 +102,8 @@ QString nearestApproach(const CollisionFindings& f, RowLines rowLines)
 
 QString notCheckedText(int count)
 {
-    return translated(QT_TRANSLATE_NOOP("PoseCheck", "%1 not checked for collisions (a joint is not a number)"))
+    return translated(QT_TRANSLATE_NOOP("PoseCheck",
+                                        "%1 not checked for collisions (a joint is not a number)"))
         .arg(poses(count));
 }
 
@@ -122,9 +126,11 @@ QString collisionSummary(const CollisionFindings& f, RowLines rowLines)
         return translated(QT_TRANSLATE_NOOP("PoseCheck", "collision check cancelled"));
     QStringList clauses;
     for (const CollidingPair& pair : f.pairs) {
-        const char* where = pair.firstOnTheWay ? QT_TRANSLATE_NOOP("PoseCheck", "%1 at %2, first on the way to pose %3")
-                                               : QT_TRANSLATE_NOOP("PoseCheck", "%1 at %2, first at pose %3");
-        clauses << translated(where).arg(contactTitle(pair.pair), poses(pair.poses), poseNumber(pair.first, rowLines));
+        const char* where = pair.firstOnTheWay
+            ? QT_TRANSLATE_NOOP("PoseCheck", "%1 at %2, first on the way to pose %3")
+            : QT_TRANSLATE_NOOP("PoseCheck", "%1 at %2, first at pose %3");
+        clauses << translated(where).arg(contactTitle(pair.pair), poses(pair.poses),
+                                         poseNumber(pair.first, rowLines));
     }
     if (clauses.isEmpty())
         clauses << translated(QT_TRANSLATE_NOOP("PoseCheck", "no collision"));
@@ -147,8 +153,9 @@ std::vector<FindingLine> collisionLines(const CollisionFindings& f, RowLines row
         FindingLine line{contactTitle(s.pair), {}, {}, s.first};
         const int count = s.last - s.first + 1;
         line.poses = s.onTheWay && count == 1
-                         ? translated(QT_TRANSLATE_NOOP("PoseCheck", "on the way to pose %1")).arg(poseNumber(s.first, rowLines))
-                         : posesFromTo(count, s.first, s.last, rowLines);
+            ? translated(QT_TRANSLATE_NOOP("PoseCheck", "on the way to pose %1"))
+                  .arg(poseNumber(s.first, rowLines))
+            : posesFromTo(count, s.first, s.last, rowLines);
         // A depth that rounds to nothing says nothing: the solids only just touch.
         if (millimetres(s.deepest) != QLatin1String("0"))
             line.worst = translated(QT_TRANSLATE_NOOP("PoseCheck", "%1 mm deep at pose %2"))
@@ -158,9 +165,12 @@ std::vector<FindingLine> collisionLines(const CollisionFindings& f, RowLines row
     if (f.nearMisses > 0) {
         FindingLine line{translated(QT_TRANSLATE_NOOP("PoseCheck", "near miss (nearer than %1 mm)"))
                              .arg(millimetres(f.nearMissMm)),
-                         posesFromTo(f.nearMisses, f.firstNearMiss, f.lastNearMiss, rowLines), {}, f.nearestPose};
+                         posesFromTo(f.nearMisses, f.firstNearMiss, f.lastNearMiss, rowLines),
+                         {},
+                         f.nearestPose};
         line.worst = translated(QT_TRANSLATE_NOOP("PoseCheck", "%1 mm at pose %2 (%3)"))
-                         .arg(millimetres(f.nearestMm), poseNumber(f.nearestPose, rowLines), translatedPairName(f.nearestPair));
+                         .arg(millimetres(f.nearestMm), poseNumber(f.nearestPose, rowLines),
+                              translatedPairName(f.nearestPair));
         lines.push_back(line);
     }
     if (f.uncheckedPoses > 0)

@@ -16,11 +16,10 @@ struct Steps
 {
     Steps(const JointRow& from, const JointRow& to)
         : linearSquared((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y)
-                        + (to.z - from.z) * (to.z - from.z)),
-          a(std::abs(to.aDeg - from.aDeg)),
-          c(std::abs(to.cDeg - from.cDeg))
-    {
-    }
+                        + (to.z - from.z) * (to.z - from.z))
+        , a(std::abs(to.aDeg - from.aDeg))
+        , c(std::abs(to.cDeg - from.cDeg))
+    {}
     double linearSquared;
     double a;
     double c;
@@ -47,7 +46,8 @@ struct JumpThresholds
 JumpThresholds jumpThresholds(std::span<const JointRow> rows, const PoseCheckSettings& settings)
 {
     const std::size_t steps = rows.size() > 1 ? rows.size() - 1 : 0;
-    const std::size_t stride = std::max<std::size_t>(1, (steps + maxStepSamples - 1) / maxStepSamples);
+    const std::size_t stride =
+        std::max<std::size_t>(1, (steps + maxStepSamples - 1) / maxStepSamples);
     std::vector<double> linear, a, c;
     linear.reserve(maxStepSamples);
     a.reserve(maxStepSamples);
@@ -60,7 +60,8 @@ JumpThresholds jumpThresholds(std::span<const JointRow> rows, const PoseCheckSet
         a.push_back(step.a);
         c.push_back(step.c);
     }
-    const double linearJump = std::max(settings.jumpFactor * median(linear), settings.minimumLinearJumpMm);
+    const double linearJump =
+        std::max(settings.jumpFactor * median(linear), settings.minimumLinearJumpMm);
     return {linearJump * linearJump,
             std::max(settings.jumpFactor * median(a), settings.minimumRotaryJumpDeg),
             std::max(settings.jumpFactor * median(c), settings.minimumRotaryJumpDeg)};
@@ -79,7 +80,8 @@ std::vector<JumpStep> jumpSteps(std::span<const JointRow> rows, std::span<const 
     for (std::size_t i = 1; i < rows.size(); ++i) {
         while (change != changes.end() && change->firstPose < i)
             ++change;
-        const bool edgesApart = change != changes.end() && change->firstPose == i && !change->endsMeet;
+        const bool edgesApart =
+            change != changes.end() && change->firstPose == i && !change->endsMeet;
         if (!isFiniteRow(rows[i - 1]) || !isFiniteRow(rows[i]))
             continue;
         const Steps step(rows[i - 1], rows[i]);

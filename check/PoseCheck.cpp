@@ -1,8 +1,8 @@
 #include "PoseCheck.h"
 
 #include "JumpRule.h"
-#include "MachineSettings.h"
 #include "KorlanPath.h"
+#include "MachineSettings.h"
 
 #include <gp_Mat.hxx>
 #include <gp_XYZ.hxx>
@@ -75,9 +75,9 @@ class VerticalZone
 {
 public:
     VerticalZone(double zoneSineSquared, double largestTurnDeg)
-        : sineSquaredLimit(zoneSineSquared), turnDeg(largestTurnDeg)
-    {
-    }
+        : sineSquaredLimit(zoneSineSquared)
+        , turnDeg(largestTurnDeg)
+    {}
 
     // Row i, finite, whose tool axis has the squared sine `sineSquared` from the C axis.
     void next(int i, const JointRow& row, double sineSquared)
@@ -122,8 +122,8 @@ void reportRange(FindingKind kind, int first, int last, std::vector<PoseFinding>
 bool PoseCheck::runnable() const
 {
     return !collisions.collides()
-           && std::all_of(findings.begin(), findings.end(),
-                          [](const PoseFinding& finding) { return isNote(finding.kind); });
+        && std::all_of(findings.begin(), findings.end(),
+                       [](const PoseFinding& finding) { return isNote(finding.kind); });
 }
 
 bool isNote(FindingKind kind)

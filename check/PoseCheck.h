@@ -78,8 +78,8 @@ struct PoseFinding
 {
     FindingKind kind = FindingKind::NonFinite;
     Measure measure = Measure::None;
-    int count = 0;     // poses or rows concerned
-    int first = 0;     // first and last of them (inclusive)
+    int count = 0; // poses or rows concerned
+    int first = 0; // first and last of them (inclusive)
     int last = 0;
     double worst = 0.0; // in mm or degrees: the joint value, the error or the step
     int worstPose = 0;

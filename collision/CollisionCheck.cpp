@@ -1,9 +1,9 @@
 #include "CollisionCheck.h"
 
-#include "ParallelBlocks.h"
 #include "CollisionSummary.h"
 #include "ComputeProgress.h"
 #include "PairQuery.h"
+#include "ParallelBlocks.h"
 #include "SceneBodies.h"
 #include "UsableCores.h"
 
@@ -33,7 +33,8 @@ std::string settingsRefusal(const CheckSettings& s)
     if (bad(s.nearMiss))
         return "The near-miss distance must be a number of millimetres, 0 or more";
     if (bad(s.clearanceRange) || s.clearanceRange < s.nearMiss)
-        return "The clearance range must be a number of millimetres, at least the near-miss distance";
+        return "The clearance range must be a number of millimetres, at least the near-miss "
+               "distance";
     if (bad(s.motionTolerance) || s.motionTolerance <= 0.0)
         return "The motion tolerance must be a number of millimetres above 0";
     return {};
@@ -57,8 +58,7 @@ public:
         , measuredAt(pairs.size())
         , measured(pairs.size())
         , known(pairs.size(), false)
-    {
-    }
+    {}
 
     // Checks rows [first, end) and the moves into them; the row before `first` is measured
     // again for the move from it.
@@ -110,8 +110,8 @@ private:
                 continue;
             }
             const bool mayBeInside = !known[k] || measured[k] <= 0.0 || moved >= measured[k];
-            current[k] = objects.separation(pairs[k].pair, settings.clearanceRange + measuredBeyondRange,
-                                            mayBeInside);
+            current[k] = objects.separation(
+                pairs[k].pair, settings.clearanceRange + measuredBeyondRange, mayBeInside);
             measured[k] = current[k];
             measuredAt[k] = row;
             known[k] = true;
@@ -128,8 +128,8 @@ private:
                 continue;
             // The ball's touch on the part is the cut: the tool's clearance to it is its shank's.
             const double distance = pairs[k].pair == cutPair
-                                        ? objects.shankDistance(settings.clearanceRange)
-                                        : current[k];
+                ? objects.shankDistance(settings.clearanceRange)
+                : current[k];
             if (distance < nearest.distance)
                 nearest = {distance, int(k)};
         }
@@ -166,7 +166,7 @@ private:
             return true;
         }
         return touchOnTheWay(k, from, to, t0, middle, s0, s, reach * 0.5, halvings - 1, found)
-               || touchOnTheWay(k, from, to, middle, t1, s, s1, reach * 0.5, halvings - 1, found);
+            || touchOnTheWay(k, from, to, middle, t1, s, s1, reach * 0.5, halvings - 1, found);
     }
 
     const Scene& scene;
@@ -241,10 +241,12 @@ CheckResult check(const Scene& scene, std::span<const JointRow> rows, const Chec
     // the row before each block again costs little.
     const std::size_t blockRows = std::clamp<std::size_t>(n / (std::size_t(cores) * 8), 32, 512);
     const std::size_t blocks = (n + blockRows - 1) / blockRows;
-    const unsigned workers = unsigned(std::min<std::size_t>(cores, std::max<std::size_t>(blocks, 1)));
+    const unsigned workers =
+        unsigned(std::min<std::size_t>(cores, std::max<std::size_t>(blocks, 1)));
 
     // Made here, one after the other: making an object writes to the shared hierarchy's box.
-    const double allowance = settings.gougeDepth + scene.bodies().deflection[std::size_t(Body::Part)];
+    const double allowance =
+        settings.gougeDepth + scene.bodies().deflection[std::size_t(Body::Part)];
     std::vector<std::unique_ptr<SceneObjects>> objects;
     for (unsigned w = 0; w < workers; ++w)
         objects.push_back(std::make_unique<SceneObjects>(scene.bodies(), allowance));
@@ -280,7 +282,8 @@ CheckResult check(const Scene& scene, std::span<const JointRow> rows, const Chec
         return cancelled;
     }
     for (std::size_t b = 0; b < blocks; ++b) {
-        result.contacts.insert(result.contacts.end(), blockContacts[b].begin(), blockContacts[b].end());
+        result.contacts.insert(result.contacts.end(), blockContacts[b].begin(),
+                               blockContacts[b].end());
         result.uncheckedRows += blockUnchecked[b];
     }
     result.stretches = stretchesOf(result.contacts, scene.checkedPairs().size());

@@ -58,11 +58,11 @@ struct RowClearance
 
 struct CheckResult
 {
-    std::vector<Contact> contacts;     // by row, then by pair
-    std::vector<Stretch> stretches;    // by first row
+    std::vector<Contact> contacts;       // by row, then by pair
+    std::vector<Stretch> stretches;      // by first row
     std::vector<RowClearance> clearance; // one per row
     std::vector<std::size_t> nearMisses; // rows with no contact and a clearance under nearMiss
-    std::size_t uncheckedRows = 0;     // rows with a joint that is not a finite number
+    std::size_t uncheckedRows = 0;       // rows with a joint that is not a finite number
     bool cancelled = false;
     // Why no row was checked (a setting no check can use); empty when they were.
     std::string refusal;
@@ -75,8 +75,7 @@ struct CheckResult
 // its result is marked cancelled, with no findings.
 CheckResult check(const Scene& scene, std::span<const JointRow> rows,
                   const CheckSettings& settings = CheckSettings(),
-                  ComputeProgress* progress = nullptr,
-                  const std::function<bool()>& keepGoing = {});
+                  ComputeProgress* progress = nullptr, const std::function<bool()>& keepGoing = {});
 
 // The bodies in contact at `row` (a bit per Body), for drawing them in a warning colour.
 unsigned bodiesTouching(const Scene& scene, const CheckResult& result, std::size_t row);

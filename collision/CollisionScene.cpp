@@ -16,7 +16,7 @@ namespace {
 bool toolIsBuildable(double diameter, double length)
 {
     return std::isfinite(diameter) && std::isfinite(length) && diameter > 0.0
-           && length > diameter * 0.5;
+        && length > diameter * 0.5;
 }
 
 std::string number(double value)
@@ -45,9 +45,10 @@ Scene::Scene(const SceneShapes& shapes, const SceneSettings& settings)
         bodies_->toolRadius = shapes.toolDiameter * 0.5;
         bodies_->toolLength = shapes.toolLength;
     } else {
-        problems_.push_back({Body::Tool, "the tool: a diameter of " + number(shapes.toolDiameter)
-                                             + " mm and a length of " + number(shapes.toolLength)
-                                             + " mm make no ball-end mill, it is not checked"});
+        problems_.push_back({Body::Tool,
+                             "the tool: a diameter of " + number(shapes.toolDiameter)
+                                 + " mm and a length of " + number(shapes.toolLength)
+                                 + " mm make no ball-end mill, it is not checked"});
     }
     findPairs(settings);
 }
@@ -62,9 +63,10 @@ void Scene::addMesh(Body body, const TopoDS_Shape& shape, const MeshingSettings&
     }
     SolidTriangles triangles = solidTriangles(shape, meshing);
     if (!triangles.problem.empty())
-        problems_.push_back({body, std::string("the ") + bodyName(body) + ": " + triangles.problem
-                                       + (triangles.triangles.empty() ? ", it is not checked"
-                                                                      : ", the rest of it is checked")});
+        problems_.push_back({body,
+                             std::string("the ") + bodyName(body) + ": " + triangles.problem
+                                 + (triangles.triangles.empty() ? ", it is not checked"
+                                                                : ", the rest of it is checked")});
     if (triangles.triangles.empty())
         return;
     const std::size_t i = std::size_t(body);
@@ -82,8 +84,8 @@ void Scene::addMesh(Body body, const TopoDS_Shape& shape, const MeshingSettings&
         const fcl::Vector3d p = rest * v;
         restVertices.insert(restVertices.end(), {p.x(), p.y(), p.z()});
     }
-    bodies_->reach[i] = bodyReach(body, restVertices, bodies_->geometry.pivotOffset,
-                                  triangles.deflection);
+    bodies_->reach[i] =
+        bodyReach(body, restVertices, bodies_->geometry.pivotOffset, triangles.deflection);
     bodies_->meshes[i] = std::move(model);
 }
 
@@ -128,8 +130,8 @@ std::size_t Scene::memoryBytes() const
         if (!mesh)
             continue;
         bytes += sizeof(MeshModel) + std::size_t(mesh->num_vertices) * sizeof(fcl::Vector3d)
-                 + std::size_t(mesh->num_tris) * (sizeof(fcl::Triangle) + sizeof(unsigned int))
-                 + std::size_t(mesh->getNumBVs()) * sizeof(fcl::BVNode<fcl::OBBRSSd>);
+            + std::size_t(mesh->num_tris) * (sizeof(fcl::Triangle) + sizeof(unsigned int))
+            + std::size_t(mesh->getNumBVs()) * sizeof(fcl::BVNode<fcl::OBBRSSd>);
     }
     return bytes;
 }

@@ -16,8 +16,8 @@ std::string poses(std::size_t count)
 std::string pairSentence(const BodyPair& pair, std::size_t rows, const Contact& first)
 {
     const std::string what = pair == cutPair
-                                 ? std::string("tool gouges the part")
-                                 : std::string(bodyName(pair.near)) + " touches the " + bodyName(pair.far);
+        ? std::string("tool gouges the part")
+        : std::string(bodyName(pair.near)) + " touches the " + bodyName(pair.far);
     const std::string where = first.onTheWay ? "first on the way to pose " : "first at pose ";
     return what + " at " + poses(rows) + ", " + where + std::to_string(first.row + 1);
 }
@@ -38,10 +38,10 @@ std::string nearestApproach(const Scene& scene, const CheckResult& result,
     }
     if (best == result.clearance.size())
         return "nothing nearer than " + millimetres(settings.clearanceRange)
-               + " mm to the head or the tool";
+            + " mm to the head or the tool";
     const RowClearance& c = result.clearance[best];
     return "nearest approach " + millimetres(c.distance) + " mm at pose " + std::to_string(best + 1)
-           + " (" + pairName(scene.checkedPairs()[std::size_t(c.pair)].pair) + ")";
+        + " (" + pairName(scene.checkedPairs()[std::size_t(c.pair)].pair) + ")";
 }
 
 } // namespace
@@ -84,7 +84,8 @@ std::string collisionSummary(const Scene& scene, const CheckResult& result,
         lastRow[k] = contact.row;
     }
     for (int k : order)
-        parts.push_back(pairSentence(pairs[std::size_t(k)].pair, rows[std::size_t(k)], *first[std::size_t(k)]));
+        parts.push_back(
+            pairSentence(pairs[std::size_t(k)].pair, rows[std::size_t(k)], *first[std::size_t(k)]));
     if (order.empty())
         parts.push_back("no collision");
     if (!result.clearance.empty())

@@ -19,18 +19,13 @@ struct Chain
 Chain chainOf(Body body)
 {
     switch (body) {
-    case Body::Frame:
-        return {0, false};
-    case Body::XyTable:
-        return {1, false};
-    case Body::Trunnion:
-        return {2, false};
+    case Body::Frame: return {0, false};
+    case Body::XyTable: return {1, false};
+    case Body::Trunnion: return {2, false};
     case Body::CTable:
-    case Body::Part:
-        return {3, false};
+    case Body::Part: return {3, false};
     case Body::Head:
-    case Body::Tool:
-        return {0, true};
+    case Body::Tool: return {0, true};
     }
     return {0, false};
 }
@@ -45,7 +40,8 @@ BodyReach bodyReach(Body body, std::span<const double> restVertices, double pivo
     for (std::size_t i = 0; i + 2 < restVertices.size(); i += 3) {
         const double x = restVertices[i], y = restVertices[i + 1], z = restVertices[i + 2];
         const double dz = z + pivotOffset;
-        const double aboutA = turnedByC ? std::sqrt(x * x + y * y + dz * dz) : std::sqrt(y * y + dz * dz);
+        const double aboutA =
+            turnedByC ? std::sqrt(x * x + y * y + dz * dz) : std::sqrt(y * y + dz * dz);
         fromA = std::max(fromA, aboutA);
         fromC = std::max(fromC, std::hypot(x, y));
     }
@@ -76,8 +72,8 @@ double displacement(const PairMotion& motion, const JointRow& from, const JointR
     const double dy = motion.xy ? to.y - from.y : 0.0;
     const double dz = motion.z ? to.z - from.z : 0.0;
     return std::sqrt(dx * dx + dy * dy + dz * dz)
-           + motion.leverA * std::abs(to.aDeg - from.aDeg) * radPerDeg
-           + motion.leverC * std::abs(to.cDeg - from.cDeg) * radPerDeg;
+        + motion.leverA * std::abs(to.aDeg - from.aDeg) * radPerDeg
+        + motion.leverC * std::abs(to.cDeg - from.cDeg) * radPerDeg;
 }
 
 JointRow between(const JointRow& a, const JointRow& b, double t)

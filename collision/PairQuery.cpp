@@ -37,8 +37,8 @@ SceneObjects::SceneObjects(const SceneBodies& sceneBodies, double gougeAllowance
             continue;
         // The library's objects hold their geometry through a pointer to a non-const model;
         // no query changes it.
-        solids[i].object = std::make_unique<fcl::CollisionObjectd>(
-            std::const_pointer_cast<MeshModel>(mesh));
+        solids[i].object =
+            std::make_unique<fcl::CollisionObjectd>(std::const_pointer_cast<MeshModel>(mesh));
         solids[i].localBox = mesh->aabb_local;
     }
     const double r = bodies.toolRadius;
@@ -119,7 +119,8 @@ double SceneObjects::separation(const BodyPair& pair, double cap, bool mayBeInsi
     const double distance = solidDistance(a, b, cap);
     if (distance <= 0.0)
         return 0.0;
-    if (mayBeInside && (holdsSolid(b, pair.far, a, pair.near) || holdsSolid(a, pair.near, b, pair.far)))
+    if (mayBeInside
+        && (holdsSolid(b, pair.far, a, pair.near) || holdsSolid(a, pair.near, b, pair.far)))
         return 0.0;
     return distance;
 }
@@ -135,14 +136,14 @@ double SceneObjects::depth(const BodyPair& pair)
         // How far the capsule reaches past the surface nearest its axis; a full radius once
         // the axis itself crosses it. The cut pair's depth is the whole tool's.
         const Body other = pair.near == Body::Tool ? pair.far : pair.near;
-        const double axis = capsuleDistance({0.0, 0.0, tool.bottom, tool.top, tool.worldBox}, other,
-                                            tool.radius);
+        const double axis =
+            capsuleDistance({0.0, 0.0, tool.bottom, tool.top, tool.worldBox}, other, tool.radius);
         return tool.radius - axis;
     }
     fcl::CollisionRequestd request(16, true);
     fcl::CollisionResultd result;
-    fcl::collide(solids[std::size_t(pair.near)].object.get(), solids[std::size_t(pair.far)].object.get(),
-                 request, result);
+    fcl::collide(solids[std::size_t(pair.near)].object.get(),
+                 solids[std::size_t(pair.far)].object.get(), request, result);
     double deepest = 0.0;
     for (std::size_t i = 0; i < result.numContacts(); ++i)
         deepest = std::max(deepest, result.getContact(i).penetration_depth);

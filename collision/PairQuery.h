@@ -46,7 +46,7 @@ private:
     struct Capsule
     {
         double radius = 0.0;
-        double foot = 0.0; // the segment's lower end above the tip
+        double foot = 0.0;         // the segment's lower end above the tip
         fcl::Vector3d bottom, top; // world
         fcl::AABBd worldBox;
     };

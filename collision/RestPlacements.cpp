@@ -19,19 +19,13 @@ gp_Trsf restPlacement(Body body, double toolLength)
 {
     using namespace machinesizes;
     switch (body) {
-    case Body::Frame:
-        return translation(frameBase);
-    case Body::XyTable:
-        return translation(xyTableBase);
-    case Body::Trunnion:
-        return translation(trunnionBase);
-    case Body::CTable:
-        return translation(cTableBase);
-    case Body::Head:
-        return translation(headBase(toolLength));
+    case Body::Frame: return translation(frameBase);
+    case Body::XyTable: return translation(xyTableBase);
+    case Body::Trunnion: return translation(trunnionBase);
+    case Body::CTable: return translation(cTableBase);
+    case Body::Head: return translation(headBase(toolLength));
     case Body::Tool:
-    case Body::Part:
-        break;
+    case Body::Part: break;
     }
     return gp_Trsf();
 }

@@ -7,7 +7,8 @@ namespace collision {
 
 using fcl::Vector3d;
 
-double pointTriangleDistance(const Vector3d& p, const Vector3d& a, const Vector3d& b, const Vector3d& c)
+double pointTriangleDistance(const Vector3d& p, const Vector3d& a, const Vector3d& b,
+                             const Vector3d& c)
 {
     // The nearest point lies in one of seven regions: a vertex, an edge or the face.
     const Vector3d ab = b - a, ac = c - a, ap = p - a;
@@ -73,7 +74,8 @@ namespace {
 
 // Whether segment [p, q] passes through triangle abc (its ends on either side of the plane and
 // the crossing point inside the triangle).
-bool crosses(const Vector3d& p, const Vector3d& q, const Vector3d& a, const Vector3d& b, const Vector3d& c)
+bool crosses(const Vector3d& p, const Vector3d& q, const Vector3d& a, const Vector3d& b,
+             const Vector3d& c)
 {
     const Vector3d normal = (b - a).cross(c - a);
     const double sp = normal.dot(p - a), sq = normal.dot(q - a);
@@ -135,8 +137,9 @@ double segmentDistance(const MeshModel& model, const Vector3d& a, const Vector3d
         const fcl::BVNode<fcl::OBBRSSd>& node = model.getBV(index);
         if (node.isLeaf()) {
             const fcl::Triangle& t = model.tri_indices[node.primitiveId()];
-            best = std::min(best, segmentTriangleDistance(a, b, model.vertices[t[0]],
-                                                          model.vertices[t[1]], model.vertices[t[2]]));
+            best = std::min(best,
+                            segmentTriangleDistance(a, b, model.vertices[t[0]],
+                                                    model.vertices[t[1]], model.vertices[t[2]]));
             if (best <= 0.0)
                 return 0.0;
             continue;

@@ -27,7 +27,8 @@ FaceCount countFaces(const TopoDS_Shape& shape)
     for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next()) {
         TopLoc_Location location;
         ++count.faces;
-        const Handle(Poly_Triangulation) t = BRep_Tool::Triangulation(TopoDS::Face(it.Current()), location);
+        const Handle(Poly_Triangulation) t =
+            BRep_Tool::Triangulation(TopoDS::Face(it.Current()), location);
         if (t.IsNull())
             ++count.untriangulated;
         else
@@ -94,13 +95,14 @@ SolidTriangles solidTriangles(const TopoDS_Shape& shape, const MeshingSettings& 
         for (TopExp_Explorer it(source, TopAbs_FACE); it.More(); it.Next())
             addFace(TopoDS::Face(it.Current()), out);
         if (count.untriangulated > 0)
-            out.problem = std::to_string(count.untriangulated) + " of its " + std::to_string(count.faces)
-                          + " faces could not be meshed";
+            out.problem = std::to_string(count.untriangulated) + " of its "
+                + std::to_string(count.faces) + " faces could not be meshed";
         else if (out.triangles.empty())
             out.problem = "it has no triangle with an area (a degenerate solid)";
     } catch (const Standard_Failure& failure) {
         out = SolidTriangles();
-        out.problem = std::string("the geometry kernel failed on it: ") + failure.GetMessageString();
+        out.problem =
+            std::string("the geometry kernel failed on it: ") + failure.GetMessageString();
     }
     return out;
 }

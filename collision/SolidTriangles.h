@@ -4,8 +4,8 @@
 
 #include <TopoDS_Shape.hxx>
 
-#include <fcl/math/triangle.h>
 #include <fcl/common/types.h>
+#include <fcl/math/triangle.h>
 
 #include <string>
 #include <vector>

@@ -21,8 +21,8 @@ enum class SolverJoint { C, A, X, Y, Z };
 inline constexpr std::size_t jointCount = 5;
 
 // Every joint, in each order.
-inline constexpr std::array<Joint, jointCount> storedJoints{Joint::X, Joint::Y, Joint::Z,
-                                                            Joint::A, Joint::C};
+inline constexpr std::array<Joint, jointCount> storedJoints{Joint::X, Joint::Y, Joint::Z, Joint::A,
+                                                            Joint::C};
 inline constexpr std::array<SolverJoint, jointCount> solverJoints{
     SolverJoint::C, SolverJoint::A, SolverJoint::X, SolverJoint::Y, SolverJoint::Z};
 // The solvers' rotary joints, which turn the tool, and their linear ones, which move it.
@@ -61,8 +61,7 @@ constexpr Joint storedJoint(SolverJoint joint)
 }
 
 // One joint's value in an array of five values kept in that joint's order.
-template <class T, class Order>
-constexpr T& at(std::array<T, jointCount>& values, Order joint)
+template <class T, class Order> constexpr T& at(std::array<T, jointCount>& values, Order joint)
 {
     return values[position(joint)];
 }
@@ -74,8 +73,7 @@ constexpr const T& at(const std::array<T, jointCount>& values, Order joint)
 
 // True when all five joints of the row are finite numbers. Any row with the fields x, y, z,
 // aDeg, cDeg will do: the solvers' rows and the files' rows alike.
-template <class Row>
-bool isFiniteRow(const Row& row)
+template <class Row> bool isFiniteRow(const Row& row)
 {
     return std::isfinite(row.x) && std::isfinite(row.y) && std::isfinite(row.z)
         && std::isfinite(row.aDeg) && std::isfinite(row.cDeg);

@@ -34,8 +34,7 @@ public:
         : blocks(blockCount)
         , make(makeBlock)
         , slots(places)
-    {
-    }
+    {}
 
     void work()
     {
@@ -238,9 +237,8 @@ bool runBlocksOnWorkers(std::size_t blocks, unsigned workers,
         }
     }
     std::unique_lock lock(mutex);
-    while (!changed.wait_for(lock, pollInterval, [&] {
-        return done == std::min<std::size_t>(next.load(), blocks);
-    })) {
+    while (!changed.wait_for(lock, pollInterval,
+                             [&] { return done == std::min<std::size_t>(next.load(), blocks); })) {
         const std::size_t doneSoFar = done;
         lock.unlock();
         if (!stopped && !poll(doneSoFar)) {

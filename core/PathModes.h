@@ -5,8 +5,8 @@
 // The joint solver a path is computed with. The numbers are those the options dialog and the
 // simulation file store.
 enum class SolverMethod {
-    InverseKinematics = 0,       // closed form, one pose at a time
-    ResolvedMotionRate = 1,      // Newton steps through the Jacobian's pseudo-inverse
+    InverseKinematics = 0,          // closed form, one pose at a time
+    ResolvedMotionRate = 1,         // Newton steps through the Jacobian's pseudo-inverse
     ResolvedMotionRateCriteria = 2, // the same, spending the spare freedom on criteria
 };
 
@@ -26,9 +26,18 @@ enum class PathKind {
 };
 
 // The stored number of each mode, for the file and the dialog that keep integers.
-constexpr int toInt(SolverMethod method) { return static_cast<int>(method); }
-constexpr int toInt(CriteriaKind criteria) { return static_cast<int>(criteria); }
-constexpr int toInt(PathKind kind) { return static_cast<int>(kind); }
+constexpr int toInt(SolverMethod method)
+{
+    return static_cast<int>(method);
+}
+constexpr int toInt(CriteriaKind criteria)
+{
+    return static_cast<int>(criteria);
+}
+constexpr int toInt(PathKind kind)
+{
+    return static_cast<int>(kind);
+}
 
 // The mode a stored number names; none for a number that names no mode.
 constexpr std::optional<SolverMethod> solverMethodFromInt(int value)

@@ -12,7 +12,8 @@ class RunPoll
 {
 public:
     RunPoll(ComputeProgress* shownOn, const bool& runningFlag)
-        : progress(shownOn), running(runningFlag)
+        : progress(shownOn)
+        , running(runningFlag)
     {
         sinceServed.start();
     }

@@ -16,7 +16,7 @@ std::string formatted(const char* format, double value)
 std::string SettingRange::refusal() const
 {
     std::string text = "The " + std::string(name) + " must be from " + formatted("%.15g", low)
-                     + " to " + formatted("%.15g", high);
+        + " to " + formatted("%.15g", high);
     if (*unit)
         text += std::string(" ") + unit;
     return text;

@@ -13,7 +13,8 @@ constexpr double travelRoundingUlps = 4.0;
 
 double travelRounding(double bound)
 {
-    return travelRoundingUlps * std::numeric_limits<double>::epsilon() * std::max(std::abs(bound), 1.0);
+    return travelRoundingUlps * std::numeric_limits<double>::epsilon()
+        * std::max(std::abs(bound), 1.0);
 }
 
 bool withinBounds(double value, double lower, double upper)

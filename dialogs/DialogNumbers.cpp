@@ -8,8 +8,7 @@ namespace dialognumbers {
 namespace {
 
 // The text as a whole number of type T, saturated at T's ends; 0 when it is no whole number.
-template <class T>
-T whole(const QString& text)
+template <class T> T whole(const QString& text)
 {
     // Plain base-10 digits first: exact even past what a double holds exactly.
     bool isDigits = false;

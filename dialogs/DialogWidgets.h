@@ -23,7 +23,7 @@ T* placeChild(QWidget* parent, const char* name, const QRect& geometry, Args&&..
 // modal flag, the window's size and its (already translated) caption. The size is fixed: the
 // widgets are placed by hand and a smaller window would cut them off.
 inline void setUpDialog(QDialog& dialog, const char* name, const char* defaultName, bool modal,
-    const QSize& size, const QString& caption)
+                        const QSize& size, const QString& caption)
 {
     dialog.setObjectName(QString::fromLatin1(name ? name : defaultName));
     dialog.setModal(modal);

@@ -17,7 +17,8 @@
 namespace {
 
 // One joint's row of the limits box: minimum edit, axis label, maximum edit.
-struct JointRow {
+struct JointRow
+{
     const char* minName;
     const char* labelName;
     const char* labelText;
@@ -52,8 +53,8 @@ machineDlg::machineDlg(QWidget* parent, const char* name, bool modal, Qt::Window
     schema->setPixmap(QPixmap(machineSchemaXpm));
     schema->setScaledContents(true);
 
-    auto* limitsBox = placeChild<QGroupBox>(
-        this, "GroupBox2", {345, 10, 240, 235}, tr("Extreme joint coordinates"));
+    auto* limitsBox = placeChild<QGroupBox>(this, "GroupBox2", {345, 10, 240, 235},
+                                            tr("Extreme joint coordinates"));
 
     int next = 0;
     for (const JointRow& row : jointRows) {
@@ -64,22 +65,26 @@ machineDlg::machineDlg(QWidget* parent, const char* name, bool modal, Qt::Window
 
     // The rotary-centre offset is fixed by the machine's build: shown, not edited. The label
     // is wide enough for its whole text, since the value of d is what it is for.
-    placeChild<QLabel>(limitsBox, "dLabel", {65, 205, 170, 15},
-                       tr("Distance d=%1 [mm]")
-                           .arg(QString::number(machinesizes::pivotOffset, 'g',
-                                                QLocale::FloatingPointShortest)));
+    placeChild<QLabel>(
+        limitsBox, "dLabel", {65, 205, 170, 15},
+        tr("Distance d=%1 [mm]")
+            .arg(QString::number(machinesizes::pivotOffset, 'g', QLocale::FloatingPointShortest)));
 
     // The rapid rates, for the program's estimated run time: X, Y, Z under their heading, A and
     // C under theirs.
-    auto* ratesBox = placeChild<QGroupBox>(this, "ratesBox", {345, 250, 240, 118}, tr("Rapid rates"));
+    auto* ratesBox =
+        placeChild<QGroupBox>(this, "ratesBox", {345, 250, 240, 118}, tr("Rapid rates"));
     placeChild<QLabel>(ratesBox, "linearRateLabel", {10, 20, 220, 15}, tr("X, Y, Z [mm/min]"));
     placeChild<QLabel>(ratesBox, "rotaryRateLabel", {10, 68, 220, 15}, tr("A, C [deg/min]"));
     constexpr struct
     {
         const char* name;
         int x, y;
-    } rateFields[] = {{"xRateEdit", 10, 38}, {"yRateEdit", 90, 38}, {"zRateEdit", 170, 38},
-                      {"aRateEdit", 10, 86}, {"cRateEdit", 90, 86}};
+    } rateFields[] = {{"xRateEdit", 10, 38},
+                      {"yRateEdit", 90, 38},
+                      {"zRateEdit", 170, 38},
+                      {"aRateEdit", 10, 86},
+                      {"cRateEdit", 90, 86}};
     for (std::size_t i = 0; i < std::size(rateFields); ++i)
         rateEdits[i] = addEdit(ratesBox, rateFields[i].name, rateFields[i].x, rateFields[i].y);
 
@@ -99,7 +104,7 @@ machineDlg::machineDlg(QWidget* parent, const char* name, bool modal, Qt::Window
 }
 
 void machineDlg::setValues(double cmin, double cmax, double amin, double amax, double xmin,
-    double xmax, double ymin, double ymax, double zmin, double zmax)
+                           double xmax, double ymin, double ymax, double zmin, double zmax)
 {
     limits = {cmin, cmax, amin, amax, xmin, xmax, ymin, ymax, zmin, zmax};
     for (int i = 0; i < limitCount; ++i)
@@ -107,10 +112,11 @@ void machineDlg::setValues(double cmin, double cmax, double amin, double amax, d
 }
 
 void machineDlg::getValues(double& cmin, double& cmax, double& amin, double& amax, double& xmin,
-    double& xmax, double& ymin, double& ymax, double& zmin, double& zmax) const
+                           double& xmax, double& ymin, double& ymax, double& zmin,
+                           double& zmax) const
 {
-    double* const out[limitCount]
-        = {&cmin, &cmax, &amin, &amax, &xmin, &xmax, &ymin, &ymax, &zmin, &zmax};
+    double* const out[limitCount] = {&cmin, &cmax, &amin, &amax, &xmin,
+                                     &xmax, &ymin, &ymax, &zmin, &zmax};
     for (int i = 0; i < limitCount; ++i)
         *out[i] = limits[i];
 }

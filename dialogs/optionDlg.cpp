@@ -18,59 +18,59 @@ optionDlg::optionDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFl
 
     // Radio buttons that share a group box are mutually exclusive (Qt's autoExclusive): the
     // three methods in methodGroup, the two criteria in criteriaGroup.
-    auto* methodGroup
-        = placeChild<QGroupBox>(this, "methodGroup", {10, 10, 230, 140}, tr("Method"));
-    invkinRadio = placeChild<QRadioButton>(
-        methodGroup, "invkinRadio", {10, 20, 150, 20}, tr("Inverse kinematics"));
-    rmrRadio = placeChild<QRadioButton>(
-        methodGroup, "rmrRadio", {10, 50, 140, 20}, tr("Resolve motion rate"));
-    rmr2Radio = placeChild<QRadioButton>(
-        methodGroup, "rmr2Radio", {10, 80, 200, 20}, tr("Resolve motion rate with criteria"));
+    auto* methodGroup =
+        placeChild<QGroupBox>(this, "methodGroup", {10, 10, 230, 140}, tr("Method"));
+    invkinRadio = placeChild<QRadioButton>(methodGroup, "invkinRadio", {10, 20, 150, 20},
+                                           tr("Inverse kinematics"));
+    rmrRadio = placeChild<QRadioButton>(methodGroup, "rmrRadio", {10, 50, 140, 20},
+                                        tr("Resolve motion rate"));
+    rmr2Radio = placeChild<QRadioButton>(methodGroup, "rmr2Radio", {10, 80, 200, 20},
+                                         tr("Resolve motion rate with criteria"));
     placeChild<QLabel>(methodGroup, "discretLabel", {30, 110, 80, 20}, tr("Discretisation"));
     discretEdit = placeChild<QLineEdit>(methodGroup, "discretEdit", {120, 110, 70, 22});
 
-    auto* rmrGroup = placeChild<QGroupBox>(
-        this, "rmrGroup", {10, 160, 230, 100}, tr("Resolve motion rate specifications"));
+    auto* rmrGroup = placeChild<QGroupBox>(this, "rmrGroup", {10, 160, 230, 100},
+                                           tr("Resolve motion rate specifications"));
     precisionEdit = placeChild<QLineEdit>(rmrGroup, "precisionEdit", {70, 30, 80, 22});
     placeChild<QLabel>(rmrGroup, "precisionLabel", {10, 30, 61, 20}, tr("Precision"));
     placeChild<QLabel>(rmrGroup, "maxiterLabel", {10, 60, 110, 20}, tr("Maximum iterations"));
     maxiterEdit = placeChild<QLineEdit>(rmrGroup, "maxiterEdit", {120, 60, 90, 22});
 
-    auto* criteriaGroup = placeChild<QGroupBox>(
-        this, "criteriaGroup", {250, 10, 250, 250}, tr("Criteria specifications"));
-    criteria1Radio = placeChild<QRadioButton>(
-        criteriaGroup, "criteria1Radio", {20, 30, 80, 19}, tr("Criteria 1"));
-    auto* help1Button
-        = placeChild<QPushButton>(criteriaGroup, "help1Button", {100, 30, 50, 20}, tr("Help"));
-    criteria2Radio = placeChild<QRadioButton>(
-        criteriaGroup, "criteria2Radio", {20, 60, 80, 19}, tr("Criteria 2"));
-    auto* help2Button
-        = placeChild<QPushButton>(criteriaGroup, "help2Button", {100, 60, 50, 20}, tr("Help"));
+    auto* criteriaGroup = placeChild<QGroupBox>(this, "criteriaGroup", {250, 10, 250, 250},
+                                                tr("Criteria specifications"));
+    criteria1Radio = placeChild<QRadioButton>(criteriaGroup, "criteria1Radio", {20, 30, 80, 19},
+                                              tr("Criteria 1"));
+    auto* help1Button =
+        placeChild<QPushButton>(criteriaGroup, "help1Button", {100, 30, 50, 20}, tr("Help"));
+    criteria2Radio = placeChild<QRadioButton>(criteriaGroup, "criteria2Radio", {20, 60, 80, 19},
+                                              tr("Criteria 2"));
+    auto* help2Button =
+        placeChild<QPushButton>(criteriaGroup, "help2Button", {100, 60, 50, 20}, tr("Help"));
     // The help buttons never take Enter from OK, even when one of them comes first.
     help1Button->setAutoDefault(false);
     help2Button->setAutoDefault(false);
-    placeChild<QLabel>(
-        criteriaGroup, "maxdevLabel", {30, 90, 184, 15}, tr("Maximum angular deviation [deg]"));
+    placeChild<QLabel>(criteriaGroup, "maxdevLabel", {30, 90, 184, 15},
+                       tr("Maximum angular deviation [deg]"));
     maxdevEdit = placeChild<QLineEdit>(criteriaGroup, "maxdevEdit", {90, 110, 60, 22});
     placeChild<QLabel>(criteriaGroup, "commentLabel", {10, 140, 217, 30},
-        tr("Weight factors for optimisation process:\n"
-           "tool orientation vs joint displacements"));
-    placeChild<QLabel>(
-        criteriaGroup, "wftoolLabel", {30, 180, 138, 15}, tr("WF tool orientation [%]"));
+                       tr("Weight factors for optimisation process:\n"
+                          "tool orientation vs joint displacements"));
+    placeChild<QLabel>(criteriaGroup, "wftoolLabel", {30, 180, 138, 15},
+                       tr("WF tool orientation [%]"));
     wftoolEdit = placeChild<QLineEdit>(criteriaGroup, "wftoolEdit", {170, 180, 60, 22});
-    placeChild<QLabel>(
-        criteriaGroup, "wfjointLabel", {10, 210, 158, 15}, tr("WF joint displacements [%]"));
+    placeChild<QLabel>(criteriaGroup, "wfjointLabel", {10, 210, 158, 15},
+                       tr("WF joint displacements [%]"));
     wfjointEdit = placeChild<QLineEdit>(criteriaGroup, "wfjointEdit", {170, 210, 60, 22});
     wfjointEdit->setReadOnly(true);
 
     // Below the two groups, on either side of OK: the only free room that moves no other
     // widget, then a row of its own under the first box.
-    exactStepsCheck = placeChild<QCheckBox>(
-        this, "exactStepsCheck", {20, 274, 180, 20}, tr("Exact angle steps"));
+    exactStepsCheck =
+        placeChild<QCheckBox>(this, "exactStepsCheck", {20, 274, 180, 20}, tr("Exact angle steps"));
     continuousRotaryCheck = placeChild<QCheckBox>(
         this, "continuousRotaryCheck", {300, 274, 200, 20}, tr("Continuous rotary axes"));
-    outwardNormalsCheck = placeChild<QCheckBox>(
-        this, "outwardNormalsCheck", {20, 304, 220, 20}, tr("Normals out of the material"));
+    outwardNormalsCheck = placeChild<QCheckBox>(this, "outwardNormalsCheck", {20, 304, 220, 20},
+                                                tr("Normals out of the material"));
 
     auto* okButton = placeChild<QPushButton>(this, "okButton", {210, 270, 70, 28}, tr("OK"));
     // Enter presses OK wherever the focus is in the dialog.
@@ -88,8 +88,8 @@ optionDlg::optionDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFl
 }
 
 void optionDlg::setValues(int newMethod, int newCriteria, double newPrecision,
-    int newDiscretisation, std::uint32_t newMaxIter, double newMaxDeviation,
-    double newOrientationFactor)
+                          int newDiscretisation, std::uint32_t newMaxIter, double newMaxDeviation,
+                          double newOrientationFactor)
 {
     method = newMethod;
     criteria = newCriteria;
@@ -167,8 +167,8 @@ void optionDlg::slotCriteria1Radio()
 void optionDlg::slotHelp1()
 {
     QMessageBox::information(nullptr, tr("Criteria 1 help"),
-        tr("This criteria tries to reach the mean articular "
-           "positions of the machine (i.e. in the global axis)"));
+                             tr("This criteria tries to reach the mean articular "
+                                "positions of the machine (i.e. in the global axis)"));
 }
 
 void optionDlg::slotCriteria2Radio()
@@ -178,7 +178,8 @@ void optionDlg::slotCriteria2Radio()
 
 void optionDlg::slotHelp2()
 {
-    QMessageBox::information(nullptr, tr("Criteria 2 help"),
+    QMessageBox::information(
+        nullptr, tr("Criteria 2 help"),
         tr("This criteria tries to reach the mean articular positions of the machine "
            "in the context of the millingof this part (i.e. in the part axis)"));
 }

@@ -32,7 +32,8 @@ placementDlg::placementDlg(QWidget* parent, const char* name, bool modal, Qt::Wi
     fields[2].edit = addRow(this, "zLabel", tr("Z [mm]"), "zEdit", 70);
     fields[3].edit = addRow(this, "cLabel", tr("C [deg]"), "cEdit", 100);
 
-    tableButton = placeChild<QPushButton>(this, "tableButton", {10, 137, 110, 28}, tr("On the table"));
+    tableButton =
+        placeChild<QPushButton>(this, "tableButton", {10, 137, 110, 28}, tr("On the table"));
     tableButton->setEnabled(false);
     // The table button is pressed on purpose: Enter never reaches it.
     tableButton->setAutoDefault(false);

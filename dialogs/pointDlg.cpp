@@ -10,8 +10,8 @@
 namespace {
 
 // One row of the dialog: a label with its text and, right of it, the edit of the coordinate.
-QLineEdit* addCoordinate(
-    QDialog* dialog, const char* labelName, const QString& text, const char* editName, int x, int y)
+QLineEdit* addCoordinate(QDialog* dialog, const char* labelName, const QString& text,
+                         const char* editName, int x, int y)
 {
     placeChild<QLabel>(dialog, labelName, {x, y, 16, 21}, text);
     return placeChild<QLineEdit>(dialog, editName, {x + 20, y, 70, 22});
@@ -39,8 +39,8 @@ pointDlg::pointDlg(QWidget* parent, const char* name, bool modal, Qt::WindowFlag
     connect(okButton, &QPushButton::clicked, this, &pointDlg::slotGetValues);
 }
 
-void pointDlg::setValues(
-    double newPx, double newPy, double newPz, double newOx, double newOy, double newOz)
+void pointDlg::setValues(double newPx, double newPy, double newPz, double newOx, double newOy,
+                         double newOz)
 {
     px = newPx;
     py = newPy;

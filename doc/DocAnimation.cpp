@@ -47,8 +47,8 @@ bool MireloDoc::showFrameAt(int frame)
 
 void MireloDoc::slotDelay()
 {
-    if (const std::optional<int> value =
-            prompts->askNumber(QStringLiteral("Animation delay"), QStringLiteral("delay"), delay, 0, 1000))
+    if (const std::optional<int> value = prompts->askNumber(
+            QStringLiteral("Animation delay"), QStringLiteral("delay"), delay, 0, 1000))
         delay = *value;
 }
 

@@ -58,7 +58,8 @@ void MireloDoc::showCollidingSolids(unsigned bodies)
     using collision::Body;
     const auto solids = machinelayout::solidsInReadingOrder(machine);
     // The bodies in the solids' reading order: frame, X/Y table, Z head, A trunnion, C table.
-    const Body machineBodies[] = {Body::Frame, Body::XyTable, Body::Head, Body::Trunnion, Body::CTable};
+    const Body machineBodies[] = {Body::Frame, Body::XyTable, Body::Head, Body::Trunnion,
+                                  Body::CTable};
     const auto colour = [&](KorlanObject& object, Body body, Quantity_NameOfColor normal) {
         const unsigned bit = 1u << unsigned(body);
         if ((bodies & bit) != (warnedSolids & bit))

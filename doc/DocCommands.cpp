@@ -70,7 +70,6 @@ void MireloDoc::slotMeanMachine()
                           (machine.Zmin + machine.Zmax) * 0.5));
 }
 
-
 void MireloDoc::showAtRest()
 {
     machine.showBasePlacements();

@@ -79,7 +79,8 @@ void MireloDoc::slotCompute()
     GCodeMotion motion;
     motion.feedMode = programFeedMode;
     if (computed)
-        if (const std::optional<double> minutes = programMinutesFor(path, machine, motion, checkSettings))
+        if (const std::optional<double> minutes =
+                programMinutesFor(path, machine, motion, checkSettings))
             summary += tr("; estimated run time %1").arg(runTimeText(*minutes));
     emit computeEnded(summary);
     if (checkAfterCompute)
@@ -96,9 +97,9 @@ bool MireloDoc::PathDrawingKey::operator==(const PathDrawingKey& other) const
 {
     if (!face.IsEqual(other.face) || edges.Length() != other.edges.Length()
         || discretisation != other.discretisation || precision != other.precision
-        || method != other.method
-        || !firstPoint.IsEqual(other.firstPoint, 0.0) || !firstNormal.IsEqual(other.firstNormal, 0.0)
-        || !lastPoint.IsEqual(other.lastPoint, 0.0) || !lastNormal.IsEqual(other.lastNormal, 0.0))
+        || method != other.method || !firstPoint.IsEqual(other.firstPoint, 0.0)
+        || !firstNormal.IsEqual(other.firstNormal, 0.0) || !lastPoint.IsEqual(other.lastPoint, 0.0)
+        || !lastNormal.IsEqual(other.lastNormal, 0.0))
         return false;
     for (int i = 1; i <= edges.Length(); ++i)
         if (!edges(i).IsEqual(other.edges(i)))

@@ -110,28 +110,37 @@ void MireloDoc::slotEditMachine()
     // A run reads the limits at every pose: they may not change under it.
     if (refusedWhileComputing())
         return;
-    MachineLimits limits{machine.Cmin, machine.Cmax, machine.Amin, machine.Amax, machine.Xmin,
-                         machine.Xmax, machine.Ymin, machine.Ymax, machine.Zmin, machine.Zmax,
-                         machine.rapidRates};
+    MachineLimits limits{machine.Cmin, machine.Cmax, machine.Amin,      machine.Amax,
+                         machine.Xmin, machine.Xmax, machine.Ymin,      machine.Ymax,
+                         machine.Zmin, machine.Zmax, machine.rapidRates};
     if (!prompts->editMachine(limits))
         return;
     using namespace settingranges;
     std::string refusal = firstRefusal({
-        {rotaryLimit, limits.Cmin}, {rotaryLimit, limits.Cmax},
-        {rotaryLimit, limits.Amin}, {rotaryLimit, limits.Amax},
-        {linearLimit, limits.Xmin}, {linearLimit, limits.Xmax},
-        {linearLimit, limits.Ymin}, {linearLimit, limits.Ymax},
-        {linearLimit, limits.Zmin}, {linearLimit, limits.Zmax},
-        {rapidRate, limits.rapidRates[0]}, {rapidRate, limits.rapidRates[1]},
-        {rapidRate, limits.rapidRates[2]}, {rapidRate, limits.rapidRates[3]},
+        {rotaryLimit, limits.Cmin},
+        {rotaryLimit, limits.Cmax},
+        {rotaryLimit, limits.Amin},
+        {rotaryLimit, limits.Amax},
+        {linearLimit, limits.Xmin},
+        {linearLimit, limits.Xmax},
+        {linearLimit, limits.Ymin},
+        {linearLimit, limits.Ymax},
+        {linearLimit, limits.Zmin},
+        {linearLimit, limits.Zmax},
+        {rapidRate, limits.rapidRates[0]},
+        {rapidRate, limits.rapidRates[1]},
+        {rapidRate, limits.rapidRates[2]},
+        {rapidRate, limits.rapidRates[3]},
         {rapidRate, limits.rapidRates[4]},
     });
     const struct
     {
         const char* axis;
         double min, max;
-    } axes[] = {{"C", limits.Cmin, limits.Cmax}, {"A", limits.Amin, limits.Amax},
-                {"X", limits.Xmin, limits.Xmax}, {"Y", limits.Ymin, limits.Ymax},
+    } axes[] = {{"C", limits.Cmin, limits.Cmax},
+                {"A", limits.Amin, limits.Amax},
+                {"X", limits.Xmin, limits.Xmax},
+                {"Y", limits.Ymin, limits.Ymax},
                 {"Z", limits.Zmin, limits.Zmax}};
     for (const auto& axis : axes)
         if (refusal.empty() && axis.min > axis.max)

@@ -266,8 +266,8 @@ void MireloDoc::slotOpenGCode()
 {
     if (refusedWhileComputing())
         return;
-    const QString fileName =
-        prompts->askOpenFileName(QStringLiteral("G-code (*.ngc *.nc *.gcode *.tap);;All files (*)"));
+    const QString fileName = prompts->askOpenFileName(
+        QStringLiteral("G-code (*.ngc *.nc *.gcode *.tap);;All files (*)"));
     if (fileName.isEmpty())
         return;
     const std::optional<double> step = prompts->askLength(
@@ -337,13 +337,14 @@ void MireloDoc::slotSaveCartesianPointsFile()
     // Poses sampled for the path as it stands are written as they are, and keep their joints.
     if (posesAreSampledForThePath()) {
         if (const SaveProblem problem = saveWhole(fileName, [&](QIODevice& device) {
-                return writeCartesianPoints(triplesOf(path.points), triplesOf(path.normals), device);
+                return writeCartesianPoints(triplesOf(path.points), triplesOf(path.normals),
+                                            device);
             }))
             warn(*problem);
         return;
     }
-    // Otherwise the path is sampled again once the file is open, which discards the joint table. Until
-    // the file is whole the old results are only set aside: when it cannot be written (or the
+    // Otherwise the path is sampled again once the file is open, which discards the joint table.
+    // Until the file is whole the old results are only set aside: when it cannot be written (or the
     // path cannot be sampled) they are put back and the document is as it was.
     PathResults setAside;
     bool takenAside = false;

@@ -73,12 +73,14 @@ void MireloDoc::startMakingMachineShapes()
     if (machineShapesAhead.valid())
         return;
     // The directory to read, unless its solids are read already.
-    const QString toRead = machineShapes.directory != machineDirectory ? machineDirectory : QString();
+    const QString toRead =
+        machineShapes.directory != machineDirectory ? machineDirectory : QString();
     const ToolSettings& sizes = std::as_const(machine).toolSettings();
     const double diameter = sizes.diameter;
     const double length = sizes.length;
     const auto make = [toRead, diameter, length] {
-        MachineShapesAhead ahead{{}, std::nullopt, diameter, length, KorlanTool::solid(diameter, length)};
+        MachineShapesAhead ahead{
+            {}, std::nullopt, diameter, length, KorlanTool::solid(diameter, length)};
         // Meshed as the display meshes a shape with its default settings, the tool shows
         // without being meshed on the window's thread.
         StdPrs_ToolTriangulatedShape::Tessellate(ahead.tool, new Prs3d_Drawer());
@@ -115,8 +117,9 @@ void MireloDoc::importMachineShapes()
         const std::optional<MachineSolidShapes> read =
             readAhead ? std::move(ahead->solids) : readMachineSolids(machineDirectory);
         if (!read) {
-            prompts->inform(QStringLiteral("Importing machine shapes"),
-                            QStringLiteral("Shape(s) not found.\nCheck the Machine directory path!"));
+            prompts->inform(
+                QStringLiteral("Importing machine shapes"),
+                QStringLiteral("Shape(s) not found.\nCheck the Machine directory path!"));
             return;
         }
         machineShapes = {machineDirectory, *read};

@@ -5,8 +5,8 @@
 #include "UserPrompts.h"
 
 #include <AIS_Trihedron.hxx>
-#include <StdSelect_BRepOwner.hxx>
 #include <Quantity_Color.hxx>
+#include <StdSelect_BRepOwner.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
@@ -17,7 +17,8 @@
 
 namespace {
 // The objects selected at neutral point, collected first so that changing them is safe.
-std::vector<Handle(AIS_InteractiveObject)> selectedObjects(const Handle(AIS_InteractiveContext)& context)
+std::vector<Handle(AIS_InteractiveObject)> selectedObjects(const Handle(AIS_InteractiveContext)
+                                                           & context)
 {
     std::vector<Handle(AIS_InteractiveObject)> objects;
     if (context.IsNull())
@@ -70,7 +71,8 @@ void MireloDoc::applyPick(const TopoDS_Shape& shape)
     // While a path is being chosen, a pick of anything but the workpiece (a machine solid, the
     // tool) is a miss worth saying; at neutral whole objects are picked and nothing is meant.
     const bool subShape = shape.ShapeType() >= TopAbs_FACE;
-    if (pathMode != PathKind::None && !isOfWorkpiece(shape) && (subShape || pickKind != TopAbs_SHAPE)) {
+    if (pathMode != PathKind::None && !isOfWorkpiece(shape)
+        && (subShape || pickKind != TopAbs_SHAPE)) {
         warn(QStringLiteral("Only faces and edges of the workpiece can make the path !"));
         return;
     }
@@ -195,18 +197,18 @@ void MireloDoc::slotCasColor()
                                 chosen->green * 0.00392156862745098,
                                 chosen->blue * 0.00392156862745098, Quantity_TOC_sRGB);
     const Quantity_Color named(picked.Name());
-    for (const Handle(AIS_InteractiveObject)& object : selectedObjects(context))
+    for (const Handle(AIS_InteractiveObject) & object : selectedObjects(context))
         context->SetColor(object, named, true);
 }
 
 void MireloDoc::slotCasShading()
 {
-    for (const Handle(AIS_InteractiveObject)& object : selectedObjects(context))
+    for (const Handle(AIS_InteractiveObject) & object : selectedObjects(context))
         context->SetDisplayMode(object, AIS_Shaded, true);
 }
 
 void MireloDoc::slotCasWireframe()
 {
-    for (const Handle(AIS_InteractiveObject)& object : selectedObjects(context))
+    for (const Handle(AIS_InteractiveObject) & object : selectedObjects(context))
         context->SetDisplayMode(object, AIS_WireFrame, true);
 }

@@ -18,7 +18,7 @@ namespace machinelayout {
 struct Solid
 {
     KorlanObject* object;
-    const char* fileName;      // inside the machine directory
+    const char* fileName; // inside the machine directory
     Quantity_NameOfColor color;
     gp_Trsf basePlacement;
 };

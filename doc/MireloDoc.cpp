@@ -8,8 +8,7 @@
 
 #include <QTimer>
 
-MireloDoc::MireloDoc()
-    : prompts(&unattendedPrompts())
+MireloDoc::MireloDoc() : prompts(&unattendedPrompts())
 {
     animTimer = new QTimer(this);
     animTimer->setObjectName(QStringLiteral("animation handler"));
@@ -23,7 +22,7 @@ MireloDoc::~MireloDoc()
     delete animTimer;
 }
 
-void MireloDoc::attachViewer(const Handle(V3d_Viewer)& viewer)
+void MireloDoc::attachViewer(const Handle(V3d_Viewer) & viewer)
 {
     context = new AIS_InteractiveContext(viewer);
     // Solids show shaded; the Wireframe command still turns any of them to lines.
@@ -57,7 +56,8 @@ bool MireloDoc::newDocument()
 {
     if (refusedWhileComputing())
         return false;
-    return newDocumentFromFile(prompts->askOpenFileName(QStringLiteral("File (*.brep *.step *.stp)")));
+    return newDocumentFromFile(
+        prompts->askOpenFileName(QStringLiteral("File (*.brep *.step *.stp)")));
 }
 
 bool MireloDoc::newDocumentFromFile(const QString& fileName)

@@ -45,7 +45,7 @@ public:
     ~MireloDoc() override;
 
     // Creates the interactive context on the viewer; the window hands it to its view.
-    void attachViewer(const Handle(V3d_Viewer)& viewer);
+    void attachViewer(const Handle(V3d_Viewer) & viewer);
     // Erases the scene and reads, places and displays the five machine solids and the tool.
     // The solids are read once per machine directory and shown again from memory after.
     // With no context yet it only reads and places them. It does not redraw: the caller draws
@@ -370,6 +370,7 @@ private:
     // What decided the poses the path holds; none when they were not sampled here (a new
     // document, a file of poses whose path is unknown).
     std::optional<PathDrawingKey> sampledPath;
-    // What a click picks: whole objects (TopAbs_SHAPE), or faces, edges or vertices of the workpiece.
+    // What a click picks: whole objects (TopAbs_SHAPE), or faces, edges or vertices of the
+    // workpiece.
     TopAbs_ShapeEnum pickKind = TopAbs_SHAPE;
 };

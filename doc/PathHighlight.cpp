@@ -31,8 +31,8 @@ PathHighlight::PathHighlight(const PathSelection& selection) : face(selection.fa
     myDrawer->SetWireAspect(new Prs3d_LineAspect(edgeColour, Aspect_TOL_SOLID, edgeWidth));
 }
 
-void PathHighlight::Compute(const Handle(PrsMgr_PresentationManager)&,
-                            const Handle(Prs3d_Presentation)& presentation, const Standard_Integer)
+void PathHighlight::Compute(const Handle(PrsMgr_PresentationManager) &,
+                            const Handle(Prs3d_Presentation) & presentation, const Standard_Integer)
 {
     if (!face.IsNull())
         StdPrs_ShadedShape::Add(presentation, face, myDrawer);

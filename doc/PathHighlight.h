@@ -19,9 +19,10 @@ public:
     bool AcceptDisplayMode(const Standard_Integer mode) const override { return mode == 0; }
 
 private:
-    void Compute(const Handle(PrsMgr_PresentationManager)& manager,
-                 const Handle(Prs3d_Presentation)& presentation, const Standard_Integer mode) override;
-    void ComputeSelection(const Handle(SelectMgr_Selection)&, const Standard_Integer) override {}
+    void Compute(const Handle(PrsMgr_PresentationManager) & manager,
+                 const Handle(Prs3d_Presentation) & presentation,
+                 const Standard_Integer mode) override;
+    void ComputeSelection(const Handle(SelectMgr_Selection) &, const Standard_Integer) override {}
 
     TopoDS_Face face;
     TopoDS_Compound edges;

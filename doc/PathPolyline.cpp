@@ -37,8 +37,8 @@ int PathPolyline::pointCount() const
     return line.IsNull() ? 0 : line->VertexNumber();
 }
 
-void PathPolyline::Compute(const Handle(PrsMgr_PresentationManager)&,
-                           const Handle(Prs3d_Presentation)& presentation, const Standard_Integer)
+void PathPolyline::Compute(const Handle(PrsMgr_PresentationManager) &,
+                           const Handle(Prs3d_Presentation) & presentation, const Standard_Integer)
 {
     if (line.IsNull())
         return;
@@ -48,6 +48,4 @@ void PathPolyline::Compute(const Handle(PrsMgr_PresentationManager)&,
     group->AddPrimitiveArray(line);
 }
 
-void PathPolyline::ComputeSelection(const Handle(SelectMgr_Selection)&, const Standard_Integer)
-{
-}
+void PathPolyline::ComputeSelection(const Handle(SelectMgr_Selection) &, const Standard_Integer) {}

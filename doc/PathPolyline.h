@@ -21,10 +21,10 @@ public:
     int pointCount() const;
 
 private:
-    void Compute(const Handle(PrsMgr_PresentationManager)& manager,
-                 const Handle(Prs3d_Presentation)& presentation,
+    void Compute(const Handle(PrsMgr_PresentationManager) & manager,
+                 const Handle(Prs3d_Presentation) & presentation,
                  const Standard_Integer mode) override;
-    void ComputeSelection(const Handle(SelectMgr_Selection)& selection,
+    void ComputeSelection(const Handle(SelectMgr_Selection) & selection,
                           const Standard_Integer mode) override;
 
     Handle(Graphic3d_ArrayOfPolylines) line;

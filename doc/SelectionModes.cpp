@@ -13,8 +13,8 @@ constexpr int pickPixelTolerance = 4;
 constexpr int edgeSensitivity = 8;
 
 // The selection mode an object gets for the asked type, or -1 for none.
-int modeFor(const Handle(AIS_InteractiveObject)& object, TopAbs_ShapeEnum type,
-            const Handle(AIS_InteractiveObject)& workpiece, bool workpieceOnly)
+int modeFor(const Handle(AIS_InteractiveObject) & object, TopAbs_ShapeEnum type,
+            const Handle(AIS_InteractiveObject) & workpiece, bool workpieceOnly)
 {
     if (type == TopAbs_SHAPE)
         return 0;
@@ -28,21 +28,21 @@ int modeFor(const Handle(AIS_InteractiveObject)& object, TopAbs_ShapeEnum type,
 }
 } // namespace
 
-void preparePicking(const Handle(AIS_InteractiveContext)& context)
+void preparePicking(const Handle(AIS_InteractiveContext) & context)
 {
     context->SetPixelTolerance(pickPixelTolerance);
     context->SetAutoActivateSelection(false);
 }
 
-void activateSelectionMode(const Handle(AIS_InteractiveContext)& context, TopAbs_ShapeEnum type,
-                           const Handle(AIS_InteractiveObject)& workpiece, bool workpieceOnly)
+void activateSelectionMode(const Handle(AIS_InteractiveContext) & context, TopAbs_ShapeEnum type,
+                           const Handle(AIS_InteractiveObject) & workpiece, bool workpieceOnly)
 {
     if (context.IsNull())
         return;
     context->ClearSelected(false);
     AIS_ListOfInteractive objects;
     context->DisplayedObjects(objects);
-    for (const Handle(AIS_InteractiveObject)& object : objects) {
+    for (const Handle(AIS_InteractiveObject) & object : objects) {
         context->Deactivate(object);
         const int mode = modeFor(object, type, workpiece, workpieceOnly);
         if (mode < 0)

@@ -7,7 +7,7 @@
 //
 // Settings of a new context: picks forgive a few pixels, and displaying an object makes it
 // pickable in no way until activateSelectionMode gives every displayed object its mode.
-void preparePicking(const Handle(AIS_InteractiveContext)& context);
+void preparePicking(const Handle(AIS_InteractiveContext) & context);
 
 // TopAbs_SHAPE picks whole objects (neutral). TopAbs_FACE, TopAbs_EDGE or TopAbs_VERTEX pick
 // sub-shapes of the workpiece alone, its edges from a few pixels away. The other solids stay
@@ -16,5 +16,5 @@ void preparePicking(const Handle(AIS_InteractiveContext)& context);
 // of the part must not take the C table beneath it); axis markers and line drawings are
 // pickable at neutral only, so that they never take a pick from the workpiece.
 // It does not redraw: the caller redraws once its whole change of the scene is made.
-void activateSelectionMode(const Handle(AIS_InteractiveContext)& context, TopAbs_ShapeEnum type,
-                           const Handle(AIS_InteractiveObject)& workpiece, bool workpieceOnly);
+void activateSelectionMode(const Handle(AIS_InteractiveContext) & context, TopAbs_ShapeEnum type,
+                           const Handle(AIS_InteractiveObject) & workpiece, bool workpieceOnly);

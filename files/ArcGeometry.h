@@ -15,13 +15,12 @@ struct ArcEnds
 
 struct ArcShape
 {
-    enum class Problem
-    {
+    enum class Problem {
         None,
-        ZeroRadius,         // the centre is on the start or the end point
-        RadiiDiffer,        // by more than the tolerance
-        EndIsStart,         // an arc by its radius needs two distinct points
-        RadiusTooSmall      // half the chord is longer than the radius
+        ZeroRadius,    // the centre is on the start or the end point
+        RadiiDiffer,   // by more than the tolerance
+        EndIsStart,    // an arc by its radius needs two distinct points
+        RadiusTooSmall // half the chord is longer than the radius
     };
 
     double centreX = 0.0;

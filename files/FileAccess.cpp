@@ -51,8 +51,8 @@ QString shownName(const QString& fileName)
     return QDir::toNativeSeparators(fileName);
 }
 
-SaveProblem saveWhole(const QString& fileName,
-                      const std::function<SaveProblem(QIODevice&)>& write, Durability durability)
+SaveProblem saveWhole(const QString& fileName, const std::function<SaveProblem(QIODevice&)>& write,
+                      Durability durability)
 {
     const auto refused = [&](const QString& why) {
         return QStringLiteral("Cannot save %1: %2").arg(shownName(fileName), why);
@@ -83,32 +83,36 @@ SaveProblem saveWhole(const QString& fileName,
 std::optional<QByteArray> readWhole(const QString& fileName, double memoryBytes, QString& problem)
 {
     const auto refused = [&](const char* verb, const QString& why) {
-        problem = QStringLiteral("Cannot %1 %2: %3").arg(QLatin1String(verb), shownName(fileName), why);
+        problem =
+            QStringLiteral("Cannot %1 %2: %3").arg(QLatin1String(verb), shownName(fileName), why);
         return std::nullopt;
     };
     // Opened without waiting, then looked at: a pipe would wait for a writer, a device such as
     // /dev/zero never ends. Only a regular file is read.
-    const Descriptor file{::open(QFile::encodeName(fileName).constData(),
-                                 O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    const Descriptor file{
+        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.fd < 0)
         return refused("open", systemReason());
-    struct stat status{};
+    struct stat status
+    {};
     if (::fstat(file.fd, &status) != 0)
         return refused("open", systemReason());
     if (!S_ISREG(status.st_mode))
         return refused("open", notRegular(status.st_mode));
     const double size = double(status.st_size);
     if (size > memoryBytes)
-        return refused("open", QStringLiteral("the file holds %1, more than this computer can "
-                                              "hold (%2)")
-                                   .arg(shownSize(size), shownSize(memoryBytes)));
+        return refused("open",
+                       QStringLiteral("the file holds %1, more than this computer can "
+                                      "hold (%2)")
+                           .arg(shownSize(size), shownSize(memoryBytes)));
     QByteArray content;
     try {
         content.resize(qsizetype(status.st_size));
     } catch (const std::bad_alloc&) {
-        return refused("open", QStringLiteral("the file holds %1, more than this computer has "
-                                              "free now")
-                                   .arg(shownSize(size)));
+        return refused("open",
+                       QStringLiteral("the file holds %1, more than this computer has "
+                                      "free now")
+                           .arg(shownSize(size)));
     }
     // The size the file had when opened: what is appended meanwhile is not read.
     qsizetype got = 0;
@@ -128,7 +132,8 @@ std::optional<QByteArray> readWhole(const QString& fileName, double memoryBytes,
 
 std::optional<qint64> regularFileSize(const QString& fileName)
 {
-    struct stat status{};
+    struct stat status
+    {};
     if (::stat(QFile::encodeName(fileName).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     return qint64(status.st_size);

@@ -24,8 +24,7 @@ public:
         : in(reader)
         , label(QString::fromLatin1(optionLabel))
         , scanner(values, "the line ends")
-    {
-    }
+    {}
 
     // 0 for off, 1 for on.
     bool flag()
@@ -227,7 +226,7 @@ const Option rapidRates{
 
 // Every option this program knows, in the order they are written.
 const std::array<const Option*, 6> options{&exactAngleSteps, &continuousRotary, &outwardNormals,
-                                           &pathOnPart, &partPlacement, &rapidRates};
+                                           &pathOnPart,      &partPlacement,    &rapidRates};
 
 } // namespace
 
@@ -250,7 +249,9 @@ void read(RowReader& in, SimulationRecord& record)
         QByteArrayView label, values;
         in.labelledLine("an option", label, values);
         std::size_t known = 0;
-        while (known < options.size() && options[known]->label != std::string_view(label.data(), std::size_t(label.size())))
+        while (known < options.size()
+               && options[known]->label
+                   != std::string_view(label.data(), std::size_t(label.size())))
             ++known;
         if (known == options.size()) {
             in.warn(QStringLiteral("the option \"%1\" is not one this program knows; its line "
@@ -259,8 +260,8 @@ void read(RowReader& in, SimulationRecord& record)
             continue;
         }
         if (seen[known])
-            in.stop(QStringLiteral("the option \"%1\" is given twice")
-                        .arg(QString::fromLatin1(label)));
+            in.stop(
+                QStringLiteral("the option \"%1\" is given twice").arg(QString::fromLatin1(label)));
         seen[known] = true;
         OptionValues optionValues(in, label, values);
         options[known]->readValues(optionValues, record);

@@ -36,8 +36,7 @@ struct ReadControl
 
 // What a read gives: the file's whole content, or why there is none. A read that fails
 // leaves nothing half made behind, so the caller's data stays as it was.
-template <class T>
-struct ReadResult
+template <class T> struct ReadResult
 {
     // The content, when the file read cleanly.
     std::optional<T> value;

@@ -152,7 +152,8 @@ double programMinutes(std::span<const JointRow> rows, const TravelLimits& limits
         if (move.rapid)
             minutes += rapidMinutes(where, move.end, rates);
         else
-            minutes += inverseTime ? move.minutes : perMinuteMinutes(where, move.end, motion.feedMmPerMin);
+            minutes +=
+                inverseTime ? move.minutes : perMinuteMinutes(where, move.end, motion.feedMmPerMin);
         where = move.end;
     });
     return minutes;
@@ -164,7 +165,11 @@ QString runTimeText(double minutes)
     if (seconds < 60)
         return QStringLiteral("%1 s").arg(seconds);
     if (seconds < 3600)
-        return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("%1 min %2 s")
+            .arg(seconds / 60)
+            .arg(seconds % 60, 2, 10, QLatin1Char('0'));
     const long long wholeMinutes = std::llround(minutes);
-    return QStringLiteral("%1 h %2 min").arg(wholeMinutes / 60).arg(wholeMinutes % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1 h %2 min")
+        .arg(wholeMinutes / 60)
+        .arg(wholeMinutes % 60, 2, 10, QLatin1Char('0'));
 }

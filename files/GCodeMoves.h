@@ -23,11 +23,11 @@ constexpr std::uint8_t allJoints = allButZ | zOnly;
 struct Move
 {
     bool rapid = false;
-    JointRow end;              // where the machine stands after it
-    std::uint8_t words = 0;    // the joints the line names
-    double minutes = 0.0;      // inverse time: the feed move's time
-    bool feedWord = false;     // feed per minute: the line sets the modal feed
-    std::size_t linkRow = 0;   // on a link's first move: the row the link reaches (0: none)
+    JointRow end;            // where the machine stands after it
+    std::uint8_t words = 0;  // the joints the line names
+    double minutes = 0.0;    // inverse time: the feed move's time
+    bool feedWord = false;   // feed per minute: the line sets the modal feed
+    std::size_t linkRow = 0; // on a link's first move: the row the link reaches (0: none)
 };
 
 // The program opens with a rapid that raises Z to the safe height, the other joints where the
@@ -48,7 +48,9 @@ void walk(std::span<const JointRow> rows, const TravelLimits& limits, const GCod
         return std::max(std::abs(toZ - fromZ) / motion.feedMmPerMin, stillMinutes);
     };
     // Above `z` by the clearance, as far as the Z travel (or the safe height) allows.
-    const auto clear = [&](double z) { return std::max(z, std::min(z + motion.clearanceMm, zTop)); };
+    const auto clear = [&](double z) {
+        return std::max(z, std::min(z + motion.clearanceMm, zTop));
+    };
 
     Move move{.rapid = true, .end = rows.front(), .words = zOnly};
     move.end.z = safeHeight;
@@ -82,7 +84,9 @@ void walk(std::span<const JointRow> rows, const TravelLimits& limits, const GCod
             travel.end.z = clear(rows[i].z);
             travel.words = zOnly;
             visit(travel);
-            visit(Move{.end = rows[i], .words = zOnly, .minutes = alongAxisMinutes(travel.end.z, rows[i].z)});
+            visit(Move{.end = rows[i],
+                       .words = zOnly,
+                       .minutes = alongAxisMinutes(travel.end.z, rows[i].z)});
         }
         // The row's own move; the first row and a row a link reached are where the machine stands.
         Move cut{.end = rows[i], .words = allJoints, .feedWord = !inverseTime && i == 0};

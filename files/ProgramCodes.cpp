@@ -4,8 +4,7 @@
 
 namespace {
 
-template <class Group>
-struct Code
+template <class Group> struct Code
 {
     int number;
     CodeUse<Group> use;
@@ -14,8 +13,8 @@ struct Code
 constexpr const char* cannedCycles = "canned cycles are not read";
 constexpr const char* cutterRadius = "cutter radius compensation is not read";
 constexpr const char* otherPlanes = "arcs are read in the XY plane (G17) only";
-constexpr const char* workOffsets
-    = "work offsets other than G54 are not read (the program's words are machine coordinates)";
+constexpr const char* workOffsets =
+    "work offsets other than G54 are not read (the program's words are machine coordinates)";
 constexpr const char* storedPositions = "moves to stored positions are not read";
 constexpr const char* coordinateOffsets = "coordinate system offsets are not read";
 
@@ -107,20 +106,13 @@ using M = MGroup;
 // Every M code the language gives a meaning. Spindle, tool change, coolant, override switches
 // and pauses do not move the axes: read, they change nothing.
 constexpr std::array mCodes{
-    Code<M>{0, {M::Stopping}},
-    Code<M>{1, {M::Stopping}},
-    Code<M>{2, {M::Stopping}},
-    Code<M>{3, {M::Spindle}},
-    Code<M>{4, {M::Spindle}},
-    Code<M>{5, {M::Spindle}},
-    Code<M>{6, {M::ToolChange}},
-    Code<M>{7, {M::Coolant}},
-    Code<M>{8, {M::Coolant}},
-    Code<M>{9, {M::Coolant}},
-    Code<M>{30, {M::Stopping}},
-    Code<M>{48, {M::Overrides}},
-    Code<M>{49, {M::Overrides}},
-    Code<M>{60, {M::Stopping, "pallet changes (M60) are not read"}},
+    Code<M>{0, {M::Stopping}},   Code<M>{1, {M::Stopping}},
+    Code<M>{2, {M::Stopping}},   Code<M>{3, {M::Spindle}},
+    Code<M>{4, {M::Spindle}},    Code<M>{5, {M::Spindle}},
+    Code<M>{6, {M::ToolChange}}, Code<M>{7, {M::Coolant}},
+    Code<M>{8, {M::Coolant}},    Code<M>{9, {M::Coolant}},
+    Code<M>{30, {M::Stopping}},  Code<M>{48, {M::Overrides}},
+    Code<M>{49, {M::Overrides}}, Code<M>{60, {M::Stopping, "pallet changes (M60) are not read"}},
 };
 
 // A direct index from a code's number to its entry, so that a line's codes cost no search.
@@ -162,9 +154,19 @@ const CodeUse<MGroup>* mCodeUse(int number)
 const char* groupName(GGroup group)
 {
     constexpr std::array<const char*, static_cast<std::size_t>(GGroup::Count)> names{
-        "non-modal",   "motion",      "plane",       "distance mode",      "arc distance mode",
-        "feed mode",   "units",       "cutter radius compensation", "tool length offset",
-        "canned cycle return mode", "coordinate system", "path control", "spindle speed mode"};
+        "non-modal",
+        "motion",
+        "plane",
+        "distance mode",
+        "arc distance mode",
+        "feed mode",
+        "units",
+        "cutter radius compensation",
+        "tool length offset",
+        "canned cycle return mode",
+        "coordinate system",
+        "path control",
+        "spindle speed mode"};
     return names[static_cast<std::size_t>(group)];
 }
 

@@ -5,8 +5,7 @@
 // G61.1 is 611 and G1 is 10.
 
 // The groups of G codes: two codes of one group on a line are an error.
-enum class GGroup : unsigned char
-{
+enum class GGroup : unsigned char {
     NonModal,
     Motion,
     Plane,
@@ -24,19 +23,10 @@ enum class GGroup : unsigned char
 };
 
 // The groups of M codes, likewise.
-enum class MGroup : unsigned char
-{
-    Stopping,
-    ToolChange,
-    Spindle,
-    Coolant,
-    Overrides,
-    Count
-};
+enum class MGroup : unsigned char { Stopping, ToolChange, Spindle, Coolant, Overrides, Count };
 
 // A code as the reader takes it: its group, and a reason when it is refused (null when read).
-template <class Group>
-struct CodeUse
+template <class Group> struct CodeUse
 {
     Group group;
     const char* refusal = nullptr;

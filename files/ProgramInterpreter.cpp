@@ -45,14 +45,10 @@ bool isFeedMove(int move)
 MotionKind kindOf(int move)
 {
     switch (move) {
-    case gcode::linear:
-        return MotionKind::Linear;
-    case gcode::clockwise:
-        return MotionKind::ClockwiseArc;
-    case gcode::counterclockwise:
-        return MotionKind::CounterclockwiseArc;
-    default:
-        return MotionKind::Rapid;
+    case gcode::linear: return MotionKind::Linear;
+    case gcode::clockwise: return MotionKind::ClockwiseArc;
+    case gcode::counterclockwise: return MotionKind::CounterclockwiseArc;
+    default: return MotionKind::Rapid;
     }
 }
 
@@ -77,8 +73,7 @@ ProgramInterpreter::ProgramInterpreter(JointProgram& filled)
     : position(filled.start)
     , program(filled)
     , motion(gcode::motionOff)
-{
-}
+{}
 
 bool ProgramInterpreter::run(const LineWords& words, int line)
 {
@@ -129,13 +124,14 @@ void ProgramInterpreter::checkToolWords(const LineWords& words) const
         faultOn(words.text('s'), QStringLiteral("a spindle speed cannot be negative"));
     if (words.has('t') && !isIndex(words.value('t')))
         faultOn(words.text('t'), QStringLiteral("a tool number is a whole number from 0 up"));
-    const bool lengthOffset = words.has(GGroup::ToolLength)
-        && words.code(GGroup::ToolLength) == gcode::toolLengthOn;
+    const bool lengthOffset =
+        words.has(GGroup::ToolLength) && words.code(GGroup::ToolLength) == gcode::toolLengthOn;
     if (words.has('h')) {
         if (!lengthOffset)
             faultOn(words.text('h'), QStringLiteral("an H word needs G43 on its line"));
         if (!isIndex(words.value('h')))
-            faultOn(words.text('h'), QStringLiteral("an offset number is a whole number from 0 up"));
+            faultOn(words.text('h'),
+                    QStringLiteral("an offset number is a whole number from 0 up"));
         if (words.value('h') != 0.0)
             faultOn(words.text('h'),
                     QStringLiteral("tool length offsets other than zero (H0) are not read"));
@@ -256,24 +252,26 @@ ArcPath ProgramInterpreter::arc(const LineWords& words, int move, const JointVal
     const double r = words.has('r') ? words.value('r') * scale : 0.0;
     if (std::abs(r) > farthestPosition)
         faultOn(words.text('r'), QStringLiteral("the radius is beyond any machine's reach (1e12)"));
-    const ArcShape shape = byCentre ? arcAboutCentre(ends, position.x + i, position.y + j, tolerance)
-                                    : arcOfRadius(ends, r, tolerance);
+    const ArcShape shape = byCentre
+        ? arcAboutCentre(ends, position.x + i, position.y + j, tolerance)
+        : arcOfRadius(ends, r, tolerance);
     if (shape.problem == ArcShape::Problem::None)
         return {shape.centreX, shape.centreY, shape.startRadius, shape.endRadius, shape.sweepRad};
     const QString shown = byCentre ? code() : words.text('r');
     switch (shape.problem) {
-    case ArcShape::Problem::ZeroRadius:
-        faultOn(shown, QStringLiteral("the arc's radius is zero"));
+    case ArcShape::Problem::ZeroRadius: faultOn(shown, QStringLiteral("the arc's radius is zero"));
     case ArcShape::Problem::RadiiDiffer:
-        faultOn(shown, QStringLiteral("the radius to the end differs from the radius to the "
-                                      "start by %1, more than %2")
-                           .arg(shape.by / scale)
-                           .arg(tolerance / scale));
+        faultOn(shown,
+                QStringLiteral("the radius to the end differs from the radius to the "
+                               "start by %1, more than %2")
+                    .arg(shape.by / scale)
+                    .arg(tolerance / scale));
     case ArcShape::Problem::EndIsStart:
         faultOn(shown, QStringLiteral("an arc given by R cannot end where it starts"));
     default:
-        faultOn(shown, QStringLiteral("the radius is smaller than half the distance to the end "
-                                      "point (%1)")
-                           .arg(shape.by / scale));
+        faultOn(shown,
+                QStringLiteral("the radius is smaller than half the distance to the end "
+                               "point (%1)")
+                    .arg(shape.by / scale));
     }
 }

@@ -5,8 +5,7 @@
 #include <vector>
 
 // How a programmed move reaches its end point.
-enum class MotionKind : unsigned char
-{
+enum class MotionKind : unsigned char {
     Rapid,              // G0
     Linear,             // G1
     ClockwiseArc,       // G2, seen from +Z
@@ -14,11 +13,10 @@ enum class MotionKind : unsigned char
 };
 
 // What the feed number of a move means.
-enum class FeedMode : unsigned char
-{
-    Rapid,          // no feed: the machine's fastest motion
-    PerMinute,      // G94: millimetres per minute (degrees per minute for a move of A or C alone)
-    InverseTime     // G93: 1 / the move's time in minutes
+enum class FeedMode : unsigned char {
+    Rapid,      // no feed: the machine's fastest motion
+    PerMinute,  // G94: millimetres per minute (degrees per minute for a move of A or C alone)
+    InverseTime // G93: 1 / the move's time in minutes
 };
 
 // The circle an arc of a program runs on, in X and Y (mm): its centre, its radius at the start

@@ -32,8 +32,8 @@ ProgramNumber readLong(const char* from, const char* to, const char* next)
         if (!isProgramBlank(*c) && *c != '+')
             digits += *c;
     ProgramNumber number{0.0, next, Outcome::Read};
-    const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(),
-                                           number.value);
+    const auto [ptr, ec] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), number.value);
     if (ec == std::errc::result_out_of_range) {
         // Either too large for a double or too small for a normal one: strtod tells which.
         number.value = std::strtod(digits.c_str(), nullptr);
@@ -99,7 +99,7 @@ ProgramNumber readProgramNumberInFull(const char* at, const char* end)
     if (dropped || mantissa > programnumber::largestExactMantissa
         || -exponent >= static_cast<int>(programnumber::exactPowersOfTen.size()))
         return readLong(from, last, last);
-    const double magnitude
-        = static_cast<double>(mantissa) / programnumber::exactPowersOfTen[static_cast<std::size_t>(-exponent)];
+    const double magnitude = static_cast<double>(mantissa)
+        / programnumber::exactPowersOfTen[static_cast<std::size_t>(-exponent)];
     return {negative ? -magnitude : magnitude, last, Outcome::Read};
 }

@@ -10,14 +10,13 @@
 // "e" is a letter of its own.
 struct ProgramNumber
 {
-    enum class Outcome
-    {
+    enum class Outcome {
         Read,
-        NoDigits,       // nothing after the letter, or a sign alone
-        TwoPoints,      // "1.2.3"
-        TooLarge,       // beyond the range of a double
-        Parameter,      // "#1": parameters are not read
-        Expression      // "[1+2]": expressions are not read
+        NoDigits,  // nothing after the letter, or a sign alone
+        TwoPoints, // "1.2.3"
+        TooLarge,  // beyond the range of a double
+        Parameter, // "#1": parameters are not read
+        Expression // "[1+2]": expressions are not read
     };
 
     double value = 0.0;
@@ -41,16 +40,16 @@ ProgramNumber readProgramNumberInFull(const char* at, const char* end);
 namespace programnumber {
 
 // The powers of ten a double holds exactly.
-constexpr std::array<double, 23> exactPowersOfTen{
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::array<double, 23> exactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // A mantissa up to 2^53 is exact in a double, and so is every power of ten up to 1e22: their
 // quotient, one rounded division, is then the double nearest to the decimal.
 constexpr std::uint64_t largestExactMantissa = std::uint64_t(1) << 53;
 
-constexpr std::array<std::uint64_t, 9> wholePowersOfTen{
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+constexpr std::array<std::uint64_t, 9> wholePowersOfTen{1,      10,      100,      1000,     10000,
+                                                        100000, 1000000, 10000000, 100000000};
 
 inline bool isDigit(char c)
 {
@@ -65,8 +64,8 @@ inline int leadingDigits(std::uint64_t word)
 {
     constexpr std::uint64_t highHalves = 0xF0F0F0F0F0F0F0F0ULL;
     constexpr std::uint64_t threes = 0x3030303030303030ULL;
-    const std::uint64_t notDigit = ((word & highHalves) ^ threes)
-        | (((word + 0x0606060606060606ULL) & highHalves) ^ threes);
+    const std::uint64_t notDigit =
+        ((word & highHalves) ^ threes) | (((word + 0x0606060606060606ULL) & highHalves) ^ threes);
     // The high bit of every byte of notDigit that is not zero.
     constexpr std::uint64_t lowSeven = 0x7F7F7F7F7F7F7F7FULL;
     const std::uint64_t nonZero = (((notDigit & lowSeven) + lowSeven) | notDigit) & ~lowSeven;
@@ -129,7 +128,7 @@ inline ProgramNumber readProgramNumber(const char* at, const char* end)
     if (whole + decimals == 0 || mantissa > largestExactMantissa
         || (after != end && (isDigit(*after) || *after == '.')))
         return readProgramNumberInFull(at, end);
-    const double magnitude = static_cast<double>(mantissa)
-        / exactPowersOfTen[static_cast<std::size_t>(decimals)];
+    const double magnitude =
+        static_cast<double>(mantissa) / exactPowersOfTen[static_cast<std::size_t>(decimals)];
     return {negative ? -magnitude : magnitude, next, ProgramNumber::Outcome::Read};
 }

@@ -33,8 +33,7 @@ struct Stop
 class ProgressScope
 {
 public:
-    explicit ProgressScope(ComputeProgress* shownOn)
-        : progress(shownOn)
+    explicit ProgressScope(ComputeProgress* shownOn) : progress(shownOn)
     {
         if (progress)
             progress->begin(1000);
@@ -75,8 +74,8 @@ JointProgram readLines(QByteArrayView text, const ReadControl& control, const Jo
 {
     JointProgram program;
     program.start = start;
-    program.moves.reserve(
-        static_cast<std::size_t>(std::min(lineCount(text), text.size() / bytesPerReservedMove + 1)));
+    program.moves.reserve(static_cast<std::size_t>(
+        std::min(lineCount(text), text.size() / bytesPerReservedMove + 1)));
     ProgramInterpreter interpreter(program);
     LineWords words;
     // Editors on Windows may open the file with a UTF-8 byte order mark: no part of the program.
@@ -92,7 +91,8 @@ JointProgram readLines(QByteArrayView text, const ReadControl& control, const Jo
         if (at == end && line > 0)
             break;
         if (line == std::numeric_limits<int>::max())
-            throw Stop{line, -1, QStringLiteral("the program has more lines than can be read"), false};
+            throw Stop{line, -1, QStringLiteral("the program has more lines than can be read"),
+                       false};
         ++line;
         const char* lineEnd;
         if (const char* first = firstNonBlank(at, end); first != end && *first == '%') {
@@ -113,7 +113,8 @@ JointProgram readLines(QByteArrayView text, const ReadControl& control, const Jo
         }
         if (line % linesPerTick == 0) {
             if (control.progress)
-                control.progress->advance(static_cast<int>((lineEnd - begin) * 1000 / (end - begin)));
+                control.progress->advance(
+                    static_cast<int>((lineEnd - begin) * 1000 / (end - begin)));
             if (control.cancelRequested && control.cancelRequested())
                 throw Stop{line, -1, QString(), true};
         }
@@ -122,17 +123,17 @@ JointProgram readLines(QByteArrayView text, const ReadControl& control, const Jo
         at = lineEnd;
     }
     throw Stop{line, -1,
-               opened ? QStringLiteral("the program opened with % ends with no closing %, M2 or M30")
-                      : QStringLiteral("the program ends with no M2, M30 or closing %"),
+               opened
+                   ? QStringLiteral("the program opened with % ends with no closing %, M2 or M30")
+                   : QStringLiteral("the program ends with no M2, M30 or closing %"),
                false};
 }
 
 QString problemText(const QString& fileName, const Stop& stop)
 {
-    QString where = fileName.isEmpty() ? QStringLiteral("Line %1").arg(stop.line)
-                                       : QStringLiteral("Cannot read %1, line %2")
-                                             .arg(fileName)
-                                             .arg(stop.line);
+    QString where = fileName.isEmpty()
+        ? QStringLiteral("Line %1").arg(stop.line)
+        : QStringLiteral("Cannot read %1, line %2").arg(fileName).arg(stop.line);
     if (stop.lineNumber >= 0)
         where += QStringLiteral(" (N%1)").arg(stop.lineNumber);
     return QStringLiteral("%1: %2.").arg(where, stop.text);

@@ -3,8 +3,8 @@
 #include "ComputeProgress.h"
 
 #include <cmath>
-#include <limits>
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -29,8 +29,8 @@ double squared(double v)
 double combinedLength(const JointValues& from, const ProgrammedMove& move, const ArcPath* arc)
 {
     const JointValues& to = move.end;
-    const double turns = squared(to.z - from.z) + squared(to.aDeg - from.aDeg)
-        + squared(to.cDeg - from.cDeg);
+    const double turns =
+        squared(to.z - from.z) + squared(to.aDeg - from.aDeg) + squared(to.cDeg - from.cDeg);
     const double inPlane = arc
         ? squared(std::abs(arc->sweepRad) * 0.5 * (arc->startRadius + arc->endRadius))
         : squared(to.x - from.x) + squared(to.y - from.y);
@@ -74,8 +74,7 @@ JointValues along(const JointValues& from, const ProgrammedMove& move, const Arc
 }
 
 struct Cancelled
-{
-};
+{};
 
 } // namespace
 
@@ -122,7 +121,8 @@ ReadResult<std::vector<ProgramRow>> programRows(const JointProgram& program, dou
             if (rows.size() % rowsPerTick != 0)
                 return;
             if (control.progress)
-                control.progress->advance(static_cast<int>(double(rows.size()) * 1000.0 / double(count)));
+                control.progress->advance(
+                    static_cast<int>(double(rows.size()) * 1000.0 / double(count)));
             if (control.cancelRequested && control.cancelRequested())
                 throw Cancelled{};
         };
@@ -131,8 +131,8 @@ ReadResult<std::vector<ProgramRow>> programRows(const JointProgram& program, dou
             const ProgrammedMove& move = program.moves[m];
             const ArcPath* arc = arcOf(program, move);
             const long long parts = static_cast<long long>(partsOf(from, move, arc, stepMm));
-            const double startAngle
-                = arc ? std::atan2(from.y - arc->centreY, from.x - arc->centreX) : 0.0;
+            const double startAngle =
+                arc ? std::atan2(from.y - arc->centreY, from.x - arc->centreX) : 0.0;
             for (long long k = 1; k < parts; ++k)
                 add({along(from, move, arc, startAngle, double(k) / double(parts)), m, false});
             add({move.end, m, true});

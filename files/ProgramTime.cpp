@@ -42,12 +42,8 @@ double programRunMinutes(const JointProgram& program, const RapidRates& rapidRat
         case FeedMode::Rapid:
             minutes += rapidMinutes(rowOf(from), rowOf(move.end), rapidRates);
             break;
-        case FeedMode::PerMinute:
-            minutes += feedLength(from, move, arc) / move.feed;
-            break;
-        case FeedMode::InverseTime:
-            minutes += 1.0 / move.feed;
-            break;
+        case FeedMode::PerMinute: minutes += feedLength(from, move, arc) / move.feed; break;
+        case FeedMode::InverseTime: minutes += 1.0 / move.feed; break;
         }
         from = move.end;
     }

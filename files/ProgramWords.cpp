@@ -44,32 +44,19 @@ const char* skipBlanks(const char* at, const char* end)
 const char* letterRefusal(char letter)
 {
     switch (letter) {
-    case 'b':
-        return "this machine has no B axis";
-    case 'u':
-        return "this machine has no U axis";
-    case 'v':
-        return "this machine has no V axis";
-    case 'w':
-        return "this machine has no W axis";
-    case 'd':
-        return "D words (cutter radius compensation) are not read";
-    case 'k':
-        return "K words are not read: arcs are read in the XY plane, from I and J";
-    case 'l':
-        return "L words (G10, canned cycles) are not read";
-    case 'p':
-        return "P words (dwells, G10, canned cycles, turns of an arc) are not read";
-    case 'q':
-        return "Q words (canned cycles) are not read";
-    case 'o':
-        return "O words (subroutines, loops and conditions) are not read";
-    case 'e':
-        return "E is not a letter of the language";
-    case 'n':
-        return "a line number N may only open the line";
-    default:
-        return nullptr;
+    case 'b': return "this machine has no B axis";
+    case 'u': return "this machine has no U axis";
+    case 'v': return "this machine has no V axis";
+    case 'w': return "this machine has no W axis";
+    case 'd': return "D words (cutter radius compensation) are not read";
+    case 'k': return "K words are not read: arcs are read in the XY plane, from I and J";
+    case 'l': return "L words (G10, canned cycles) are not read";
+    case 'p': return "P words (dwells, G10, canned cycles, turns of an arc) are not read";
+    case 'q': return "Q words (canned cycles) are not read";
+    case 'o': return "O words (subroutines, loops and conditions) are not read";
+    case 'e': return "E is not a letter of the language";
+    case 'n': return "a line number N may only open the line";
+    default: return nullptr;
     }
 }
 
@@ -77,18 +64,12 @@ const char* letterRefusal(char letter)
 QString characterRefusal(char c)
 {
     switch (c) {
-    case '#':
-        return QStringLiteral("\"#\": parameters are not read");
-    case '[':
-        return QStringLiteral("\"[\": expressions are not read");
-    case ')':
-        return QStringLiteral("\")\": a comment closes with no ( to open it");
-    case '/':
-        return QStringLiteral("\"/\": block delete may only open the line");
-    case '%':
-        return QStringLiteral("\"%\": a % may only stand on a line of its own");
-    default:
-        break;
+    case '#': return QStringLiteral("\"#\": parameters are not read");
+    case '[': return QStringLiteral("\"[\": expressions are not read");
+    case ')': return QStringLiteral("\")\": a comment closes with no ( to open it");
+    case '/': return QStringLiteral("\"/\": block delete may only open the line");
+    case '%': return QStringLiteral("\"%\": a % may only stand on a line of its own");
+    default: break;
     }
     if ((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-')
         return QStringLiteral("\"%1\": a number with no letter before it").arg(QLatin1Char(c));
@@ -103,16 +84,11 @@ QString characterRefusal(char c)
 const char* numberRefusal(ProgramNumber::Outcome outcome)
 {
     switch (outcome) {
-    case ProgramNumber::Outcome::TwoPoints:
-        return "a number with two decimal points";
-    case ProgramNumber::Outcome::TooLarge:
-        return "the number is too large";
-    case ProgramNumber::Outcome::Parameter:
-        return "parameters are not read";
-    case ProgramNumber::Outcome::Expression:
-        return "expressions are not read";
-    default:
-        return "the word has no number";
+    case ProgramNumber::Outcome::TwoPoints: return "a number with two decimal points";
+    case ProgramNumber::Outcome::TooLarge: return "the number is too large";
+    case ProgramNumber::Outcome::Parameter: return "parameters are not read";
+    case ProgramNumber::Outcome::Expression: return "expressions are not read";
+    default: return "the word has no number";
     }
 }
 

@@ -19,10 +19,10 @@ QString systemReason(int error)
 
 // Calls `make` with names "base.XXXXXX", of random letters, until one is free; the name made,
 // or the system's reason.
-template <class Make>
-std::variant<QByteArray, QString> freshName(const QByteArray& base, Make make)
+template <class Make> std::variant<QByteArray, QString> freshName(const QByteArray& base, Make make)
 {
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr char letters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         QByteArray name = base + '.';
         for (int i = 0; i < 6; ++i)
@@ -37,8 +37,8 @@ std::variant<QByteArray, QString> freshName(const QByteArray& base, Make make)
 
 } // namespace
 
-std::variant<std::unique_ptr<ReplacingFile>, QString> ReplacingFile::create(const ResolvedFile& target,
-                                                                               Durability durability)
+std::variant<std::unique_ptr<ReplacingFile>, QString> ReplacingFile::create(
+    const ResolvedFile& target, Durability durability)
 {
     // A new file gets what the umask leaves of read and write for all at once; one that
     // replaces a file gets that file's permissions when the run commits, and none meanwhile.
@@ -61,8 +61,7 @@ ReplacingFile::ReplacingFile(const QByteArray& targetName, const QByteArray& tem
     , descriptor(openDescriptor)
     , durability(storing)
     , writer(std::make_unique<FileDevice>(openDescriptor))
-{
-}
+{}
 
 ReplacingFile::~ReplacingFile()
 {
@@ -83,7 +82,8 @@ std::optional<QString> ReplacingFile::finish()
 {
     if (const std::optional<QString> failure = writeFailure())
         return failure;
-    struct stat old {};
+    struct stat old
+    {};
     if (::stat(target.constData(), &old) == 0) {
         if (::fchmod(descriptor, old.st_mode & 0777) != 0)
             return systemReason(errno);
@@ -102,7 +102,8 @@ std::optional<QString> ReplacingFile::finish()
 
 std::optional<QString> ReplacingFile::keepOld()
 {
-    struct stat old {};
+    struct stat old
+    {};
     if (::lstat(target.constData(), &old) != 0)
         return errno == ENOENT ? std::nullopt : std::optional(systemReason(errno));
     const auto made = freshName(target + ".old", [this](const QByteArray& name) {
@@ -127,7 +128,8 @@ std::optional<QString> ReplacingFile::restore()
     if (!replaced)
         return std::nullopt;
     if (kept.isEmpty())
-        return ::unlink(target.constData()) == 0 ? std::nullopt : std::optional(systemReason(errno));
+        return ::unlink(target.constData()) == 0 ? std::nullopt
+                                                 : std::optional(systemReason(errno));
     if (std::rename(kept.constData(), target.constData()) != 0) {
         stranded = kept;
         kept.clear();

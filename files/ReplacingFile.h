@@ -29,7 +29,7 @@ class ReplacingFile
 public:
     // Makes the temporary file beside `target`, which is a regular file or no file yet.
     static std::variant<std::unique_ptr<ReplacingFile>, QString> create(const ResolvedFile& target,
-                                                                         Durability durability);
+                                                                        Durability durability);
     // Removes the temporary file unless it took the target's place.
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
@@ -56,8 +56,8 @@ public:
     const QByteArray& strandedName() const { return stranded; }
 
 private:
-    ReplacingFile(const QByteArray& targetName, const QByteArray& temporaryName,
-                  int openDescriptor, Durability storing);
+    ReplacingFile(const QByteArray& targetName, const QByteArray& temporaryName, int openDescriptor,
+                  Durability storing);
 
     QByteArray target;
     QByteArray temporary;

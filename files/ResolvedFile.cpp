@@ -52,7 +52,8 @@ std::variant<ResolvedFile, QString> resolveFile(const QString& name)
     if (path.isEmpty())
         return systemReason(ENOENT);
     for (int links = 0;; ++links) {
-        struct stat status {};
+        struct stat status
+        {};
         if (::lstat(path.constData(), &status) != 0) {
             if (errno != ENOENT)
                 return systemReason(errno);

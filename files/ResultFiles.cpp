@@ -70,8 +70,7 @@ ReadResult<std::vector<JointValues>> readJointCoordinatesText(QByteArrayView tex
     return RowReader::run<std::vector<JointValues>>(text, control, QString(), readJoints);
 }
 
-ReadResult<CartesianPoints> readCartesianPointsText(QByteArrayView text,
-                                                    const ReadControl& control)
+ReadResult<CartesianPoints> readCartesianPointsText(QByteArrayView text, const ReadControl& control)
 {
     return RowReader::run<CartesianPoints>(text, control, QString(), readPoints);
 }

@@ -35,8 +35,7 @@ ReadResult<CartesianPoints> readCartesianPointsFile(const QString& fileName,
 // The same on a device or a text; problems in texts name the line only.
 SaveProblem writeJointCoordinates(std::span<const JointValues> rows, QIODevice& device);
 // The same for a table whose rows have the five fields of JointValues, written as it is.
-template <class Row>
-SaveProblem writeJointRows(std::span<const Row> rows, QIODevice& device);
+template <class Row> SaveProblem writeJointRows(std::span<const Row> rows, QIODevice& device);
 SaveProblem writeCartesianPoints(std::span<const Triple> points, std::span<const Triple> normals,
                                  QIODevice& device);
 ReadResult<std::vector<JointValues>> readJointCoordinatesText(QByteArrayView text,
@@ -44,8 +43,7 @@ ReadResult<std::vector<JointValues>> readJointCoordinatesText(QByteArrayView tex
 ReadResult<CartesianPoints> readCartesianPointsText(QByteArrayView text,
                                                     const ReadControl& control = {});
 
-template <class Row>
-SaveProblem writeJointRows(std::span<const Row> rows, QIODevice& device)
+template <class Row> SaveProblem writeJointRows(std::span<const Row> rows, QIODevice& device)
 {
     if (SaveProblem problem = rowwriter::jointRowsProblem(rows))
         return problem;

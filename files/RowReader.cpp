@@ -43,26 +43,25 @@ void RowReader::warn(const QString& text)
 
 QString RowReader::problemText(const QString& fileName, const Stop& stop)
 {
-    const QString where = fileName.isEmpty() ? QStringLiteral("Line %1").arg(stop.line)
-                                             : QStringLiteral("Cannot read %1, line %2")
-                                                   .arg(fileName)
-                                                   .arg(stop.line);
+    const QString where = fileName.isEmpty()
+        ? QStringLiteral("Line %1").arg(stop.line)
+        : QStringLiteral("Cannot read %1, line %2").arg(fileName).arg(stop.line);
     return QStringLiteral("%1: %2.").arg(where, stop.text);
 }
 
 QString RowReader::warningText(const QString& fileName, const Stop& warning)
 {
     // The file did read: it is named without "Cannot read".
-    const QString where = fileName.isEmpty() ? QStringLiteral("Line %1").arg(warning.line)
-                                             : QStringLiteral("%1, line %2")
-                                                   .arg(fileName)
-                                                   .arg(warning.line);
+    const QString where = fileName.isEmpty()
+        ? QStringLiteral("Line %1").arg(warning.line)
+        : QStringLiteral("%1, line %2").arg(fileName).arg(warning.line);
     return QStringLiteral("%1: %2.").arg(where, warning.text);
 }
 
 QString RowReader::named(const char* what, int row)
 {
-    return row == 0 ? QLatin1String(what) : QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(row);
+    return row == 0 ? QLatin1String(what)
+                    : QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(row);
 }
 
 template <class T, class Parse>
@@ -85,7 +84,8 @@ void RowReader::labelledLine(const char* what, QByteArrayView& label, QByteArray
 void RowReader::label(const char* what)
 {
     if (!scanner.skipWord())
-        stop(QStringLiteral("expected a label (%1), %2").arg(QLatin1String(what), scanner.problem()));
+        stop(QStringLiteral("expected a label (%1), %2")
+                 .arg(QLatin1String(what), scanner.problem()));
 }
 
 double RowReader::number(const char* what, int row)

@@ -76,11 +76,12 @@ public:
             for (const Stop& warning : reader.warnings)
                 result.warnings << warningText(fileName, warning);
             if (reader.warningsLeftOut > 0)
-                result.warnings << QStringLiteral("%1 more such warnings.").arg(reader.warningsLeftOut);
+                result.warnings
+                    << QStringLiteral("%1 more such warnings.").arg(reader.warningsLeftOut);
         } catch (const Stop& stop) {
             result.cancelled = stop.cancelled;
-            result.problem = stop.cancelled ? QStringLiteral("cancelled")
-                                            : problemText(fileName, stop);
+            result.problem =
+                stop.cancelled ? QStringLiteral("cancelled") : problemText(fileName, stop);
         }
         return result;
     }
@@ -96,7 +97,8 @@ private:
     Triple unit(Triple v, const char* what, int row) const;
     static QString named(const char* what, int row);
     // Stops the read when `value`, written as `shown`, lies outside `range`.
-    void within(const SettingRange& range, const char* what, double value, const QString& shown) const;
+    void within(const SettingRange& range, const char* what, double value,
+                const QString& shown) const;
     // Shows progress and serves a cancel every few thousand rows.
     void tick();
     static QString problemText(const QString& fileName, const Stop& stop);

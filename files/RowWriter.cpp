@@ -16,7 +16,8 @@ bool finite(const Triple& t)
 SaveProblem tripleProblem(const Triple& t, const char* what)
 {
     if (!finite(t))
-        return QStringLiteral("%1 holds a value that is not a finite number.").arg(QLatin1String(what));
+        return QStringLiteral("%1 holds a value that is not a finite number.")
+            .arg(QLatin1String(what));
     return std::nullopt;
 }
 
@@ -56,17 +57,16 @@ void triple(TextSink& out, const Triple& t)
 void pointRows(TextSink& out, std::span<const Triple> points, std::span<const Triple> normals)
 {
     constexpr std::size_t longestRow = 6 * (TextSink::longestDouble + 1) + 1;
-    formatRowBlocks(out, points.size(), longestRow, [points, normals](TextSink& block,
-                                                                      std::size_t first,
-                                                                      std::size_t last) {
-        for (std::size_t i = first; i < last; ++i) {
-            triple(block, points[i]);
-            block.tab();
-            triple(block, normals[i]);
-            block.tab();
-            block.endLine();
-        }
-    });
+    formatRowBlocks(out, points.size(), longestRow,
+                    [points, normals](TextSink& block, std::size_t first, std::size_t last) {
+                        for (std::size_t i = first; i < last; ++i) {
+                            triple(block, points[i]);
+                            block.tab();
+                            triple(block, normals[i]);
+                            block.tab();
+                            block.endLine();
+                        }
+                    });
 }
 
 SaveProblem finished(TextSink& out, const QIODevice& device)

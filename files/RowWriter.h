@@ -21,16 +21,14 @@ SaveProblem directionProblem(const Triple& t, const char* what);
 SaveProblem pointRowsProblem(std::span<const Triple> points, std::span<const Triple> normals);
 // A joint row is JointValues or any struct with the same five fields (the solver's own table
 // is written as it is, without a copy).
-template <class Row>
-SaveProblem jointRowsProblem(std::span<const Row> rows);
+template <class Row> SaveProblem jointRowsProblem(std::span<const Row> rows);
 
 // x "\t" y "\t" z, no line end.
 void triple(TextSink& out, const Triple& t);
 // One line per point: the point, its axis, each number followed by a tab.
 void pointRows(TextSink& out, std::span<const Triple> points, std::span<const Triple> normals);
 // One line per row: X, Y, Z, A, C separated by tabs.
-template <class Row>
-void jointRows(TextSink& out, std::span<const Row> rows);
+template <class Row> void jointRows(TextSink& out, std::span<const Row> rows);
 // The device's failure as a problem, once the sink is finished.
 SaveProblem finished(TextSink& out, const QIODevice& device);
 
@@ -44,8 +42,7 @@ inline void jointRows(TextSink& out, std::span<const JointValues> rows)
     jointRows<JointValues>(out, rows);
 }
 
-template <class Row>
-SaveProblem jointRowsProblem(std::span<const Row> rows)
+template <class Row> SaveProblem jointRowsProblem(std::span<const Row> rows)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!isFiniteRow(rows[i]))
@@ -55,25 +52,24 @@ SaveProblem jointRowsProblem(std::span<const Row> rows)
     return std::nullopt;
 }
 
-template <class Row>
-void jointRows(TextSink& out, std::span<const Row> rows)
+template <class Row> void jointRows(TextSink& out, std::span<const Row> rows)
 {
     constexpr std::size_t longestRow = 5 * (TextSink::longestDouble + 1);
-    formatRowBlocks(out, rows.size(), longestRow, [rows](TextSink& block, std::size_t first,
-                                                         std::size_t last) {
-        for (const Row& r : rows.subspan(first, last - first)) {
-            block.number(r.x);
-            block.tab();
-            block.number(r.y);
-            block.tab();
-            block.number(r.z);
-            block.tab();
-            block.number(r.aDeg);
-            block.tab();
-            block.number(r.cDeg);
-            block.endLine();
-        }
-    });
+    formatRowBlocks(out, rows.size(), longestRow,
+                    [rows](TextSink& block, std::size_t first, std::size_t last) {
+                        for (const Row& r : rows.subspan(first, last - first)) {
+                            block.number(r.x);
+                            block.tab();
+                            block.number(r.y);
+                            block.tab();
+                            block.number(r.z);
+                            block.tab();
+                            block.number(r.aDeg);
+                            block.tab();
+                            block.number(r.cDeg);
+                            block.endLine();
+                        }
+                    });
 }
 
 } // namespace rowwriter

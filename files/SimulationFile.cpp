@@ -26,7 +26,8 @@ QByteArray partNameBytes(const QString& name)
 {
     const QByteArray latin1 = name.toLatin1();
     const bool fits = QString::fromLatin1(latin1) == name;
-    const bool readsBack = !QByteArrayView(latin1).isValidUtf8() || QString::fromUtf8(latin1) == name;
+    const bool readsBack =
+        !QByteArrayView(latin1).isValidUtf8() || QString::fromUtf8(latin1) == name;
     return fits && readsBack ? latin1 : name.toUtf8();
 }
 
@@ -85,8 +86,7 @@ void pose(TextSink& out, std::string_view label, const Triple& t)
     out.endLine();
 }
 
-template <class Integer>
-void labelledInteger(TextSink& out, std::string_view label, Integer value)
+template <class Integer> void labelledInteger(TextSink& out, std::string_view label, Integer value)
 {
     out.text(label);
     out.number(value);
@@ -312,8 +312,7 @@ ReadResult<SimulationRecord> readSimulationText(QByteArrayView text, const ReadC
     return read(text, control, QString());
 }
 
-ReadResult<SimulationRecord> readSimulationFile(const QString& fileName,
-                                                const ReadControl& control)
+ReadResult<SimulationRecord> readSimulationFile(const QString& fileName, const ReadControl& control)
 {
     QString problem;
     const std::optional<QByteArray> text = readWhole(fileName, control.memoryBytes, problem);

@@ -23,8 +23,7 @@ QByteArrayView withoutPlus(QByteArrayView token)
 }
 
 // A whole token as a number of type T; false for anything else (trailing letters included).
-template <class T>
-bool parseWhole(QByteArrayView token, T& value)
+template <class T> bool parseWhole(QByteArrayView token, T& value)
 {
     token = withoutPlus(token);
     const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
@@ -46,8 +45,12 @@ bool parseTiny(QByteArrayView token, double& value)
 qsizetype printableLength(QByteArrayView bytes)
 {
     const uchar lead = uchar(bytes.front());
-    const qsizetype length = lead < 0x80 ? 1 : lead < 0xc2 ? 0 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3
-                           : lead < 0xf5 ? 4 : 0;
+    const qsizetype length = lead < 0x80 ? 1
+        : lead < 0xc2                    ? 0
+        : lead < 0xe0                    ? 2
+        : lead < 0xf0                    ? 3
+        : lead < 0xf5                    ? 4
+                                         : 0;
     if (length == 0 || length > bytes.size() || !bytes.first(length).isValidUtf8())
         return 0;
     const QList<uint> character = QString::fromUtf8(bytes.first(length)).toUcs4();
@@ -62,8 +65,7 @@ TextScanner::TextScanner(QByteArrayView text, const char* endWords)
     , next(text.data())
     , end(text.data() + text.size())
     , endOfText(endWords)
-{
-}
+{}
 
 QByteArrayView TextScanner::word()
 {
@@ -136,8 +138,8 @@ bool TextScanner::readNumber(double& value)
     const QByteArrayView token = word();
     if (token.isEmpty())
         return false;
-    const auto [ptr, ec] = std::from_chars(withoutPlus(token).data(), token.data() + token.size(),
-                                           value);
+    const auto [ptr, ec] =
+        std::from_chars(withoutPlus(token).data(), token.data() + token.size(), value);
     if (ec == std::errc::result_out_of_range && ptr == token.data() + token.size())
         return parseTiny(token, value);
     return ec == std::errc() && ptr == token.data() + token.size() && std::isfinite(value);

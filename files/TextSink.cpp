@@ -74,8 +74,7 @@ char* shortGeneral(char* out, double value)
     // The six digits as bytes, the first in the lowest byte, so that shifts place them; in
     // three independent pairs, not one long chain of divisions.
     const std::uint64_t digitBytes = std::uint64_t(digitPairs[n / 10000])
-                                   | std::uint64_t(digitPairs[n / 100 % 100]) << 16
-                                   | std::uint64_t(digitPairs[n % 100]) << 32;
+        | std::uint64_t(digitPairs[n / 100 % 100]) << 16 | std::uint64_t(digitPairs[n % 100]) << 32;
     // The last digit that is not zero: "%g" drops the zeros after it.
     const int last = (63 - std::countl_zero(digitBytes)) / 8;
     const std::uint64_t text = digitBytes + 0x303030303030ULL;
@@ -96,7 +95,8 @@ char* shortGeneral(char* out, double value)
         // The first exponent + 1 digits, then the point and the rest when any is left.
         const int shift = 8 * (exponent + 1);
         const std::uint64_t low = text & ((std::uint64_t(1) << shift) - 1);
-        const std::uint64_t spread = low | std::uint64_t('.') << shift | (text >> shift) << (shift + 8);
+        const std::uint64_t spread =
+            low | std::uint64_t('.') << shift | (text >> shift) << (shift + 8);
         std::memcpy(out, &spread, 8);
         out += last > exponent ? last + 2 : exponent + 1;
     } else {
@@ -110,17 +110,10 @@ char* shortGeneral(char* out, double value)
 
 } // namespace
 
-TextSink::TextSink(QIODevice& output)
-    : device(&output)
-    , block(firstBlockSize)
-{
-}
+TextSink::TextSink(QIODevice& output) : device(&output), block(firstBlockSize) {}
 
-TextSink::TextSink(std::size_t capacity)
-    : device(nullptr)
-    , block(std::max(capacity, longestNumber))
-{
-}
+TextSink::TextSink(std::size_t capacity) : device(nullptr), block(std::max(capacity, longestNumber))
+{}
 
 void TextSink::text(std::string_view part)
 {
@@ -147,7 +140,8 @@ void TextSink::fixed(double value, int decimals)
     // The longest finite double has 309 digits before the point; a sign and the point besides.
     const std::size_t longest = 311 + std::size_t(std::max(decimals, 0));
     char* first = room(longest);
-    char* end = std::to_chars(first, first + longest, value, std::chars_format::fixed, decimals).ptr;
+    char* end =
+        std::to_chars(first, first + longest, value, std::chars_format::fixed, decimals).ptr;
     const bool negativeZero = first[0] == '-'
         && std::string_view(first + 1, end).find_first_not_of("0.") == std::string_view::npos;
     if (negativeZero) {

@@ -6,8 +6,9 @@
 #include <vector>
 
 // Writes the files' text: numbers as printf writes "%g" (six significant digits), "%.Nf" and
-// "%d" in the C locale whatever the user's, gathered in blocks that go to the device whole. Keeps the first failed write. A sink made
-// without a device keeps its text in memory, for a part formatted apart and passed on later.
+// "%d" in the C locale whatever the user's, gathered in blocks that go to the device whole. Keeps
+// the first failed write. A sink made without a device keeps its text in memory, for a part
+// formatted apart and passed on later.
 class TextSink
 {
 public:

@@ -69,8 +69,8 @@ void checkRows(const JointProgram& program)
 void checkWrittenAgain(const JointProgram& program)
 {
     const std::string text = plainProgram(program);
-    const ReadResult<JointProgram> again
-        = readJointProgramText(QByteArrayView(text.data(), qsizetype(text.size())));
+    const ReadResult<JointProgram> again =
+        readJointProgramText(QByteArrayView(text.data(), qsizetype(text.size())));
     require(again && again.value->moves.size() == program.moves.size());
     for (std::size_t i = 0; i < program.moves.size(); ++i) {
         const JointValues& a = again.value->moves[i].end;
@@ -84,8 +84,8 @@ void checkWrittenAgain(const JointProgram& program)
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
 {
-    const ReadResult<JointProgram> read
-        = readJointProgramText(QByteArrayView(data, static_cast<qsizetype>(size)));
+    const ReadResult<JointProgram> read =
+        readJointProgramText(QByteArrayView(data, static_cast<qsizetype>(size)));
     if (!read) {
         require(!read.problem.isEmpty());
         return 0;

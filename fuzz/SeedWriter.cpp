@@ -14,8 +14,8 @@ SimulationRecord startupRecord()
 {
     SimulationRecord r;
     r.partFileName = QStringLiteral("/data/part.brep");
-    r.machine = {-453.13346, 307.71846, -210.30946, 219.25788, 63.5, 513.969, -15.0, 90.0,
-                 -99999.999, 99999.999, 1.0, {}};
+    r.machine = {-453.13346, 307.71846, -210.30946, 219.25788, 63.5, 513.969,
+                 -15.0,      90.0,      -99999.999, 99999.999, 1.0,  {}};
     r.tool = {19.05, 161.3662};
     r.path.firstPoint = r.path.lastPoint = {0.0, 0.0, 200.0};
     r.path.firstNormal = r.path.lastNormal = {0.0, 0.0, 1.0};
@@ -72,13 +72,13 @@ int main(int argc, char** argv)
     withOptions.path.outwardNormals = true;
     SimulationRecord optionsNotComputed = notComputed;
     optionsNotComputed.path.exactAngleSteps = true;
-    const bool written
-        = save(saveSimulationFile(at("seeds/simulation/startup.sim"), startupRecord()))
+    const bool written =
+        save(saveSimulationFile(at("seeds/simulation/startup.sim"), startupRecord()))
         && save(saveSimulationFile(at("seeds/simulation/computed.sim"), computed))
         && save(saveSimulationFile(at("seeds/simulation/not-computed.sim"), notComputed))
         && save(saveSimulationFile(at("seeds/simulation/options.sim"), withOptions))
-        && save(saveSimulationFile(at("seeds/simulation/options-not-computed.sim"),
-                                   optionsNotComputed))
+        && save(
+            saveSimulationFile(at("seeds/simulation/options-not-computed.sim"), optionsNotComputed))
         && save(saveJointCoordinatesFile(at("seeds/joints/rows.txt"), *computed.path.jointRows))
         && save(saveJointCoordinatesFile(at("seeds/joints/empty.txt"), {}))
         && save(saveCartesianPointsFile(at("seeds/points/points.txt"), computed.path.points,

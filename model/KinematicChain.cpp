@@ -17,9 +17,8 @@ gp_Trsf TableMotion::transformation() const
 {
     const gp_XYZ shift = xyShift + pivot - turn * pivot;
     gp_Trsf motion;
-    motion.SetValues(turn(1, 1), turn(1, 2), turn(1, 3), shift.X(),
-                     turn(2, 1), turn(2, 2), turn(2, 3), shift.Y(),
-                     turn(3, 1), turn(3, 2), turn(3, 3), shift.Z());
+    motion.SetValues(turn(1, 1), turn(1, 2), turn(1, 3), shift.X(), turn(2, 1), turn(2, 2),
+                     turn(2, 3), shift.Y(), turn(3, 1), turn(3, 2), turn(3, 3), shift.Z());
     return motion;
 }
 

@@ -40,17 +40,13 @@ struct TableMotion
 // The turn by A about +X.
 inline gp_Mat turnA(const RotaryTrig& t)
 {
-    return gp_Mat(1.0, 0.0, 0.0,
-                  0.0, t.cA, -t.sA,
-                  0.0, t.sA, t.cA);
+    return gp_Mat(1.0, 0.0, 0.0, 0.0, t.cA, -t.sA, 0.0, t.sA, t.cA);
 }
 
 // The turn by C about +Z.
 inline gp_Mat turnC(const RotaryTrig& t)
 {
-    return gp_Mat(t.cC, -t.sC, 0.0,
-                  t.sC, t.cC, 0.0,
-                  0.0, 0.0, 1.0);
+    return gp_Mat(t.cC, -t.sC, 0.0, t.sC, t.cC, 0.0, 0.0, 0.0, 1.0);
 }
 
 // The workpiece's turn on the tables: C about its own Z axis, then A about the A axis.
@@ -92,8 +88,8 @@ inline gp_XYZ headShift(const Geometry& geometry, const Joints& joints)
 struct SolidMotions
 {
     gp_Trsf tool;
-    gp_Trsf head;     // the Z head, `tableZ`
-    gp_Trsf part;     // the workpiece
+    gp_Trsf head; // the Z head, `tableZ`
+    gp_Trsf part; // the workpiece
     gp_Trsf cTable;
     gp_Trsf trunnion; // the A trunnion, `tableA`
     gp_Trsf xyTable;

@@ -110,9 +110,8 @@ void KorlanObject::move(const gp_Trsf& motion)
     locate(trihedron, currentPlacement);
 }
 
-void KorlanObject::move(double a11, double a12, double a13, double a14,
-                        double a21, double a22, double a23, double a24,
-                        double a31, double a32, double a33, double a34)
+void KorlanObject::move(double a11, double a12, double a13, double a14, double a21, double a22,
+                        double a23, double a24, double a31, double a32, double a33, double a34)
 {
     gp_Trsf motion;
     motion.SetValues(a11, a12, a13, a14, a21, a22, a23, a24, a31, a32, a33, a34);
@@ -129,7 +128,7 @@ void KorlanObject::showBasePlacement()
     locate(aisShape, basePlacement);
 }
 
-void KorlanObject::locate(const Handle(AIS_InteractiveObject)& object, const gp_Trsf& placement)
+void KorlanObject::locate(const Handle(AIS_InteractiveObject) & object, const gp_Trsf& placement)
 {
     // Before the first display there is nothing to place; only the placements are kept.
     if (object.IsNull())

@@ -38,9 +38,8 @@ public:
     // Shows the solid at motion × base; motions replace each other, they never accumulate.
     void move(const gp_Trsf& motion);
     // The same with the motion given as three rows of (rotation | translation).
-    void move(double a11, double a12, double a13, double a14,
-              double a21, double a22, double a23, double a24,
-              double a31, double a32, double a33, double a34);
+    void move(double a11, double a12, double a13, double a14, double a21, double a22, double a23,
+              double a24, double a31, double a32, double a33, double a34);
     void resetMotion();
     // Shows the solid alone at its rest placement; the trihedron and currentPlacement stay.
     void showBasePlacement();
@@ -56,5 +55,5 @@ public:
     Handle(AIS_InteractiveContext) context;
 
 private:
-    void locate(const Handle(AIS_InteractiveObject)& object, const gp_Trsf& placement);
+    void locate(const Handle(AIS_InteractiveObject) & object, const gp_Trsf& placement);
 };

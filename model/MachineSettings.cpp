@@ -40,8 +40,8 @@ void MachineSettings::orientationMatrix(const gp_Dir& axis, gp_Mat& R, double hi
     rotationMatrix(A, C, R);
 }
 
-void MachineSettings::forwardKinematics(double X, double Y, double Z, double A, double C,
-                                        gp_XYZ& p, gp_Mat& R) const
+void MachineSettings::forwardKinematics(double X, double Y, double Z, double A, double C, gp_XYZ& p,
+                                        gp_Mat& R) const
 {
     kinematics::forward(geometry(), {X, Y, Z, A, C}, p, R);
 }

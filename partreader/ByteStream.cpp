@@ -7,9 +7,12 @@ ByteStream::ByteStream(std::string_view bytes)
     setg(begin, begin, begin + bytes.size());
 }
 
-ByteStream::pos_type ByteStream::seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode)
+ByteStream::pos_type ByteStream::seekoff(off_type offset, std::ios_base::seekdir from,
+                                         std::ios_base::openmode)
 {
-    const off_type base = from == std::ios_base::beg ? 0 : from == std::ios_base::cur ? gptr() - eback() : egptr() - eback();
+    const off_type base = from == std::ios_base::beg ? 0
+        : from == std::ios_base::cur                 ? gptr() - eback()
+                                                     : egptr() - eback();
     return seekpos(pos_type(base + offset), std::ios_base::in);
 }
 

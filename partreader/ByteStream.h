@@ -14,6 +14,7 @@ public:
     std::size_t position() const { return std::size_t(gptr() - eback()); }
 
 protected:
-    pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode) override;
+    pos_type seekoff(off_type offset, std::ios_base::seekdir from,
+                     std::ios_base::openmode) override;
     pos_type seekpos(pos_type position, std::ios_base::openmode) override;
 };

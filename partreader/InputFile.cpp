@@ -34,7 +34,8 @@ std::string systemReason(int error)
 
 std::string readInputFile(const std::string& fileName)
 {
-    struct stat status{};
+    struct stat status
+    {};
     if (stat(fileName.c_str(), &status) != 0)
         refuse(partreader::CannotOpen, systemReason(errno));
     if (const std::string reason = notRegularReason(status.st_mode); !reason.empty())

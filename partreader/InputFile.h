@@ -5,7 +5,8 @@
 #include <string>
 
 // A part file refused before the kernel sees it, in the reader's own words.
-struct InputRefused {
+struct InputRefused
+{
     partreader::ExitCode code;
     std::string what;
 };

@@ -26,7 +26,8 @@
 namespace {
 
 // The reader program and the arguments put before the usual ones, when set.
-struct ChosenReader {
+struct ChosenReader
+{
     QString program;
     QStringList extraArguments;
 };
@@ -60,16 +61,19 @@ PartReadResult failure(PartReadError error, const QString& message)
 
 PartReadResult notRegular(const QString& fileName, mode_t mode)
 {
-    return failure(PartReadError::NotRegularFile, QStringLiteral("The part file\n%1\nis %2.")
-                                                      .arg(fileName, QString::fromLatin1(partreader::notRegularWords(mode))));
+    return failure(PartReadError::NotRegularFile,
+                   QStringLiteral("The part file\n%1\nis %2.")
+                       .arg(fileName, QString::fromLatin1(partreader::notRegularWords(mode))));
 }
 
 PartReadResult cannotOpen(const QString& fileName, int error)
 {
     if (error == ENOENT || error == ENOTDIR)
-        return failure(PartReadError::NoSuchFile, QStringLiteral("The part file\n%1\ndoes not exist.").arg(fileName));
-    return failure(PartReadError::NoSuchFile, QStringLiteral("The part file\n%1\ncannot be opened: %2.")
-                                                  .arg(fileName, QString::fromLocal8Bit(std::strerror(error))));
+        return failure(PartReadError::NoSuchFile,
+                       QStringLiteral("The part file\n%1\ndoes not exist.").arg(fileName));
+    return failure(PartReadError::NoSuchFile,
+                   QStringLiteral("The part file\n%1\ncannot be opened: %2.")
+                       .arg(fileName, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 // The checks that need no reader: the file is there, is a regular file that can be opened,
@@ -78,7 +82,8 @@ PartReadResult cannotOpen(const QString& fileName, int error)
 PartReadResult checkFile(const QString& fileName, FileKind& kind)
 {
     const QByteArray name = QFile::encodeName(fileName);
-    struct stat status{};
+    struct stat status
+    {};
     if (stat(name.constData(), &status) != 0)
         return cannotOpen(fileName, errno);
     if (!S_ISREG(status.st_mode))
@@ -101,16 +106,20 @@ PartReadResult checkFile(const QString& fileName, FileKind& kind)
         return closed(cannotOpen(fileName, errno));
     close(fd);
     if (got == 0)
-        return failure(PartReadError::Empty, QStringLiteral("The part file\n%1\nis empty.").arg(fileName));
+        return failure(PartReadError::Empty,
+                       QStringLiteral("The part file\n%1\nis empty.").arg(fileName));
     kind = kindOf(QByteArrayView(head).first(got));
     if (kind == FileKind::Other)
-        return failure(PartReadError::NotPartFile,
-                       QStringLiteral("The file\n%1\nis not a part file: it is neither B-rep nor STEP.").arg(fileName));
+        return failure(
+            PartReadError::NotPartFile,
+            QStringLiteral("The file\n%1\nis not a part file: it is neither B-rep nor STEP.")
+                .arg(fileName));
     return {};
 }
 
 // Follows the reader's standard output: its steps, what its check found, then the shape.
-struct ReaderOutput {
+struct ReaderOutput
+{
     int step = -1;
     QString faults;
     // The lines not read yet, and once step Passing began, the shape's bytes.
@@ -129,14 +138,18 @@ struct ReaderOutput {
             if (line.startsWith(partreader::stepLinePrefix))
                 step = line.sliced(qstrlen(partreader::stepLinePrefix)).toInt();
             else if (line.startsWith(partreader::invalidLinePrefix))
-                faults = QString::fromLocal8Bit(line.sliced(qstrlen(partreader::invalidLinePrefix)));
+                faults =
+                    QString::fromLocal8Bit(line.sliced(qstrlen(partreader::invalidLinePrefix)));
         }
         pending.remove(0, start);
         return step != before;
     }
 
     // The shape's bytes, once the reader ended after step Passing.
-    QByteArrayView shapeBytes() const { return step == partreader::Passing ? QByteArrayView(pending) : QByteArrayView(); }
+    QByteArrayView shapeBytes() const
+    {
+        return step == partreader::Passing ? QByteArrayView(pending) : QByteArrayView();
+    }
 };
 
 // Reads the kernel's binary format from bytes in memory, with no copy of them.
@@ -152,7 +165,9 @@ public:
 protected:
     pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode) override
     {
-        const off_type base = from == std::ios_base::beg ? 0 : from == std::ios_base::cur ? gptr() - eback() : egptr() - eback();
+        const off_type base = from == std::ios_base::beg ? 0
+            : from == std::ios_base::cur                 ? gptr() - eback()
+                                                         : egptr() - eback();
         return seekpos(pos_type(base + offset), std::ios_base::in);
     }
     pos_type seekpos(pos_type position, std::ios_base::openmode) override
@@ -174,7 +189,8 @@ QStringList readerArguments(const QString& fileName, FileKind kind, const PartRe
         args << QString::fromLatin1(partreader::noMeshOption);
     const int timeLimitS = (limits.timeLimitMs + 999) / 1000;
     args << QString::fromLatin1(partreader::timeLimitOption) << QString::number(timeLimitS)
-         << QString::fromLatin1(partreader::memoryLimitOption) << QString::number(limits.memoryLimitMb);
+         << QString::fromLatin1(partreader::memoryLimitOption)
+         << QString::number(limits.memoryLimitMb);
     // An absolute path begins with '/', so no file name can pass for one of the options.
     return args << QFileInfo(fileName).absoluteFilePath();
 }
@@ -182,7 +198,8 @@ QStringList readerArguments(const QString& fileName, FileKind kind, const PartRe
 QString tooLongMessage(const QString& fileName, const PartReadLimits& limits)
 {
     return QStringLiteral("Reading the part file\n%1\ntook more than %2 s and was stopped.")
-        .arg(fileName).arg((limits.timeLimitMs + 999) / 1000);
+        .arg(fileName)
+        .arg((limits.timeLimitMs + 999) / 1000);
 }
 
 QString stepWords(int step)
@@ -200,8 +217,10 @@ PartReadResult outcome(QProcess& reader, const ReaderOutput& output, const QStri
                        const PartReadLimits& limits)
 {
     const QString words = QString::fromLocal8Bit(reader.readAllStandardError()).trimmed();
-    const QString tooLarge = QStringLiteral("The part in\n%1\nis too large: reading it needs more than %2 MB of memory.")
-                                 .arg(fileName).arg(limits.memoryLimitMb);
+    const QString tooLarge =
+        QStringLiteral("The part in\n%1\nis too large: reading it needs more than %2 MB of memory.")
+            .arg(fileName)
+            .arg(limits.memoryLimitMb);
     if (reader.exitStatus() == QProcess::CrashExit) {
         // Qt gives the signal that ended the process as its exit code.
         const int signal = reader.exitCode();
@@ -210,24 +229,36 @@ PartReadResult outcome(QProcess& reader, const ReaderOutput& output, const QStri
             return failure(PartReadError::TookTooLong, tooLongMessage(fileName, limits));
         if (signal == SIGKILL) // by the system, short of memory
             return failure(PartReadError::TooLarge, tooLarge);
-        return failure(PartReadError::Damaged, QStringLiteral("The part file\n%1\nis damaged: the reader crashed (signal %2) while %3.")
-                                                   .arg(fileName).arg(signal).arg(stepWords(output.step)));
+        return failure(
+            PartReadError::Damaged,
+            QStringLiteral(
+                "The part file\n%1\nis damaged: the reader crashed (signal %2) while %3.")
+                .arg(fileName)
+                .arg(signal)
+                .arg(stepWords(output.step)));
     }
     switch (reader.exitCode()) {
     case partreader::Success: break;
     case partreader::TooLarge: return failure(PartReadError::TooLarge, tooLarge);
     case partreader::Damaged:
-        return failure(PartReadError::Damaged, QStringLiteral("The part file\n%1\nis damaged: %2.").arg(fileName, words));
+        return failure(PartReadError::Damaged,
+                       QStringLiteral("The part file\n%1\nis damaged: %2.").arg(fileName, words));
     case partreader::NotRegular:
-        return failure(PartReadError::NotRegularFile, QStringLiteral("The part file\n%1\ncannot be read: %2.").arg(fileName, words));
+        return failure(
+            PartReadError::NotRegularFile,
+            QStringLiteral("The part file\n%1\ncannot be read: %2.").arg(fileName, words));
     case partreader::CannotOpen:
-        return failure(PartReadError::NoSuchFile, QStringLiteral("The part file\n%1\ncannot be read: %2.").arg(fileName, words));
+        return failure(
+            PartReadError::NoSuchFile,
+            QStringLiteral("The part file\n%1\ncannot be read: %2.").arg(fileName, words));
     case partreader::Incomplete:
-        return failure(PartReadError::NoReader, QStringLiteral("The part reader\n%1\ncannot read this file: %2.")
-                                                    .arg(reader.program(), words));
+        return failure(PartReadError::NoReader,
+                       QStringLiteral("The part reader\n%1\ncannot read this file: %2.")
+                           .arg(reader.program(), words));
     default:
-        return failure(PartReadError::NoReader, QStringLiteral("The part reader\n%1\nrefused its arguments: %2.")
-                                                    .arg(reader.program(), words));
+        return failure(PartReadError::NoReader,
+                       QStringLiteral("The part reader\n%1\nrefused its arguments: %2.")
+                           .arg(reader.program(), words));
     }
     PartReadResult result;
     try {
@@ -238,10 +269,14 @@ PartReadResult outcome(QProcess& reader, const ReaderOutput& output, const QStri
         result.shape.Nullify();
     }
     if (result.shape.IsNull())
-        return failure(PartReadError::Damaged, QStringLiteral("The part file\n%1\nis damaged: the reader's result could not be read back.")
-                                                   .arg(fileName));
+        return failure(
+            PartReadError::Damaged,
+            QStringLiteral(
+                "The part file\n%1\nis damaged: the reader's result could not be read back.")
+                .arg(fileName));
     if (!output.faults.isEmpty())
-        result.warning = QStringLiteral("The part in\n%1\nis not a valid shape: %2.").arg(fileName, output.faults);
+        result.warning = QStringLiteral("The part in\n%1\nis not a valid shape: %2.")
+                             .arg(fileName, output.faults);
     return result;
 }
 
@@ -253,8 +288,9 @@ PartReadResult runReader(const QString& fileName, FileKind kind, PartReadProgres
     reader.setStandardInputFile(QProcess::nullDevice());
     reader.start(partReaderProgram(), readerArguments(fileName, kind, limits, meshing));
     if (!reader.waitForStarted())
-        return failure(PartReadError::NoReader, QStringLiteral("The part reader\n%1\ncould not be started: %2.")
-                                                    .arg(reader.program(), reader.errorString()));
+        return failure(PartReadError::NoReader,
+                       QStringLiteral("The part reader\n%1\ncould not be started: %2.")
+                           .arg(reader.program(), reader.errorString()));
     QElapsedTimer clock;
     clock.start();
     ReaderOutput output;
@@ -269,7 +305,8 @@ PartReadResult runReader(const QString& fileName, FileKind kind, PartReadProgres
         if (output.take(reader.readAllStandardOutput()) && progress)
             progress->advance(output.step);
         if (progress && progress->cancelled())
-            return stop(PartReadError::Cancelled, QStringLiteral("Reading the part file\n%1\nwas cancelled.").arg(fileName));
+            return stop(PartReadError::Cancelled,
+                        QStringLiteral("Reading the part file\n%1\nwas cancelled.").arg(fileName));
         if (clock.elapsed() > limits.timeLimitMs)
             return stop(PartReadError::TookTooLong, tooLongMessage(fileName, limits));
     }
@@ -305,15 +342,16 @@ QString partReaderProgram()
     if (!chosenReader().program.isEmpty())
         return chosenReader().program;
     if (QCoreApplication::instance()) {
-        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(partreader::programName));
+        const QString beside = QDir(QCoreApplication::applicationDirPath())
+                                   .filePath(QString::fromLatin1(partreader::programName));
         if (QFileInfo(beside).isExecutable())
             return beside;
     }
     return QStringLiteral(MIRELO_BUILT_PART_READER);
 }
 
-PartReadResult readPartGuarded(const QString& fileName, PartReadProgress* progress, const PartReadLimits& limits,
-                               PartMeshing meshing)
+PartReadResult readPartGuarded(const QString& fileName, PartReadProgress* progress,
+                               const PartReadLimits& limits, PartMeshing meshing)
 {
     FileKind kind = FileKind::Other;
     PartReadResult checked = checkFile(fileName, kind);

@@ -22,7 +22,8 @@ enum class PartReadError {
 };
 
 // A part read from a file: the shape, meshed for display, or why there is none.
-struct PartReadResult {
+struct PartReadResult
+{
     TopoDS_Shape shape;
     PartReadError error = PartReadError::None;
     // When there is no shape: what went wrong, in the user's words, naming the file.
@@ -35,7 +36,8 @@ struct PartReadResult {
 };
 
 // The bounds a reading runs within.
-struct PartReadLimits {
+struct PartReadLimits
+{
     int timeLimitMs;
     qint64 memoryLimitMb;
 };

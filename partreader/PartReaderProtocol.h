@@ -38,7 +38,15 @@ inline constexpr const char* invalidLinePrefix = "invalid ";
 // Exit codes. On Damaged, TooLarge, Incomplete (a part of the reader is missing), NotRegular
 // (a folder, a FIFO, a device) and CannotOpen (missing, permission denied) the reader's own
 // words are on its standard error.
-enum ExitCode : int { Success = 0, Usage = 1, Damaged = 2, TooLarge = 3, Incomplete = 4, NotRegular = 5, CannotOpen = 6 };
+enum ExitCode : int {
+    Success = 0,
+    Usage = 1,
+    Damaged = 2,
+    TooLarge = 3,
+    Incomplete = 4,
+    NotRegular = 5,
+    CannotOpen = 6
+};
 
 // What a file that is not a regular one is, in a user's words ("a FIFO, not a regular file");
 // null for a regular file. Such a file is refused without being opened for reading: opening a

@@ -4,6 +4,7 @@
 #include "ReaderLimits.h"
 #include "StepReading.h"
 
+#include <BRepBndLib.hxx>
 #include <BRepCheck.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_ListOfStatus.hxx>
@@ -13,15 +14,14 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
-#include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
 #include <Prs3d.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
-#include <Standard_OutOfMemory.hxx>
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -39,7 +39,8 @@ namespace {
 // The line of `bytes` that holds `position`, counted from 1.
 std::size_t lineAt(std::string_view bytes, std::size_t position)
 {
-    return std::size_t(std::count(bytes.begin(), bytes.begin() + std::ptrdiff_t(position), '\n')) + 1;
+    return std::size_t(std::count(bytes.begin(), bytes.begin() + std::ptrdiff_t(position), '\n'))
+        + 1;
 }
 
 // The word at `position`, shortened and with anything but printable ASCII shown as '?': it is
@@ -62,10 +63,10 @@ std::string stoppedAt(std::string_view bytes, std::size_t position)
 {
     const std::size_t end = bytes.find_first_not_of(" \t\r\n", position);
     if (end == std::string_view::npos)
-        return "the B-rep reader reached the end of the file at line " + std::to_string(lineAt(bytes, bytes.size()))
-               + " before the shape was whole";
-    return "the B-rep reader could not read line " + std::to_string(lineAt(bytes, end)) + " (at \"" + wordAt(bytes, end)
-           + "\")";
+        return "the B-rep reader reached the end of the file at line "
+            + std::to_string(lineAt(bytes, bytes.size())) + " before the shape was whole";
+    return "the B-rep reader could not read line " + std::to_string(lineAt(bytes, end)) + " (at \""
+        + wordAt(bytes, end) + "\")";
 }
 
 // A count that asked for more memory than the file's size can justify: the file announces more
@@ -73,7 +74,7 @@ std::string stoppedAt(std::string_view bytes, std::size_t position)
 std::string countTooLarge(std::string_view bytes, std::size_t position)
 {
     return "the B-rep reader found a count at line " + std::to_string(lineAt(bytes, position))
-           + " larger than the file's " + std::to_string(bytes.size()) + " bytes can hold";
+        + " larger than the file's " + std::to_string(bytes.size()) + " bytes can hold";
 }
 
 TopoDS_Shape readBrep(std::string_view bytes)
@@ -101,8 +102,9 @@ TopoDS_Shape readBrep(std::string_view bytes)
             throw;
         throw PartReadFailure{countTooLarge(bytes, buffer.position())};
     } catch (const Standard_Failure& failure) {
-        throw PartReadFailure{"the B-rep reader stopped at line " + std::to_string(lineAt(bytes, buffer.position()))
-                              + " with " + failure.DynamicType()->Name()};
+        throw PartReadFailure{"the B-rep reader stopped at line "
+                              + std::to_string(lineAt(bytes, buffer.position())) + " with "
+                              + failure.DynamicType()->Name()};
     }
     liftReadingBound();
     if (shape.IsNull())
@@ -124,10 +126,12 @@ TopoDS_Shape readStep(const std::string& fileName, std::string_view bytes)
 {
     // Loaded for the life of the process, which reads only this file.
     void* module = dlopen(stepModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
-    const auto read = module ? reinterpret_cast<StepReadFunction>(dlsym(module, stepReadFunctionName)) : nullptr;
+    const auto read =
+        module ? reinterpret_cast<StepReadFunction>(dlsym(module, stepReadFunctionName)) : nullptr;
     if (!read) {
         const char* why = dlerror();
-        throw ReaderIncomplete{std::string("its STEP module cannot be loaded: ") + (why ? why : stepModuleName)};
+        throw ReaderIncomplete{std::string("its STEP module cannot be loaded: ")
+                               + (why ? why : stepModuleName)};
     }
     ByteStream buffer(bytes);
     std::istream in(&buffer);
@@ -149,7 +153,7 @@ std::string statusName(BRepCheck_Status status)
 }
 
 // Adds the faults the checker recorded on one sub-shape, alone and in each shape holding it.
-void addFaults(const Handle(BRepCheck_Result)& result, std::set<std::string>& faults)
+void addFaults(const Handle(BRepCheck_Result) & result, std::set<std::string>& faults)
 {
     const auto add = [&faults](const BRepCheck_ListOfStatus& statuses) {
         for (BRepCheck_Status status : statuses)
@@ -185,7 +189,7 @@ std::string checkShape(const TopoDS_Shape& shape)
         faulty += analyzer.IsValid(subShapes(i)) ? 0 : 1;
     }
     std::string report = std::to_string(faulty) + " of its " + std::to_string(subShapes.Extent())
-                         + " sub-shapes fail the kernel's check";
+        + " sub-shapes fail the kernel's check";
     std::string separator = " (";
     for (const std::string& fault : faults) {
         report += separator + fault;

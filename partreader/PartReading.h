@@ -10,12 +10,14 @@
 // exceptions and std::bad_alloc through, when it cannot do its job.
 
 // A part file that holds no readable shape, in the reader's own words.
-struct PartReadFailure {
+struct PartReadFailure
+{
     std::string what;
 };
 
 // A part of the reader itself that is missing, in the reader's own words.
-struct ReaderIncomplete {
+struct ReaderIncomplete
+{
     std::string what;
 };
 

@@ -3,7 +3,8 @@
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPControl_Reader.hxx>
 
-extern "C" const char* mireloReadStepBytes(const char* fileName, std::istream* in, TopoDS_Shape* shape)
+extern "C" const char* mireloReadStepBytes(const char* fileName, std::istream* in,
+                                           TopoDS_Shape* shape)
 {
     STEPControl_Reader reader;
     if (reader.ReadStream(fileName, *in) != IFSelect_RetDone)

@@ -14,5 +14,6 @@ inline constexpr const char* stepReadFunctionName = "mireloReadStepBytes";
 
 // Reads the STEP file `fileName`, whose bytes `in` gives, into `shape`; returns null when it
 // did, otherwise what went wrong. The kernel's exceptions go through to the caller.
-extern "C" const char* mireloReadStepBytes(const char* fileName, std::istream* in, TopoDS_Shape* shape);
+extern "C" const char* mireloReadStepBytes(const char* fileName, std::istream* in,
+                                           TopoDS_Shape* shape);
 using StepReadFunction = decltype(&mireloReadStepBytes);

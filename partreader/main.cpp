@@ -23,7 +23,8 @@
 
 namespace {
 
-struct Arguments {
+struct Arguments
+{
     bool step = false;
     bool mesh = true;
     int timeLimitS = partreader::defaultTimeLimitS;
@@ -66,8 +67,7 @@ void beginStep(partreader::Step step)
 void simulateFault(const std::string& fault)
 {
     if (fault == "hang")
-        for (volatile bool spinning = true; spinning;) {
-        }
+        for (volatile bool spinning = true; spinning;) {}
     if (fault == "wait")
         for (;;)
             pause();
@@ -107,7 +107,8 @@ int read(const Arguments& args)
     writeShape(shape, bytes);
     const std::string written = std::move(bytes).str();
     beginStep(partreader::Passing);
-    if (std::fwrite(written.data(), 1, written.size(), stdout) != written.size() || std::fflush(stdout) != 0)
+    if (std::fwrite(written.data(), 1, written.size(), stdout) != written.size()
+        || std::fflush(stdout) != 0)
         return fail(partreader::Damaged, "the shape read could not be handed back");
     return partreader::Success;
 }
@@ -118,8 +119,9 @@ int main(int argc, char** argv)
 {
     Arguments args;
     if (!parse(argc, argv, args))
-        return fail(partreader::Usage, std::string("usage: ") + partreader::programName
-                                           + " [--step] [--no-mesh] [--time-limit-s N] [--memory-limit-mb N] IN");
+        return fail(partreader::Usage,
+                    std::string("usage: ") + partreader::programName
+                        + " [--step] [--no-mesh] [--time-limit-s N] [--memory-limit-mb N] IN");
     applyReaderLimits(args.memoryLimitMb, args.timeLimitS);
     try {
         return read(args);
@@ -134,8 +136,11 @@ int main(int argc, char** argv)
     } catch (const Standard_OutOfMemory&) {
         return fail(partreader::TooLarge, "out of memory");
     } catch (const Standard_Failure& failure) {
-        return fail(partreader::Damaged, std::string("the kernel stopped with ") + failure.DynamicType()->Name()
-                                             + (*failure.GetMessageString() ? std::string(": ") + failure.GetMessageString() : ""));
+        return fail(partreader::Damaged,
+                    std::string("the kernel stopped with ") + failure.DynamicType()->Name()
+                        + (*failure.GetMessageString()
+                               ? std::string(": ") + failure.GetMessageString()
+                               : ""));
     } catch (const std::exception& failure) {
         return fail(partreader::Damaged, failure.what());
     }

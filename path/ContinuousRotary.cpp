@@ -52,8 +52,7 @@ struct RotaryMoves
         : turnC(shortTurn(to.cDeg - from.cDeg))
         , sameBranch(std::abs(to.aDeg - from.aDeg) + turnC)
         , otherBranch(std::abs(to.aDeg + from.aDeg) + (180.0 - turnC))
-    {
-    }
+    {}
 
     double turnC;
     double sameBranch;
@@ -107,9 +106,9 @@ std::vector<std::uint8_t> mirroredRows(std::span<const JointRow> rows, std::size
         const bool solvedAfterMirror = mirroredToSolved < solvedToSolved;
         const bool mirroredAfterMirror = mirroredToMirrored < solvedToMirrored;
         least[AsSolved] = solvedAfterMirror ? mirroredToSolved : solvedToSolved;
-        least[Mirrored] = !mirrorFits         ? unreachable
-                        : mirroredAfterMirror ? mirroredToMirrored
-                                              : solvedToMirrored;
+        least[Mirrored] = !mirrorFits ? unreachable
+            : mirroredAfterMirror     ? mirroredToMirrored
+                                      : solvedToMirrored;
         choice[i] = std::uint8_t(unsigned(solvedAfterMirror) | unsigned(mirroredAfterMirror) << 1);
         last = i;
     }
@@ -136,8 +135,8 @@ void makeContinuous(std::span<JointRow> rows, const kinematics::Geometry& geomet
         if (row.cDeg != cDeg)
             turnTo(row, row.aDeg, cDeg, geometry);
     };
-    const std::size_t first = std::size_t(
-        std::find_if_not(rows.begin(), rows.end(), inVerticalZone) - rows.begin());
+    const std::size_t first =
+        std::size_t(std::find_if_not(rows.begin(), rows.end(), inVerticalZone) - rows.begin());
     // Rows all along the C axis: C holds the first row's value throughout.
     if (first == rows.size()) {
         for (std::size_t i = 1; i < rows.size(); ++i)

@@ -10,7 +10,8 @@
 namespace continuousrotary {
 
 // The A travel that the mirrored solution must stay within (degrees).
-struct ATravel {
+struct ATravel
+{
     double min = 0.0;
     double max = 0.0;
 };

@@ -1,7 +1,7 @@
 #include "CriteriaSolver.h"
 
-#include "MachineSettings.h"
 #include "Convergence.h"
+#include "MachineSettings.h"
 #include "ResolvedRateJacobian.h"
 
 #include <math_SVD.hxx>
@@ -89,8 +89,7 @@ CriteriaSolver::CriteriaSolver(const MachineSettings& settings, double pivot, do
     , h(solverVector())
     , dq(solverVector())
     , trial(solverVector())
-{
-}
+{}
 
 double CriteriaSolver::iterate(math_Vector& q, const gp_Pnt& P, const gp_Dir& N)
 {
@@ -155,7 +154,8 @@ std::array<double, 2> newtonStep(double a, double b, double c, double g0, double
         // M = mean I + radius U, U having the eigenvalues +1 and -1 on M's eigenvectors.
         const double high = std::max(std::abs(mean + radius), floor);
         const double low = std::max(std::abs(mean - radius), floor);
-        const double middle = (high + low) / 2, half = radius > 0.0 ? (high - low) / 2 / radius : 0.0;
+        const double middle = (high + low) / 2,
+                     half = radius > 0.0 ? (high - low) / 2 / radius : 0.0;
         a = middle + half * (a - mean);
         c = middle + half * (c - mean);
         b = half * b;

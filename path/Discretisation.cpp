@@ -42,8 +42,7 @@ AxisRule axisRule(bool outwardNormals, const TopoDS_Face& face)
 {
     if (!outwardNormals)
         return AxisRule::Upward;
-    return face.Orientation() == TopAbs_REVERSED ? AxisRule::SurfaceReversed
-                                                 : AxisRule::AsSurface;
+    return face.Orientation() == TopAbs_REVERSED ? AxisRule::SurfaceReversed : AxisRule::AsSurface;
 }
 
 // The point of an edge at curve parameter U and the tool axis there by `rule`; `edge` is the
@@ -84,8 +83,7 @@ struct EdgeSampler
         : curve(edge)
         , pcurve(edge, face)
         , surfaceProperties(BRepAdaptor_Surface(face, true), 1, 1e-10)
-    {
-    }
+    {}
     BRepAdaptor_Curve curve;
     BRepAdaptor_Curve2d pcurve;
     BRepLProp_SLProps surfaceProperties;
@@ -261,8 +259,8 @@ void KorlanPath::sampleEdges(const std::vector<int>& edgeDirection)
             double U = piece.firstParameter;
             for (int k = 0; k < piece.samples; ++k) {
                 const std::size_t at = piece.firstPose + std::size_t(k);
-                sampleAt(sampler.curve, sampler.pcurve, sampler.surfaceProperties, rule,
-                         piece.edge, U, points[at], normals[at]);
+                sampleAt(sampler.curve, sampler.pcurve, sampler.surfaceProperties, rule, piece.edge,
+                         U, points[at], normals[at]);
                 if (framed)
                     machine->orientationMatrix(normals[at], orientations[at], 0.0);
                 U += steps[std::size_t(piece.edge)];
@@ -294,8 +292,7 @@ void KorlanPath::addDescent()
 
 void KorlanPath::pointAndNormalAt(int i, double U, gp_Pnt& P, gp_Dir& N)
 {
-    sampleAt(curves[i], pcurves[i], *surfaceProperties, axisRule(outwardNormals, face), i, U, P,
-             N);
+    sampleAt(curves[i], pcurves[i], *surfaceProperties, axisRule(outwardNormals, face), i, U, P, N);
 }
 
 void KorlanPath::addTransition(const gp_Pnt& Pa, const gp_Dir& Na, const gp_Pnt& Pb,

@@ -53,7 +53,7 @@ bool KorlanPath::compute()
         const std::string sampling =
             sampledFor ? "for \"" + methodName(*sampledFor) + "\"" : std::string("by no method");
         refusal = "The poses were sampled " + sampling + ", not for \"" + methodName(method)
-                + "\": discretise the path again";
+            + "\": discretise the path again";
         return false;
     }
     refusal = runRefusal();

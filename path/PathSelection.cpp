@@ -32,11 +32,10 @@ bool meet(const TopoDS_Edge& a, const TopoDS_Edge& b)
 std::vector<TopoDS_Edge> connectedOrder(const TopoDS_Wire& wire, const TopoDS_Face& face,
                                         const std::vector<TopoDS_Edge>& explored)
 {
-    const bool connected = std::adjacent_find(explored.begin(), explored.end(),
-                                              [](const TopoDS_Edge& a, const TopoDS_Edge& b) {
-                                                  return !meet(a, b);
-                                              })
-                        == explored.end();
+    const bool connected =
+        std::adjacent_find(explored.begin(), explored.end(),
+                           [](const TopoDS_Edge& a, const TopoDS_Edge& b) { return !meet(a, b); })
+        == explored.end();
     if (connected)
         return explored;
     std::vector<TopoDS_Edge> loop;

@@ -7,8 +7,8 @@
 namespace {
 
 // Writes the non-zero entries of the position rows into rows firstRow .. firstRow + 2.
-void writePositionRows(const math_Vector& q, const kinematics::RotaryTrig& trig,
-                       double pivotOffset, double toolLength, math_Matrix& J, int firstRow)
+void writePositionRows(const math_Vector& q, const kinematics::RotaryTrig& trig, double pivotOffset,
+                       double toolLength, math_Matrix& J, int firstRow)
 {
     using enum SolverJoint;
     const double sA = trig.sA, cA = trig.cA, sC = trig.sC, cC = trig.cC;
@@ -50,12 +50,11 @@ void resolvedRateJacobian(const math_Vector& q, double pivotOffset, double toolL
                           math_Matrix& J)
 {
     using enum SolverJoint;
-    resolvedRateJacobian(q, kinematics::RotaryTrig(at(q, A), at(q, C)), pivotOffset, toolLength,
-                         J);
+    resolvedRateJacobian(q, kinematics::RotaryTrig(at(q, A), at(q, C)), pivotOffset, toolLength, J);
 }
 
-void positionJacobian(const math_Vector& q, const kinematics::RotaryTrig& trig,
-                      double pivotOffset, double toolLength, math_Matrix& J3)
+void positionJacobian(const math_Vector& q, const kinematics::RotaryTrig& trig, double pivotOffset,
+                      double toolLength, math_Matrix& J3)
 {
     writePositionRows(q, trig, pivotOffset, toolLength, J3, 1);
 }

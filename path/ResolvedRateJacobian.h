@@ -16,5 +16,5 @@ void resolvedRateJacobian(const math_Vector& q, double pivotOffset, double toolL
                           math_Matrix& J);
 
 // The three position rows alone, into a 3 x 5 matrix J3 that starts as a zero matrix.
-void positionJacobian(const math_Vector& q, const kinematics::RotaryTrig& trig,
-                      double pivotOffset, double toolLength, math_Matrix& J3);
+void positionJacobian(const math_Vector& q, const kinematics::RotaryTrig& trig, double pivotOffset,
+                      double toolLength, math_Matrix& J3);

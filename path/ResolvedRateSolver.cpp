@@ -1,14 +1,14 @@
 #include "ResolvedRateSolver.h"
 
+#include "Convergence.h"
 #include "MachineSettings.h"
 #include "RelativeRotation.h"
-#include "Convergence.h"
 #include "ResolvedRateJacobian.h"
 
 #include <math_SVD.hxx>
 
-ResolvedRateSolver::ResolvedRateSolver(const MachineSettings& settings, double pivot,
-                                       double tool, bool exactAngleSteps)
+ResolvedRateSolver::ResolvedRateSolver(const MachineSettings& settings, double pivot, double tool,
+                                       bool exactAngleSteps)
     : machine(settings)
     , pivotOffset(pivot)
     , toolLength(tool)
@@ -17,8 +17,7 @@ ResolvedRateSolver::ResolvedRateSolver(const MachineSettings& settings, double p
     , Jpinv(firstJointElement, lastJointElement, 1, 6, 0.0)
     , err(1, 6, 0.0)
     , dq(solverVector())
-{
-}
+{}
 
 double ResolvedRateSolver::iterate(math_Vector& q, const gp_Pnt& P, const gp_Mat& Rt)
 {

@@ -14,8 +14,8 @@ bool KorlanPath::computeWithCriteria()
     const double w0 = machine->orientationWeight;
     std::cerr << "w0=" << w0 << std::endl;
     const CriteriaTarget target = criteria == CriteriaKind::MiddleOfRanges
-                                    ? middleOfRangesTarget(*machine)
-                                    : meanPoseTarget(*machine, points, normals);
+        ? middleOfRangesTarget(*machine)
+        : meanPoseTarget(*machine, points, normals);
     CriteriaSolver solver(*machine, pivotOffset, toolLength, target, w0, exactAngleSteps);
     return runIterativeFrame(*this, [&](int i, math_Vector& q, RunPoll& poll) {
         return iterateUntilConverged([&] { return solver.iterate(q, points[i], normals[i]); },

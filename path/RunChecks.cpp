@@ -76,8 +76,8 @@ std::string KorlanPath::runRefusal() const
     // a tool too long for the Z travel (or a point far off the machine) fails here.
     for (std::size_t i = 0; i < points.size(); ++i) {
         JointRow joints;
-        machine->inverseKinematics(points[i], normals[i], joints.x, joints.y, joints.z,
-                                   joints.aDeg, joints.cDeg);
+        machine->inverseKinematics(points[i], normals[i], joints.x, joints.y, joints.z, joints.aDeg,
+                                   joints.cDeg);
         if (std::string outOfTravel = travelRefusal(i, joints); !outOfTravel.empty())
             return outOfTravel;
     }
@@ -92,9 +92,9 @@ std::string KorlanPath::travelRefusal(std::size_t pose, const JointRow& joints) 
         const double value = joints[travel.axis];
         if (!travel.carries(value))
             return "Pose " + std::to_string(pose + 1) + " needs " + jointLetter(travel.axis) + " = "
-                 + formatted(value) + " mm, too far outside its travel "
-                 + formatted(travel.low) + " to " + formatted(travel.high)
-                 + " mm: check the tool length and the machine's limits";
+                + formatted(value) + " mm, too far outside its travel " + formatted(travel.low)
+                + " to " + formatted(travel.high)
+                + " mm: check the tool length and the machine's limits";
     }
     return {};
 }

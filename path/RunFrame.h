@@ -16,8 +16,8 @@ namespace runframe {
 // Why the run stopped at point i (0-based): told to the user with the pose's number.
 inline std::string stoppedAt(int i, int n, const std::string& why)
 {
-    return "The computation stopped at pose " + std::to_string(i + 1) + " of "
-         + std::to_string(n) + ": " + why;
+    return "The computation stopped at pose " + std::to_string(i + 1) + " of " + std::to_string(n)
+        + ": " + why;
 }
 
 // The kernel's words for a failure, or the failure's type when it gave none.
@@ -25,7 +25,7 @@ inline std::string kernelFailure(const Standard_Failure& failure)
 {
     const char* words = failure.GetMessageString();
     return std::string("the geometry kernel failed (")
-         + (words && *words ? words : failure.DynamicType()->Name()) + ")";
+        + (words && *words ? words : failure.DynamicType()->Name()) + ")";
 }
 
 } // namespace runframe
@@ -37,8 +37,7 @@ inline std::string kernelFailure(const Standard_Failure& failure)
 // iterations it took.
 // A failure of the kernel inside a point, or joints that are no numbers, end the run with no
 // table and `refusal` naming the pose: nothing half-made is left for the document to show.
-template <class SolvePoint>
-bool runIterativeFrame(KorlanPath& path, SolvePoint&& solvePoint)
+template <class SolvePoint> bool runIterativeFrame(KorlanPath& path, SolvePoint&& solvePoint)
 {
     const int n = int(path.points.size());
     path.jointCoordinates.emplace();

@@ -86,12 +86,15 @@ void FindingsPanel::setCheck(const PoseCheck& check, RowLines rowLines)
     summary->setText(checkSummary(check, rowLines));
     findings->clear();
     for (const PoseFinding& finding : check.findings) {
-        auto* item = new QTreeWidgetItem(findings, {capitalised(findingTitle(finding)), findingRange(finding, rowLines),
-                                                    findingWorst(finding, rowLines)});
+        auto* item =
+            new QTreeWidgetItem(findings,
+                                {capitalised(findingTitle(finding)),
+                                 findingRange(finding, rowLines), findingWorst(finding, rowLines)});
         item->setData(0, worstFrameRole, finding.worstPose);
     }
     for (const FindingLine& line : collisionLines(check.collisions, rowLines)) {
-        auto* item = new QTreeWidgetItem(findings, {capitalised(line.title), line.poses, line.worst});
+        auto* item =
+            new QTreeWidgetItem(findings, {capitalised(line.title), line.poses, line.worst});
         item->setData(0, worstFrameRole, line.frame);
     }
 }
@@ -101,7 +104,8 @@ int FindingsPanel::heightForRows(int mostRows) const
     const int rows = std::clamp(findings->topLevelItemCount(), 1, mostRows);
     const int rowHeight = findings->topLevelItemCount() > 0 ? findings->sizeHintForRow(0)
                                                             : findings->fontMetrics().height() + 4;
-    const int list = findings->header()->sizeHint().height() + rows * rowHeight + 2 * findings->frameWidth();
+    const int list =
+        findings->header()->sizeHint().height() + rows * rowHeight + 2 * findings->frameWidth();
     const QMargins margins = layout()->contentsMargins();
     // The summary wraps at the panel's width; before the panel is laid out, at a usual one.
     const int summaryWidth = summary->width() > 50 ? summary->width() : 600;

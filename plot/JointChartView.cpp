@@ -8,7 +8,7 @@
 namespace {
 // A press that moves less than this (pixels) before its release is a click, not a drag.
 constexpr double clickSlop = 4.0;
-}
+} // namespace
 
 JointChartView::JointChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent)
 {
@@ -46,7 +46,9 @@ void JointChartView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return QChartView::mouseReleaseEvent(event);
-    if (!dragging && chart()->plotArea().contains(chart()->mapFromScene(mapToScene(event->position().toPoint()))))
+    if (!dragging
+        && chart()->plotArea().contains(
+            chart()->mapFromScene(mapToScene(event->position().toPoint()))))
         emit clickedAt(poseAt(event->position()));
     dragging = false;
     event->accept();

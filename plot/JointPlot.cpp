@@ -126,7 +126,8 @@ void JointPlot::buildChart(JointChart& joint, const QString& name, const QString
     joint.chart->addAxis(joint.poseAxis, Qt::AlignBottom);
     joint.chart->addAxis(joint.valueAxis, Qt::AlignLeft);
 
-    joint.band = new QAreaSeries(twoPointLine(joint.chart, 0, 1, 1), twoPointLine(joint.chart, 0, 1, 0));
+    joint.band =
+        new QAreaSeries(twoPointLine(joint.chart, 0, 1, 1), twoPointLine(joint.chart, 0, 1, 0));
     joint.band->setName(QStringLiteral("limits"));
     joint.band->setColor(QColor(60, 170, 90, 50));
     joint.band->setPen(Qt::NoPen);
@@ -152,8 +153,8 @@ void JointPlot::buildChart(JointChart& joint, const QString& name, const QString
     joint.cursor->setName(QStringLiteral("cursor"));
     joint.cursor->setPen(QPen(Qt::black, 1.0));
     for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{
-             joint.band, joint.lowerLine, joint.upperLine, joint.outside, joint.colliding, joint.data,
-             joint.cursor}) {
+             joint.band, joint.lowerLine, joint.upperLine, joint.outside, joint.colliding,
+             joint.data, joint.cursor}) {
         joint.chart->addSeries(series);
         series->attachAxis(joint.poseAxis);
         series->attachAxis(joint.valueAxis);
@@ -204,7 +205,8 @@ void JointPlot::fitValueAxis(JointChart& joint)
     if (low > high)
         low = high = 0.0;
     const double travel = joint.upper - joint.lower;
-    const double reach = std::max({high - low, std::isfinite(travel) ? nearShareOfTravel * travel : 0.0, 1.0});
+    const double reach =
+        std::max({high - low, std::isfinite(travel) ? nearShareOfTravel * travel : 0.0, 1.0});
     const bool lowerInView = std::isfinite(joint.lower) && joint.lower >= low - reach;
     const bool upperInView = std::isfinite(joint.upper) && joint.upper <= high + reach;
     if (lowerInView)
@@ -221,8 +223,10 @@ void JointPlot::fitValueAxis(JointChart& joint)
         return QString::number(limit, 'g', 6)
             + (joint.unit == QStringLiteral("mm") ? QStringLiteral(" mm") : joint.unit);
     };
-    joint.lowerNote->setText(lowerInView ? QString() : tr("lower limit %1 below").arg(value(joint.lower)));
-    joint.upperNote->setText(upperInView ? QString() : tr("upper limit %1 above").arg(value(joint.upper)));
+    joint.lowerNote->setText(lowerInView ? QString()
+                                         : tr("lower limit %1 below").arg(value(joint.lower)));
+    joint.upperNote->setText(upperInView ? QString()
+                                         : tr("upper limit %1 above").arg(value(joint.upper)));
     placeNotes(joint);
 }
 
@@ -359,7 +363,8 @@ void JointPlot::markCollisions(JointChart& joint, int first, int last)
     const double top = joint.valueAxis->max();
     last = std::min(last, rowCount() - 1);
     const int merge = std::max(1, (last - first + 1) / columnsOf(joint));
-    joint.colliding->upperSeries()->replace(stripesOver(collisions, std::max(first, 0), last, merge, bottom, top));
+    joint.colliding->upperSeries()->replace(
+        stripesOver(collisions, std::max(first, 0), last, merge, bottom, top));
     joint.colliding->lowerSeries()->replace(
         {QPointF(firstShown - 0.5, bottom), QPointF(lastShown + 0.5, bottom)});
 }
@@ -425,7 +430,8 @@ bool JointPlot::exportSvg(const QString& fileName)
 
 void JointPlot::exportWithDialog(const QString& filter, bool svg)
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Export the plot"), QString(), filter);
+    const QString fileName =
+        QFileDialog::getSaveFileName(this, tr("Export the plot"), QString(), filter);
     if (!fileName.isEmpty())
         svg ? exportSvg(fileName) : exportPng(fileName);
 }

@@ -11,7 +11,8 @@ QList<QPointF> stripesOver(const std::vector<PoseSpan>& spans, int first, int la
         if (start < 0)
             return;
         const double left = start + 1 - 0.5, right = end + 1 + 0.5;
-        stripes << QPointF(left, bottom) << QPointF(left, top) << QPointF(right, top) << QPointF(right, bottom);
+        stripes << QPointF(left, bottom) << QPointF(left, top) << QPointF(right, top)
+                << QPointF(right, bottom);
     };
     for (const PoseSpan& span : spans) {
         if (span.last < first || span.first > last)
@@ -31,7 +32,8 @@ QList<QPointF> stripesOver(const std::vector<PoseSpan>& spans, int first, int la
 
 std::vector<PoseSpan> joinedSpans(std::vector<PoseSpan> spans)
 {
-    std::sort(spans.begin(), spans.end(), [](const PoseSpan& a, const PoseSpan& b) { return a.first < b.first; });
+    std::sort(spans.begin(), spans.end(),
+              [](const PoseSpan& a, const PoseSpan& b) { return a.first < b.first; });
     std::vector<PoseSpan> joined;
     for (const PoseSpan& span : spans) {
         if (!joined.empty() && span.first <= joined.back().last + 1)

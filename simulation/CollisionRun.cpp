@@ -19,9 +19,10 @@ class DeferredProgress final : public ComputeProgress
 {
 public:
     DeferredProgress(KorlanPath& checkedPath, UserPrompts& shownBy, qint64 showAfterMs)
-        : path(checkedPath), prompts(shownBy), afterMs(showAfterMs)
-    {
-    }
+        : path(checkedPath)
+        , prompts(shownBy)
+        , afterMs(showAfterMs)
+    {}
 
     void begin(int count) override
     {
@@ -72,8 +73,8 @@ bool sameSolids(const CollisionSolids& a, const CollisionSolids& b)
     for (std::size_t i = 0; i < a.machine.size(); ++i)
         if (!a.machine[i].IsEqual(b.machine[i]))
             return false;
-    return a.part.IsEqual(b.part) && a.toolDiameter == b.toolDiameter && a.toolLength == b.toolLength
-           && a.pivotOffset == b.pivotOffset;
+    return a.part.IsEqual(b.part) && a.toolDiameter == b.toolDiameter
+        && a.toolLength == b.toolLength && a.pivotOffset == b.pivotOffset;
 }
 
 collision::CheckSettings settingsWith(double nearMissMm)
@@ -116,9 +117,9 @@ const collision::Scene& CollisionChecker::sceneFor(const CollisionSolids& solids
     return *scene;
 }
 
-CollisionFindings CollisionChecker::check(const CollisionSolids& solids, std::span<const JointRow> rows,
-                                          double nearMissMm, KorlanPath& path, UserPrompts& prompts,
-                                          bool& computing)
+CollisionFindings CollisionChecker::check(const CollisionSolids& solids,
+                                          std::span<const JointRow> rows, double nearMissMm,
+                                          KorlanPath& path, UserPrompts& prompts, bool& computing)
 {
     last.reset();
     const collision::CheckSettings settings = settingsWith(nearMissMm);

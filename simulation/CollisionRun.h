@@ -48,7 +48,8 @@ public:
     // commands while the progress serves the user's events. Never throws: a failure of the
     // kernel or of memory is the findings' refusal.
     CollisionFindings check(const CollisionSolids& solids, std::span<const JointRow> rows,
-                            double nearMissMm, KorlanPath& path, UserPrompts& prompts, bool& computing);
+                            double nearMissMm, KorlanPath& path, UserPrompts& prompts,
+                            bool& computing);
     // The last run's findings with another near-miss threshold; none run, nothing found.
     CollisionFindings findingsFor(double nearMissMm) const;
     // Forgets the last result; the scene stays for the next run.

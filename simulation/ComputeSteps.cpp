@@ -27,12 +27,7 @@ QString megabytes(double bytes)
 class ComputingState
 {
 public:
-    explicit ComputingState(bool& flag)
-        : computing(flag)
-        , was(flag)
-    {
-        flag = true;
-    }
+    explicit ComputingState(bool& flag) : computing(flag), was(flag) { flag = true; }
     ~ComputingState() { computing = was; }
     ComputingState(const ComputingState&) = delete;
     ComputingState& operator=(const ComputingState&) = delete;
@@ -47,10 +42,7 @@ private:
 class ProgressShown
 {
 public:
-    explicit ProgressShown(KorlanPath& computedPath)
-        : path(computedPath)
-    {
-    }
+    explicit ProgressShown(KorlanPath& computedPath) : path(computedPath) {}
     ~ProgressShown() { path.progress = nullptr; }
     ProgressShown(const ProgressShown&) = delete;
     ProgressShown& operator=(const ProgressShown&) = delete;
@@ -144,20 +136,28 @@ std::optional<ComputeRun> computeJoints(KorlanPath& path, UserPrompts& prompts, 
 QString computeSummary(const KorlanPath& path, bool computed, qint64 milliseconds)
 {
     if (!path.refusal.empty())
-        return translated(QT_TRANSLATE_NOOP("MireloDoc", "Nothing computed: %1")).arg(QString::fromStdString(path.refusal));
+        return translated(QT_TRANSLATE_NOOP("MireloDoc", "Nothing computed: %1"))
+            .arg(QString::fromStdString(path.refusal));
     const qsizetype rows = path.jointCoordinates ? qsizetype(path.jointCoordinates->size()) : 0;
     const qsizetype poses = qsizetype(path.points.size());
     if (!computed)
-        return translated(QT_TRANSLATE_NOOP("MireloDoc", "Computation cancelled after %1 of %2 poses")).arg(rows).arg(poses);
-    const QString methods[] = {translated(QT_TRANSLATE_NOOP("MireloDoc", "Inverse kinematics")), translated(QT_TRANSLATE_NOOP("MireloDoc", "Resolve motion rate")),
-                               translated(QT_TRANSLATE_NOOP("MireloDoc", "Resolve motion rate with criteria"))};
-    QString summary = translated(QT_TRANSLATE_NOOP("MireloDoc", "Computed %1 poses by \"%2\" in %3 s"))
-                          .arg(poses)
-                          .arg(methods[toInt(path.method)])
-                          .arg(QString::number(double(milliseconds) / 1000.0, 'f', 2));
+        return translated(
+                   QT_TRANSLATE_NOOP("MireloDoc", "Computation cancelled after %1 of %2 poses"))
+            .arg(rows)
+            .arg(poses);
+    const QString methods[] = {
+        translated(QT_TRANSLATE_NOOP("MireloDoc", "Inverse kinematics")),
+        translated(QT_TRANSLATE_NOOP("MireloDoc", "Resolve motion rate")),
+        translated(QT_TRANSLATE_NOOP("MireloDoc", "Resolve motion rate with criteria"))};
+    QString summary =
+        translated(QT_TRANSLATE_NOOP("MireloDoc", "Computed %1 poses by \"%2\" in %3 s"))
+            .arg(poses)
+            .arg(methods[toInt(path.method)])
+            .arg(QString::number(double(milliseconds) / 1000.0, 'f', 2));
     if (path.method != SolverMethod::InverseKinematics)
-        summary += translated(QT_TRANSLATE_NOOP("MireloDoc", "; %1 stopped at the iteration limit (%2)"))
-                       .arg(path.posesAtIterationLimit)
-                       .arg(path.maxIter);
+        summary +=
+            translated(QT_TRANSLATE_NOOP("MireloDoc", "; %1 stopped at the iteration limit (%2)"))
+                .arg(path.posesAtIterationLimit)
+                .arg(path.maxIter);
     return summary;
 }

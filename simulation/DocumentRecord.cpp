@@ -1,8 +1,8 @@
 // Converting between a machine, its tool and a path and the simulation file's record.
 #include "DocumentRecord.h"
 
-#include "MachineSettings.h"
 #include "KorlanPath.h"
+#include "MachineSettings.h"
 
 namespace {
 

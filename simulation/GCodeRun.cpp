@@ -1,7 +1,7 @@
 #include "GCodeRun.h"
 
-#include "MachineSettings.h"
 #include "KorlanPath.h"
+#include "MachineSettings.h"
 #include "PoseCheck.h"
 
 #include <QDateTime>
@@ -40,19 +40,22 @@ GCodeHeader gcodeHeaderForProgram(const MachineSettings& machine, const QString&
 {
     const ToolSettings& tool = machine.toolSettings();
     return {partFile, QStringLiteral("rows read from the program %1").arg(programFile),
-            QStringLiteral("tool length %1 mm, tool diameter %2 mm").arg(tool.length).arg(tool.diameter),
+            QStringLiteral("tool length %1 mm, tool diameter %2 mm")
+                .arg(tool.length)
+                .arg(tool.diameter),
             QDateTime::currentDateTime().toString(Qt::ISODate)};
 }
 
 ProgramPlan programPlanFor(const KorlanPath& path, const MachineSettings& machine,
                            const GCodeMotion& motion, const PoseCheckSettings& settings)
 {
-    return ProgramPlan(*path.jointCoordinates, edgeChanges(path), settings, machine.geometry(), motion,
-                       machine.rapidRates);
+    return ProgramPlan(*path.jointCoordinates, edgeChanges(path), settings, machine.geometry(),
+                       motion, machine.rapidRates);
 }
 
 std::optional<double> programMinutesFor(const KorlanPath& path, const MachineSettings& machine,
-                                        const GCodeMotion& motion, const PoseCheckSettings& settings)
+                                        const GCodeMotion& motion,
+                                        const PoseCheckSettings& settings)
 {
     if (!path.jointCoordinates)
         return std::nullopt;

@@ -24,4 +24,5 @@ ProgramPlan programPlanFor(const KorlanPath& path, const MachineSettings& machin
 
 // The estimated run time (minutes) of that program; none when its rows cannot be written.
 std::optional<double> programMinutesFor(const KorlanPath& path, const MachineSettings& machine,
-                                        const GCodeMotion& motion, const PoseCheckSettings& settings);
+                                        const GCodeMotion& motion,
+                                        const PoseCheckSettings& settings);

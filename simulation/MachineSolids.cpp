@@ -25,7 +25,8 @@ std::optional<MachineSolidShapes> readMachineSolids(const QString& directory)
 {
     MachineSolidShapes shapes;
     for (std::size_t i = 0; i < shapes.size(); ++i) {
-        shapes[i] = readMachineSolid(QDir(directory).filePath(QString::fromLatin1(machineSolidFiles[i])));
+        shapes[i] =
+            readMachineSolid(QDir(directory).filePath(QString::fromLatin1(machineSolidFiles[i])));
         if (shapes[i].IsNull())
             return std::nullopt;
     }

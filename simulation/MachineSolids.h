@@ -13,8 +13,8 @@
 using MachineSolidShapes = std::array<TopoDS_Shape, 5>;
 
 // The solids' file names inside the machine directory, in reading order.
-constexpr std::array<const char*, 5> machineSolidFiles{"frame.brep", "table_XY.brep", "table_Z.brep",
-                                                       "table_A.brep", "table_C.brep"};
+constexpr std::array<const char*, 5> machineSolidFiles{
+    "frame.brep", "table_XY.brep", "table_Z.brep", "table_A.brep", "table_C.brep"};
 
 // Reads one solid's BRep file; a null shape when it is missing or does not read.
 TopoDS_Shape readMachineSolid(const QString& fileName);

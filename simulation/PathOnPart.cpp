@@ -24,7 +24,8 @@ double areaOf(const TopoDS_Shape& face)
 // build of the kernel may differ in the last ones.
 bool sameArea(double stored, double measured)
 {
-    return std::abs(stored - measured) <= 1e-9 * std::max({1.0, std::abs(stored), std::abs(measured)});
+    return std::abs(stored - measured)
+        <= 1e-9 * std::max({1.0, std::abs(stored), std::abs(measured)});
 }
 
 // The path edges' shapes in path order.

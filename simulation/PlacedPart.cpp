@@ -27,8 +27,8 @@ namespace {
 // parameters as they were (a rigid motion keeps a surface's parametrisation).
 Handle(Poly_Triangulation) movedTriangulation(const Poly_Triangulation& mesh, const gp_Trsf& motion)
 {
-    Handle(Poly_Triangulation) moved = new Poly_Triangulation(
-        mesh.NbNodes(), mesh.NbTriangles(), mesh.HasUVNodes(), mesh.HasNormals());
+    Handle(Poly_Triangulation) moved = new Poly_Triangulation(mesh.NbNodes(), mesh.NbTriangles(),
+                                                              mesh.HasUVNodes(), mesh.HasNormals());
     for (int i = 1; i <= mesh.NbNodes(); ++i) {
         moved->SetNode(i, mesh.Node(i).Transformed(motion));
         if (mesh.HasUVNodes())
@@ -45,7 +45,8 @@ Handle(Poly_Triangulation) movedTriangulation(const Poly_Triangulation& mesh, co
 // Gives each face of the copy the mesh of its original, moved with it. A face is meshed in its
 // own frame, which its location puts in place: the nodes go from the original's frame to the
 // copy's through the placement.
-void carryMeshes(const TopoDS_Shape& original, const TopoDS_Shape& copy, const gp_Trsf& transformation)
+void carryMeshes(const TopoDS_Shape& original, const TopoDS_Shape& copy,
+                 const gp_Trsf& transformation)
 {
     // The copy keeps the original's structure, so a face has the same index in both.
     TopTools_IndexedMapOfShape originalFaces, copiedFaces;
@@ -61,7 +62,9 @@ void carryMeshes(const TopoDS_Shape& original, const TopoDS_Shape& copy, const g
         if (mesh.IsNull())
             continue;
         const TopoDS_Face& face = TopoDS::Face(copiedFaces(i));
-        const gp_Trsf motion = face.Location().Transformation().Inverted()
+        const gp_Trsf motion = face.Location()
+                                   .Transformation()
+                                   .Inverted()
                                    .Multiplied(transformation)
                                    .Multiplied(originalFrame.Transformation());
         builder.UpdateFace(face, movedTriangulation(*mesh, motion));
@@ -78,7 +81,7 @@ std::optional<TableStanding> standingIn(const Bnd_Box& box)
     TableStanding where{zMin, (xMin + xMax) / 2.0, (yMin + yMax) / 2.0, 0.0, false};
     where.offAxis = std::hypot(where.centreX, where.centreY);
     where.onTable = std::abs(where.lowest) <= tableContactTolerance
-                    && where.offAxis <= machinesizes::cTableRadius;
+        && where.offAxis <= machinesizes::cTableRadius;
     return where;
 }
 

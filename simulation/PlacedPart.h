@@ -36,11 +36,11 @@ std::optional<PartPlacement> onTheTable(const TopoDS_Shape& modelled, double cDe
 // Where a shape's bounding box is against the C table.
 struct TableStanding
 {
-    double lowest;   // its lowest Z; the table's top is at Z = 0
-    double centreX;  // its centre's X and Y
+    double lowest;  // its lowest Z; the table's top is at Z = 0
+    double centreX; // its centre's X and Y
     double centreY;
-    double offAxis;  // its centre's distance from the C axis
-    bool onTable;    // lowest within the tolerance of the top, centre within the table's radius
+    double offAxis; // its centre's distance from the C axis
+    bool onTable;   // lowest within the tolerance of the top, centre within the table's radius
 };
 // None for a shape with no extent or an unbounded one.
 std::optional<TableStanding> standing(const TopoDS_Shape& shape);

@@ -18,7 +18,8 @@ ProgramPlan::ProgramPlan(std::span<const JointRow> rows, std::span<const EdgeCha
         feedMinutes = inverseTimeMinutes(rows, geometry, motion.feedMmPerMin, rates);
 }
 
-std::vector<std::size_t> linkRows(std::span<const JointRow> rows, std::span<const EdgeChange> changes,
+std::vector<std::size_t> linkRows(std::span<const JointRow> rows,
+                                  std::span<const EdgeChange> changes,
                                   const PoseCheckSettings& settings)
 {
     std::vector<std::size_t> links;
@@ -27,8 +28,9 @@ std::vector<std::size_t> linkRows(std::span<const JointRow> rows, std::span<cons
     return links;
 }
 
-std::vector<double> inverseTimeMinutes(std::span<const JointRow> rows, const kinematics::Geometry& geometry,
-                                       double feedMmPerMin, const RapidRates& rates)
+std::vector<double> inverseTimeMinutes(std::span<const JointRow> rows,
+                                       const kinematics::Geometry& geometry, double feedMmPerMin,
+                                       const RapidRates& rates)
 {
     std::vector<double> minutes(rows.size(), 0.0);
     if (rows.empty())
@@ -38,7 +40,8 @@ std::vector<double> inverseTimeMinutes(std::span<const JointRow> rows, const kin
         const JointRow& row = rows[i];
         const gp_XYZ tip = kinematics::tipPosition(geometry, row, {row.aDeg, row.cDeg});
         const double path = (tip - previousTip).Modulus();
-        minutes[i] = path > stillTipMm ? path / feedMmPerMin : rapidMinutes(rows[i - 1], row, rates);
+        minutes[i] =
+            path > stillTipMm ? path / feedMmPerMin : rapidMinutes(rows[i - 1], row, rates);
         previousTip = tip;
     }
     return minutes;

@@ -28,12 +28,14 @@ private:
 };
 
 // The rows a link must reach: those a jump arrives at, by the check's own rule.
-std::vector<std::size_t> linkRows(std::span<const JointRow> rows, std::span<const EdgeChange> changes,
+std::vector<std::size_t> linkRows(std::span<const JointRow> rows,
+                                  std::span<const EdgeChange> changes,
                                   const PoseCheckSettings& settings);
 
 // The time (minutes) of the feed move into each row from the one before at the feed over the
 // part: the tool tip's path in the part's coordinates (from the forward kinematics of the two
 // rows) over the feed; a move whose tip stays put (a turn about the tip) takes the time its
 // joints need at their rapid rates. The first row's is 0.
-std::vector<double> inverseTimeMinutes(std::span<const JointRow> rows, const kinematics::Geometry& geometry,
-                                       double feedMmPerMin, const RapidRates& rates);
+std::vector<double> inverseTimeMinutes(std::span<const JointRow> rows,
+                                       const kinematics::Geometry& geometry, double feedMmPerMin,
+                                       const RapidRates& rates);

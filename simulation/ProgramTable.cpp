@@ -35,10 +35,11 @@ ReadResult<ProgramTable> readProgramTable(const QString& fileName, double stepMm
     const double movesBytes = double(program.value->moves.size()) * sizeof(ProgrammedMove)
         + double(program.value->arcs.size()) * sizeof(ArcPath);
     // The animation numbers its frames with an int, whatever memory the computer has.
-    const long long mostRows = static_cast<long long>(std::min(
-        std::max(0.0, control.memoryBytes - movesBytes) / control.bytesPerRow,
-        double(std::numeric_limits<int>::max())));
-    ReadResult<std::vector<ProgramRow>> rows = programRows(*program.value, stepMm, mostRows, control);
+    const long long mostRows = static_cast<long long>(
+        std::min(std::max(0.0, control.memoryBytes - movesBytes) / control.bytesPerRow,
+                 double(std::numeric_limits<int>::max())));
+    ReadResult<std::vector<ProgramRow>> rows =
+        programRows(*program.value, stepMm, mostRows, control);
     if (!rows) {
         const QString problem = rows.cancelled
             ? rows.problem
@@ -48,7 +49,8 @@ ReadResult<ProgramTable> readProgramTable(const QString& fileName, double stepMm
     try {
         ProgramTable table;
         table.moves = program.value->moves.size();
-        if (const double minutes = programRunMinutes(*program.value, rapidRates); minutes < longestRunMinutes)
+        if (const double minutes = programRunMinutes(*program.value, rapidRates);
+            minutes < longestRunMinutes)
             table.minutes = minutes;
         table.rows.reserve(rows.value->size());
         table.lines.reserve(rows.value->size());
@@ -72,13 +74,16 @@ ReadResult<ProgramTable> readProgramTable(const QString& fileName, double stepMm
 QString programTableSummary(const QString& fileName, const ProgramTable& table, double stepMm)
 {
     // In the document's translation context, as the compute's summary on the same line.
-    const auto translated = [](const char* text) { return QCoreApplication::translate("MireloDoc", text); };
+    const auto translated = [](const char* text) {
+        return QCoreApplication::translate("MireloDoc", text);
+    };
     const QString moves = translated(table.moves == 1 ? QT_TRANSLATE_NOOP("MireloDoc", "%1 move")
                                                       : QT_TRANSLATE_NOOP("MireloDoc", "%1 moves"))
                               .arg(table.moves);
-    const QString rows = translated(table.rows.size() == 1 ? QT_TRANSLATE_NOOP("MireloDoc", "%1 row")
-                                                           : QT_TRANSLATE_NOOP("MireloDoc", "%1 rows"))
-                             .arg(table.rows.size());
+    const QString rows =
+        translated(table.rows.size() == 1 ? QT_TRANSLATE_NOOP("MireloDoc", "%1 row")
+                                          : QT_TRANSLATE_NOOP("MireloDoc", "%1 rows"))
+            .arg(table.rows.size());
     const QString read = stepMm > 0.0
         ? translated(QT_TRANSLATE_NOOP("MireloDoc", "Read %1: %2, %3 at a step of %4 mm"))
               .arg(shownName(fileName), moves, rows, QString::number(stepMm))
@@ -86,5 +91,7 @@ QString programTableSummary(const QString& fileName, const ProgramTable& table, 
               .arg(shownName(fileName), moves, rows);
     if (!table.minutes)
         return read;
-    return read + translated(QT_TRANSLATE_NOOP("MireloDoc", "; estimated run time %1")).arg(runTimeText(*table.minutes));
+    return read
+        + translated(QT_TRANSLATE_NOOP("MireloDoc", "; estimated run time %1"))
+              .arg(runTimeText(*table.minutes));
 }

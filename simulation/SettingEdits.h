@@ -9,9 +9,9 @@
 class KorlanPath;
 class MachineSettings;
 
-// The edits of the options, of the tool and of the part's placement that the window's dialogs and the batch's flags
-// make, with the ranges every typed value must lie in. Each refusal is the whole warning the
-// user reads: what is wrong, then what was kept.
+// The edits of the options, of the tool and of the part's placement that the window's dialogs and
+// the batch's flags make, with the ranges every typed value must lie in. Each refusal is the whole
+// warning the user reads: what is wrong, then what was kept.
 
 // The options as the path and the machine hold them, for the dialog to start from.
 SolverOptions solverOptionsOf(const KorlanPath& path, const MachineSettings& machine);

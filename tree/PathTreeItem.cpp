@@ -4,8 +4,7 @@ namespace mirelo {
 
 QTreeViewItem::QTreeViewItem(QTreeWidgetItem* faceItem)
     : QTreeWidgetItem(faceItem, QTreeWidgetItem::UserType)
-{
-}
+{}
 
 // Releases the edge before the base class takes the item off the tree.
 QTreeViewItem::~QTreeViewItem()
@@ -13,4 +12,4 @@ QTreeViewItem::~QTreeViewItem()
     edge.Nullify();
 }
 
-}
+} // namespace mirelo

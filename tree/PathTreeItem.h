@@ -18,4 +18,4 @@ public:
     TopoDS_Edge edge;
 };
 
-}
+} // namespace mirelo

@@ -64,13 +64,12 @@ QString propertiesText(const QString& massLine, const GProp_GProps& properties)
     return massLine.arg(QString::asprintf("%g", properties.Mass()))
         + QString::asprintf("\nCenter of mass: X=%g\tY=%g\tZ=%g\nMatrix of inertia:\n"
                             "%g\t%g\t%g\n%g\t%g\t%g\n%g\t%g\t%g",
-                            centre.X(), centre.Y(), centre.Z(),
-                            inertia(1, 1), inertia(1, 2), inertia(1, 3),
-                            inertia(2, 1), inertia(2, 2), inertia(2, 3),
+                            centre.X(), centre.Y(), centre.Z(), inertia(1, 1), inertia(1, 2),
+                            inertia(1, 3), inertia(2, 1), inertia(2, 2), inertia(2, 3),
                             inertia(3, 1), inertia(3, 2), inertia(3, 3));
 }
 
-}
+} // namespace
 
 QTreeView::QTreeView(QWidget* parent, MireloDoc* shownDocument)
     : QTreeWidget(parent)
@@ -240,7 +239,8 @@ void QTreeView::keyPressEvent(QKeyEvent* event)
     if (!item)
         return;
     const QString text = item->text(0);
-    if (isOfPartLine(item) || text.contains(QLatin1String("Start")) || text.contains(QLatin1String("End"))) {
+    if (isOfPartLine(item) || text.contains(QLatin1String("Start"))
+        || text.contains(QLatin1String("End"))) {
         document->warn(QStringLiteral("Suppression not allowed !"));
     } else if (text.contains(QLatin1String("Face"))) {
         slotDeleteFace();
@@ -368,4 +368,4 @@ void QTreeView::endHilight()
     hilightShape.Nullify();
 }
 
-}
+} // namespace mirelo

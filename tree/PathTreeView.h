@@ -110,4 +110,4 @@ private:
     Handle(AIS_Shape) hilightShape;
 };
 
-}
+} // namespace mirelo

@@ -46,7 +46,7 @@ void MireloView::initViewer()
     fontdatabase::waitUntilLoaded();
 }
 
-void MireloView::setContext(const Handle(AIS_InteractiveContext)& documentContext)
+void MireloView::setContext(const Handle(AIS_InteractiveContext) & documentContext)
 {
     context = documentContext;
 }

@@ -20,10 +20,10 @@ public:
     // main window's first paint.
     void initViewer();
     // The document's interactive context, used for dynamic highlighting and erasing.
-    void setContext(const Handle(AIS_InteractiveContext)& documentContext);
+    void setContext(const Handle(AIS_InteractiveContext) & documentContext);
 
-    const Handle(V3d_Viewer)& getViewer() const { return viewer; }
-    const Handle(V3d_View)& getView() const { return v3dView; }
+    const Handle(V3d_Viewer) & getViewer() const { return viewer; }
+    const Handle(V3d_View) & getView() const { return v3dView; }
     bool hasSelected() const { return hasSelection; }
     int navigationMode() const { return currentMode; }
     bool isHlrOff() const { return hlrOff; }

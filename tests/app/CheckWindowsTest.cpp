@@ -12,16 +12,16 @@
 #include "TestShapes.h"
 
 #include <QAction>
-#include <QAreaSeries>
 #include <QApplication>
+#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QGraphicsScene>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenuBar>
@@ -130,7 +130,8 @@ TEST_F(CheckWindows, AComputeFillsTheStatusBarThePanelAndThePlot)
     // What the run did, then what the check found.
     const QString status = window.summaryLine()->text();
     EXPECT_TRUE(status.startsWith(QStringLiteral("Computed "))) << status.toStdString();
-    EXPECT_TRUE(status.endsWith(QStringLiteral(" \u2014 ") + checkSummary(doc.check))) << status.toStdString();
+    EXPECT_TRUE(status.endsWith(QStringLiteral(" \u2014 ") + checkSummary(doc.check)))
+        << status.toStdString();
     ASSERT_FALSE(doc.check.findings.empty());
     QTreeWidget* list = window.findingsPanel()->list();
     EXPECT_EQ(list->topLevelItemCount(), int(doc.check.findings.size()));
@@ -229,12 +230,14 @@ TEST_F(CheckWindows, TheStatusBarShowsTheFrameAndMarksOneOutsideTheTravel)
 
     doc.showFrameAt(0);
     EXPECT_FALSE(line->isHidden());
-    EXPECT_EQ(line->text(), QStringLiteral("Frame 1 / 2   X 10.000  Y -5.000  Z 200.000 mm"
-                                           "   A 30.000\u00b0  C 45.000\u00b0"));
-    doc.slotAnimStepForward();
     EXPECT_EQ(line->text(),
-              QStringLiteral("Frame 2 / 2   X 12.500  Y -5.250  Z 201.000 mm"
-                             "   A -40.000\u00b0  C 50.000\u00b0  \u2014 outside the travel limits"));
+              QStringLiteral("Frame 1 / 2   X 10.000  Y -5.000  Z 200.000 mm"
+                             "   A 30.000\u00b0  C 45.000\u00b0"));
+    doc.slotAnimStepForward();
+    EXPECT_EQ(
+        line->text(),
+        QStringLiteral("Frame 2 / 2   X 12.500  Y -5.250  Z 201.000 mm"
+                       "   A -40.000\u00b0  C 50.000\u00b0  \u2014 outside the travel limits"));
     // Sized once: every frame's text fits without laying the status bar out again.
     EXPECT_EQ(line->minimumSize(), line->maximumSize());
     EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
@@ -256,7 +259,9 @@ TEST_F(CheckWindows, ChangedTolerancesInThePanelCheckAgain)
     EXPECT_DOUBLE_EQ(panel->tipTolerance()->value(), doc.checkSettings.tipToleranceMm);
     EXPECT_DOUBLE_EQ(panel->axisTolerance()->value(), doc.checkSettings.axisToleranceDeg);
     const auto tipOff = [&] {
-        return panel->list()->findItems(QStringLiteral("Tip off the path"), Qt::MatchExactly).size();
+        return panel->list()
+            ->findItems(QStringLiteral("Tip off the path"), Qt::MatchExactly)
+            .size();
     };
     EXPECT_EQ(tipOff(), 1);
 
@@ -316,7 +321,11 @@ TEST_F(CheckWindows, ACollisionIsListedShownAndMarked)
     QTreeWidgetItem* item = list->topLevelItem(int(doc.check.findings.size()));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(0), QStringLiteral("Tool gouges the part"));
-    EXPECT_EQ(item->text(1), QStringLiteral("%1 poses, %2 to %3").arg(gouge.last - gouge.first + 1).arg(gouge.first + 1).arg(gouge.last + 1));
+    EXPECT_EQ(item->text(1),
+              QStringLiteral("%1 poses, %2 to %3")
+                  .arg(gouge.last - gouge.first + 1)
+                  .arg(gouge.first + 1)
+                  .arg(gouge.last + 1));
     emit list->itemDoubleClicked(item, 0);
     EXPECT_EQ(doc.currentFrame, gouge.first);
     EXPECT_NE(doc.solidsInWarningColour() & 1u << unsigned(collision::Body::Tool), 0u);

@@ -60,11 +60,14 @@ TEST(CommandTable, EveryCommandIsBuiltAndConnected)
         {NewFile, "&New", "New File", "Ctrl+N", "Creates a new document"},
         {OpenFile, "&Open...", "Open File", "", "Opens an existing document"},
         {SaveFile, "&Save", "Save File", "Ctrl+S", "Saves the actual document"},
-        {SaveFileAs, "Save &as...", "Save File As", "", "Saves the actual document under a new filename"},
+        {SaveFileAs, "Save &as...", "Save File As", "",
+         "Saves the actual document under a new filename"},
         {Exit, "E&xit", "Exit", "Ctrl+Q", "Quits the application"},
-        {ToggleCascadeToolBar, "Cascade Toolbar", "Cascade Toolbar", "", "Enables/disables the Cascade toolbar"},
+        {ToggleCascadeToolBar, "Cascade Toolbar", "Cascade Toolbar", "",
+         "Enables/disables the Cascade toolbar"},
         {Compute, "Compute", "Compute", "", "Compute the joint coordinate along the selected path"},
-        {CustomPath, "Custom path from one face some of its edges", "Custom path from one face some of its edges", "",
+        {CustomPath, "Custom path from one face some of its edges",
+         "Custom path from one face some of its edges", "",
          "Custom Path - select a face, then edges that form the path"},
         {LastStep, "Last step", "Last step", "", "Last step"},
     };
@@ -72,11 +75,14 @@ TEST(CommandTable, EveryCommandIsBuiltAndConnected)
         QAction* action = window.command(row.id);
         EXPECT_EQ(action->text(), QString::fromUtf8(row.text)) << indexOf(row.id);
         EXPECT_EQ(action->toolTip(), QString::fromUtf8(row.toolTip)) << indexOf(row.id);
-        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromUtf8(row.shortcut))) << indexOf(row.id);
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromUtf8(row.shortcut)))
+            << indexOf(row.id);
         EXPECT_EQ(action->statusTip(), QString::fromUtf8(row.statusTip)) << indexOf(row.id);
     }
-    EXPECT_EQ(window.command(NewFile)->whatsThis(), QStringLiteral("New File\n\nCreates a new document"));
-    EXPECT_EQ(window.command(SaveFile)->whatsThis(), QStringLiteral("Save File.\n\nSaves the actual document"));
+    EXPECT_EQ(window.command(NewFile)->whatsThis(),
+              QStringLiteral("New File\n\nCreates a new document"));
+    EXPECT_EQ(window.command(SaveFile)->whatsThis(),
+              QStringLiteral("Save File.\n\nSaves the actual document"));
 
     // Built-in images for the file commands, files under ./icons/ for the view and animation.
     for (CommandId id :
@@ -92,18 +98,22 @@ TEST(CommandTable, MenusAndToolbarsInTheirOrder)
     QStringList titles;
     for (QAction* menu : window.menuBar()->actions())
         titles << (menu->isSeparator() ? QStringLiteral("|") : menu->text());
-    EXPECT_EQ(titles, (QStringList{"&File", "&View", "&Simulation", "&Path", "&Machine", "&Tool", "|",
-                                   "&Help"}));
+    EXPECT_EQ(
+        titles,
+        (QStringList{"&File", "&View", "&Simulation", "&Path", "&Machine", "&Tool", "|", "&Help"}));
     const QList<QAction*> menus = window.menuBar()->actions();
     EXPECT_EQ(entryTexts(menus[0]->menu()->actions()),
-              (QStringList{"&New", "&Open...", "Open G-code...", "|", "&Save", "Save &as...", "Export G-code...", "|",
-                           "E&xit"}));
+              (QStringList{"&New", "&Open...", "Open G-code...", "|", "&Save", "Save &as...",
+                           "Export G-code...", "|", "E&xit"}));
     EXPECT_EQ(entryTexts(menus[3]->menu()->actions()),
-              (QStringList{"Path from the outer wire of a face", "Custom path from one face some of its edges", "|",
-                           "Save a cartesian points (path) file", "|", "Show path", "Hide path", "|",
-                           "Reach first point", "Edit first point", "Reach last point", "Edit last point"}));
-    EXPECT_EQ(entryTexts(menus[4]->menu()->actions()),
-              (QStringList{"Edit the machine", "Mean joint coordinates", "|", "Place the part..."}));
+              (QStringList{"Path from the outer wire of a face",
+                           "Custom path from one face some of its edges", "|",
+                           "Save a cartesian points (path) file", "|", "Show path", "Hide path",
+                           "|", "Reach first point", "Edit first point", "Reach last point",
+                           "Edit last point"}));
+    EXPECT_EQ(
+        entryTexts(menus[4]->menu()->actions()),
+        (QStringList{"Edit the machine", "Mean joint coordinates", "|", "Place the part..."}));
 
     EXPECT_EQ(entryTexts(toolBar(window, "file operations")->actions()),
               (QStringList{"&New", "&Open...", "&Save"}));
@@ -111,8 +121,8 @@ TEST(CommandTable, MenusAndToolbarsInTheirOrder)
     ASSERT_EQ(cas.size(), 20);
     EXPECT_EQ(cas.mid(15), (QStringList{"Hlr on", "Neutral", "Vertices", "Edges", "Faces"}));
     EXPECT_EQ(entryTexts(toolBar(window, "Animation")->actions()),
-              (QStringList{"First step", "Step reverse", "Play reverse", "Play forward", "Step forward",
-                           "Last step", "Stops the animation"}));
+              (QStringList{"First step", "Step reverse", "Play reverse", "Play forward",
+                           "Step forward", "Last step", "Stops the animation"}));
 }
 
 TEST(CommandTable, BarTogglesStartOnAndHideTheirBarOnly)

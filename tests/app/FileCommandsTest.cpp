@@ -5,8 +5,8 @@
 #include "MireloDoc.h"
 #include "ScriptedPrompts.h"
 
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -116,7 +116,8 @@ TEST_F(FileCommands, AFileThatIsNotReadLeavesTheCaptionAlone)
     window.slotFileOpen();
     ASSERT_TRUE(user.answered());
     EXPECT_EQ(window.windowTitle(), caption);
-    EXPECT_FALSE(window.statusBar()->currentMessage().startsWith(QStringLiteral("Loaded document: ")));
+    EXPECT_FALSE(
+        window.statusBar()->currentMessage().startsWith(QStringLiteral("Loaded document: ")));
     ASSERT_EQ(prompts.asked().size(), 2u);
     EXPECT_EQ(prompts.asked()[0].ask, ScriptedPrompts::Ask::Progress);
     EXPECT_EQ(prompts.asked()[1].ask, ScriptedPrompts::Ask::Warn);

@@ -21,7 +21,8 @@ TEST(InstalledData, WorkingDirectoryFirstThenTheInstalledCopy)
     ASSERT_TRUE(work.isEntered());
 
     EXPECT_EQ(installedDataDirectory(program), installed);
-    EXPECT_EQ(dataDirectory(QStringLiteral("machine"), program), installed + QStringLiteral("/machine/"));
+    EXPECT_EQ(dataDirectory(QStringLiteral("machine"), program),
+              installed + QStringLiteral("/machine/"));
     EXPECT_EQ(dataDirectory(QStringLiteral("icons"), program), QStringLiteral("./icons/"));
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("machine")));
     EXPECT_EQ(dataDirectory(QStringLiteral("machine"), program), QStringLiteral("./machine/"));

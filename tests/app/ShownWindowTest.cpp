@@ -115,8 +115,8 @@ TEST(ShownWindow, StatusBarSaysWhatTheComputeDid)
     ASSERT_TRUE(doc.computed);
     const QString poses = QString::number(doc.path.points.size());
     QString status = window.summaryLine()->text();
-    EXPECT_TRUE(status.startsWith(QStringLiteral("Computed %1 poses by \"Inverse kinematics\" in ")
-                                      .arg(poses)))
+    EXPECT_TRUE(status.startsWith(
+        QStringLiteral("Computed %1 poses by \"Inverse kinematics\" in ").arg(poses)))
         << status.toStdString();
     EXPECT_FALSE(status.contains(QStringLiteral("iteration"))) << status.toStdString();
     EXPECT_TRUE(status.contains(QStringLiteral("; estimated run time "))) << status.toStdString();
@@ -135,8 +135,8 @@ TEST(ShownWindow, StatusBarSaysWhatTheComputeDid)
     status = window.summaryLine()->text();
     EXPECT_TRUE(status.contains(QStringLiteral("by \"Resolve motion rate\" in ")))
         << status.toStdString();
-    EXPECT_TRUE(status.contains(
-        QStringLiteral("; %1 stopped at the iteration limit (2)").arg(stopped)))
+    EXPECT_TRUE(
+        status.contains(QStringLiteral("; %1 stopped at the iteration limit (2)").arg(stopped)))
         << status.toStdString();
 }
 
@@ -160,7 +160,8 @@ TEST(ShownWindow, EveryAnimationCommandStaysInView)
             const QWidget* button = animation->widgetForAction(action);
             ASSERT_NE(button, nullptr) << width;
             EXPECT_TRUE(button->isVisible()) << action->text().toStdString() << " at " << width;
-            EXPECT_LE(button->mapTo(&window, QPoint(button->width(), 0)).x(), window.width()) << width;
+            EXPECT_LE(button->mapTo(&window, QPoint(button->width(), 0)).x(), window.width())
+                << width;
         }
     }
     // Wide enough, the bars share one row.

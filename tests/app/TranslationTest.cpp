@@ -1,5 +1,6 @@
 // The window in French: the translation found from the locale's name in the run folder, with
 // the menus, commands, messages, dialogs, the check's texts and the plot it translates.
+#include "Translation.h"
 #include "CommandTable.h"
 #include "FindingsPanel.h"
 #include "JointPlot.h"
@@ -7,7 +8,6 @@
 #include "MireloApp.h"
 #include "MireloDoc.h"
 #include "PoseCheckText.h"
-#include "Translation.h"
 #include "WindowPrompts.h"
 #include "WorkingFolder.h"
 #include "optionDlg.h"
@@ -48,8 +48,9 @@ TEST(Translation, FrenchLocaleGivesAFrenchWindowMessagesAndDialogs)
     ASSERT_TRUE(french.isLoaded());
 
     MireloApp window;
-    EXPECT_EQ(menuTitles(window), (QStringList{"&Fichier", "A&ffichage", "&Simulation", "&Trajet",
-                                               "&Machine", "&Outil", "&Aide"}));
+    EXPECT_EQ(menuTitles(window),
+              (QStringList{"&Fichier", "A&ffichage", "&Simulation", "&Trajet", "&Machine", "&Outil",
+                           "&Aide"}));
     EXPECT_EQ(window.command(CommandId::Compute)->text(), QStringLiteral("Calculer"));
     EXPECT_EQ(window.command(CommandId::SaveFileAs)->statusTip(),
               QStringLiteral("Enregistre le document courant sous un nouveau nom"));
@@ -115,16 +116,18 @@ TEST(Translation, TheCheckItsPanelAndThePlotAreFrenchWithPointDecimals)
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     PoseCheck check;
     check.poses = check.rows = 205;
-    check.findings.push_back({FindingKind::OutsideTravel, Measure::A, 47, 12, 58, -32.1, 12, -17.1});
+    check.findings.push_back(
+        {FindingKind::OutsideTravel, Measure::A, 47, 12, 58, -32.1, 12, -17.1});
     check.findings.push_back({FindingKind::Jump, Measure::C, 2, 75, 76, 180.0, 76, 0.0});
     check.findings.push_back({FindingKind::IterationLimit, Measure::None, 3, 3, 204, 0.0, 3, 0.0});
     {
         const Translation french(QStringLiteral("fr_FR"));
         ASSERT_TRUE(french.isLoaded());
         EXPECT_EQ(checkSummary(check),
-                  QString::fromUtf8("205 poses\u00a0: A hors de ses limites sur 47 poses, au pire -32.1° à la "
-                                    "pose 13\u00a0; bascule de C sur 2 poses, au pire 180.0° à la pose 77\u00a0; "
-                                    "limite d'itérations atteinte sur 3 poses"));
+                  QString::fromUtf8(
+                      "205 poses\u00a0: A hors de ses limites sur 47 poses, au pire -32.1° à la "
+                      "pose 13\u00a0; bascule de C sur 2 poses, au pire 180.0° à la pose 77\u00a0; "
+                      "limite d'itérations atteinte sur 3 poses"));
 
         FindingsPanel panel;
         panel.setCheck(check);
@@ -137,27 +140,33 @@ TEST(Translation, TheCheckItsPanelAndThePlotAreFrenchWithPointDecimals)
         EXPECT_EQ(panel.tipTolerance()->text(), QStringLiteral("0.020 mm"));
 
         JointPlot plot;
-        plot.setRows(std::vector<JointRow>(10, JointRow{0.0, 0.0, 200.0, 0.0, 0.0}), TravelLimits{
-            {-453.133, -210.309, 63.5, -15.0, -100000.0}, {307.718, 219.258, 513.969, 90.0, 100000.0}});
+        plot.setRows(std::vector<JointRow>(10, JointRow{0.0, 0.0, 200.0, 0.0, 0.0}),
+                     TravelLimits{{-453.133, -210.309, 63.5, -15.0, -100000.0},
+                                  {307.718, 219.258, 513.969, 90.0, 100000.0}});
         EXPECT_EQ(plot.windowTitle(), QStringLiteral("Axes le long de la trajectoire"));
-        EXPECT_EQ(qobject_cast<QValueAxis*>(plot.chart(Joint::C)->axes(Qt::Horizontal).first())->titleText(),
+        EXPECT_EQ(qobject_cast<QValueAxis*>(plot.chart(Joint::C)->axes(Qt::Horizontal).first())
+                      ->titleText(),
                   QStringLiteral("Pose"));
-        EXPECT_EQ(plot.upperLimitNote(Joint::X), QStringLiteral("limite haute 307.718 mm au-dessus"));
+        EXPECT_EQ(plot.upperLimitNote(Joint::X),
+                  QStringLiteral("limite haute 307.718 mm au-dessus"));
 
         MireloApp window;
         MireloDoc& doc = *window.document();
         doc.machine.resetPlacements();
         doc.initPath();
         doc.initSimulation();
-        doc.path.jointCoordinates = std::vector<JointRow>{{10.0, -5.0, 200.0, 30.0, 45.0}, {12.5, -5.25, 201.0, -40.0, 50.0}};
+        doc.path.jointCoordinates = std::vector<JointRow>{{10.0, -5.0, 200.0, 30.0, 45.0},
+                                                          {12.5, -5.25, 201.0, -40.0, 50.0}};
         doc.frameCount = 2;
         doc.computed = true;
         doc.recheck();
         doc.showFrameAt(1);
         EXPECT_EQ(window.frameLine()->text(),
-                  QString::fromUtf8("Image 2 / 2   X 12.500  Y -5.250  Z 201.000 mm   A -40.000°  C 50.000°"
-                                    "  \u2014 hors des limites de course"));
+                  QString::fromUtf8(
+                      "Image 2 / 2   X 12.500  Y -5.250  Z 201.000 mm   A -40.000°  C 50.000°"
+                      "  \u2014 hors des limites de course"));
     }
     QLocale::setDefault(systemLocale);
-    EXPECT_TRUE(checkSummary(check).startsWith(QStringLiteral("205 poses: A outside its limits at 47 poses")));
+    EXPECT_TRUE(checkSummary(check).startsWith(
+        QStringLiteral("205 poses: A outside its limits at 47 poses")));
 }

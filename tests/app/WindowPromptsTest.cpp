@@ -1,5 +1,6 @@
 // The window's answers to the document: the message boxes, file, number and colour dialogs,
 // the edit dialogs and the progress dialog, with the texts the user sees.
+#include "WindowPrompts.h"
 #include "DialogAnswerer.h"
 #include "KorlanMachine.h"
 #include "MessageBoxCatcher.h"
@@ -8,7 +9,6 @@
 #include "PathTreeView.h"
 #include "PlacedPart.h"
 #include "SampleParts.h"
-#include "WindowPrompts.h"
 #include "machineDlg.h"
 #include "optionDlg.h"
 #include "placementDlg.h"
@@ -17,12 +17,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QColorDialog>
 #include <QDir>
-#include <QLabel>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -56,8 +56,8 @@ TEST(WindowPrompts, ConfirmIsTrueOnlyForOk)
             EXPECT_EQ(box.standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
             box.button(pressed)->click();
         });
-        const bool confirmed =
-            prompts.confirm(QStringLiteral("Quit..."), QStringLiteral("Do your really want to quit?"));
+        const bool confirmed = prompts.confirm(QStringLiteral("Quit..."),
+                                               QStringLiteral("Do your really want to quit?"));
         ASSERT_TRUE(user.answered());
         EXPECT_EQ(confirmed, pressed == QMessageBox::Ok);
     }
@@ -105,11 +105,13 @@ TEST(WindowPrompts, NumberDialogStartsAtTheValueWithinTheRange)
             dialog.setIntValue(250);
             dialog.accept();
         });
-        EXPECT_EQ(prompts.askNumber(QStringLiteral("Animation delay"), QStringLiteral("delay"), 20, 0, 1000),
+        EXPECT_EQ(prompts.askNumber(QStringLiteral("Animation delay"), QStringLiteral("delay"), 20,
+                                    0, 1000),
                   250);
     }
     DialogAnswerer<QInputDialog> user([](QInputDialog& dialog) { dialog.reject(); });
-    EXPECT_FALSE(prompts.askNumber(QStringLiteral("Animation delay"), QStringLiteral("delay"), 20, 0, 1000));
+    EXPECT_FALSE(
+        prompts.askNumber(QStringLiteral("Animation delay"), QStringLiteral("delay"), 20, 0, 1000));
     EXPECT_TRUE(user.answered());
 }
 
@@ -132,12 +134,14 @@ TEST(WindowPrompts, LengthDialogTakesADecimalPointInAnyLanguage)
             QTest::keyClicks(box, QStringLiteral("0.25"));
             dialog.accept();
         });
-        EXPECT_EQ(prompts.askLength(QStringLiteral("Open G-code"), QStringLiteral("step"), 1.0, 0.0, 100.0),
+        EXPECT_EQ(prompts.askLength(QStringLiteral("Open G-code"), QStringLiteral("step"), 1.0, 0.0,
+                                    100.0),
                   0.25);
     }
     QLocale::setDefault(before);
     DialogAnswerer<QInputDialog> user([](QInputDialog& dialog) { dialog.reject(); });
-    EXPECT_FALSE(prompts.askLength(QStringLiteral("Open G-code"), QStringLiteral("step"), 1.0, 0.0, 100.0));
+    EXPECT_FALSE(
+        prompts.askLength(QStringLiteral("Open G-code"), QStringLiteral("step"), 1.0, 0.0, 100.0));
     EXPECT_TRUE(user.answered());
 }
 
@@ -164,8 +168,16 @@ TEST(WindowPrompts, ColourDialogStartsAtBlack)
 TEST(WindowPrompts, OptionsDialogGivesTheChoicesMade)
 {
     WindowPrompts prompts;
-    SolverOptions options{SolverMethod::ResolvedMotionRate, CriteriaKind::MiddleOfRanges, 0.0001, 50,
-                          10000, 15.0, 0.8, false, false, false};
+    SolverOptions options{SolverMethod::ResolvedMotionRate,
+                          CriteriaKind::MiddleOfRanges,
+                          0.0001,
+                          50,
+                          10000,
+                          15.0,
+                          0.8,
+                          false,
+                          false,
+                          false};
     DialogAnswerer<optionDlg> user([](optionDlg& dialog) {
         dialog.findChild<QRadioButton*>(QStringLiteral("rmr2Radio"))->click();
         dialog.findChild<QRadioButton*>(QStringLiteral("criteria2Radio"))->click();
@@ -189,7 +201,8 @@ TEST(WindowPrompts, MachineLimitsComeBackRoundedToSixDigits)
     const KorlanMachine machine;
     MachineLimits limits{machine.Cmin, machine.Cmax, machine.Amin, machine.Amax, machine.Xmin,
                          machine.Xmax, machine.Ymin, machine.Ymax, machine.Zmin, machine.Zmax};
-    DialogAnswerer<machineDlg> user([](machineDlg& dialog) { DialogAnswerer<machineDlg>::pressOk(dialog); });
+    DialogAnswerer<machineDlg> user(
+        [](machineDlg& dialog) { DialogAnswerer<machineDlg>::pressOk(dialog); });
     ASSERT_TRUE(prompts.editMachine(limits));
     EXPECT_EQ(limits.Xmin, -453.133);
     EXPECT_EQ(limits.Xmax, 307.718);
@@ -223,8 +236,16 @@ TEST(WindowPrompts, PointAndToolDialogsGiveWhatWasTyped)
 TEST(WindowPrompts, EditDialogsClosedWithoutOkChangeNothing)
 {
     WindowPrompts prompts;
-    SolverOptions options{SolverMethod::ResolvedMotionRate, CriteriaKind::MiddleOfRanges, 0.0001, 50,
-                          10000, 15.0, 0.8, false, false, false};
+    SolverOptions options{SolverMethod::ResolvedMotionRate,
+                          CriteriaKind::MiddleOfRanges,
+                          0.0001,
+                          50,
+                          10000,
+                          15.0,
+                          0.8,
+                          false,
+                          false,
+                          false};
     {
         DialogAnswerer<optionDlg> user([](optionDlg& dialog) {
             dialog.findChild<QRadioButton*>(QStringLiteral("invkinRadio"))->click();
@@ -346,7 +367,8 @@ TEST(WindowPrompts, ThePlacementDialogPlacesThePartAndTheWindowShowsIt)
     window.command(CommandId::PlacePart)->trigger();
     ASSERT_TRUE(user.answered());
     EXPECT_EQ(shown, (QStringList{"5", "6", "7", "8"}));
-    const std::optional<PartPlacement> onTable = placedpart::onTheTable(samplePart("plate.brep"), 90.0);
+    const std::optional<PartPlacement> onTable =
+        placedpart::onTheTable(samplePart("plate.brep"), 90.0);
     ASSERT_TRUE(onTable);
     EXPECT_TRUE(doc.partPlacement() == *onTable);
 

@@ -1,9 +1,9 @@
 // A batch run gives the rows the window's compute gives: the same joint file, byte for byte,
 // for the same part, face, edges and settings.
+#include "DocumentRecord.h"
 #include "MireloDoc.h"
 #include "MireloProcess.h"
 #include "PartFile.h"
-#include "DocumentRecord.h"
 #include "ResultFiles.h"
 #include "ScriptedPrompts.h"
 
@@ -91,17 +91,30 @@ QStringList withoutDate(const QByteArray& program)
     return lines;
 }
 
-QStringList batchArguments(const QString& part, int face, const std::vector<int>& edges, const Settings& s)
+QStringList batchArguments(const QString& part, int face, const std::vector<int>& edges,
+                           const Settings& s)
 {
-    QStringList arguments{"--batch", "--part", part, "--face", QString::number(face),
-                          "--method", QString::number(toInt(s.method)),
-                          "--criteria", QString::number(toInt(s.criteria) + 1),
-                          "--discretisation", QString::number(s.discretisation),
-                          "--precision", QString::number(s.precision, 'g', 17),
-                          "--max-iter", QString::number(s.maxIter),
-                          "--tool-diameter", QString::number(s.toolDiameter, 'g', 17),
-                          "--tool-length", QString::number(s.toolLength, 'g', 17),
-                          "--joints", "batch.jnt"};
+    QStringList arguments{"--batch",
+                          "--part",
+                          part,
+                          "--face",
+                          QString::number(face),
+                          "--method",
+                          QString::number(toInt(s.method)),
+                          "--criteria",
+                          QString::number(toInt(s.criteria) + 1),
+                          "--discretisation",
+                          QString::number(s.discretisation),
+                          "--precision",
+                          QString::number(s.precision, 'g', 17),
+                          "--max-iter",
+                          QString::number(s.maxIter),
+                          "--tool-diameter",
+                          QString::number(s.toolDiameter, 'g', 17),
+                          "--tool-length",
+                          QString::number(s.toolLength, 'g', 17),
+                          "--joints",
+                          "batch.jnt"};
     if (!edges.empty()) {
         QStringList numbers;
         for (int edge : edges)
@@ -123,18 +136,31 @@ TEST(BatchMatchesDocument, JointFileIsTheDocumentsByteForByte)
         std::vector<int> edges;
         Settings settings;
     } cases[] = {
-        {"method 0, the defaults", "plate.brep", 2, {},
-         {SolverMethod::InverseKinematics, CriteriaKind::MiddleOfRanges, 50, 0.0001, 10000, 19.05, 161.3662}},
-        {"method 1, own settings and tool", "plate.brep", 2, {},
-         {SolverMethod::ResolvedMotionRate, CriteriaKind::MiddleOfRanges, 20, 0.001, 300, 12.0, 150.0}},
-        {"method 2, criteria 2, a custom path", "cylinder-cap.brep", 5, {3, 1},
-         {SolverMethod::ResolvedMotionRateCriteria, CriteriaKind::MeanPose, 15, 0.0001, 2000, 19.05, 170.5}},
+        {"method 0, the defaults",
+         "plate.brep",
+         2,
+         {},
+         {SolverMethod::InverseKinematics, CriteriaKind::MiddleOfRanges, 50, 0.0001, 10000, 19.05,
+          161.3662}},
+        {"method 1, own settings and tool",
+         "plate.brep",
+         2,
+         {},
+         {SolverMethod::ResolvedMotionRate, CriteriaKind::MiddleOfRanges, 20, 0.001, 300, 12.0,
+          150.0}},
+        {"method 2, criteria 2, a custom path",
+         "cylinder-cap.brep",
+         5,
+         {3, 1},
+         {SolverMethod::ResolvedMotionRateCriteria, CriteriaKind::MeanPose, 15, 0.0001, 2000, 19.05,
+          170.5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString part = samplePart(c.part);
         QTemporaryDir folder;
-        const MireloRun batch = runMirelo(batchArguments(part, c.face, c.edges, c.settings), folder.path());
+        const MireloRun batch =
+            runMirelo(batchArguments(part, c.face, c.edges, c.settings), folder.path());
         ASSERT_EQ(batch.exitCode, 0) << batch.err.toStdString();
         const QByteArray batchFile = contentOf(folder.filePath(QStringLiteral("batch.jnt")));
         EXPECT_FALSE(batchFile.isEmpty());
@@ -145,7 +171,13 @@ TEST(BatchMatchesDocument, JointFileIsTheDocumentsByteForByte)
 TEST(BatchMatchesDocument, ExportedProgramIsTheBatchProgram)
 {
     const QString part = samplePart("plate.brep");
-    const Settings settings{SolverMethod::ResolvedMotionRate, CriteriaKind::MiddleOfRanges, 20, 0.001, 300, 12.0, 150.0};
+    const Settings settings{SolverMethod::ResolvedMotionRate,
+                            CriteriaKind::MiddleOfRanges,
+                            20,
+                            0.001,
+                            300,
+                            12.0,
+                            150.0};
     // The window's choice of the feed mode, by its place in the list, and the batch's flag.
     const struct
     {
@@ -155,9 +187,11 @@ TEST(BatchMatchesDocument, ExportedProgramIsTheBatchProgram)
     for (const auto& mode : modes) {
         SCOPED_TRACE(mode.feedMode);
         QTemporaryDir folder;
-        const MireloRun batch = runMirelo(batchArguments(part, 2, {}, settings)
-                                              << "--gcode" << "batch.ngc" << "--feed-mode" << mode.feedMode,
-                                          folder.path());
+        const MireloRun batch =
+            runMirelo(batchArguments(part, 2, {}, settings) << "--gcode"
+                                                            << "batch.ngc"
+                                                            << "--feed-mode" << mode.feedMode,
+                      folder.path());
         ASSERT_EQ(batch.exitCode, 0) << batch.err.toStdString();
 
         DocumentRun window(part, 2, {}, settings);
@@ -166,6 +200,7 @@ TEST(BatchMatchesDocument, ExportedProgramIsTheBatchProgram)
         window.doc.slotExportGCode();
         const QByteArray exported = contentOf(folder.filePath(QStringLiteral("window.ngc")));
         EXPECT_FALSE(exported.isEmpty());
-        EXPECT_EQ(withoutDate(exported), withoutDate(contentOf(folder.filePath(QStringLiteral("batch.ngc")))));
+        EXPECT_EQ(withoutDate(exported),
+                  withoutDate(contentOf(folder.filePath(QStringLiteral("batch.ngc")))));
     }
 }

@@ -40,7 +40,10 @@ struct BatchMessagesTest : ::testing::Test
         ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << name;
         out.write(bytes);
     }
-    QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+    QStringList filesInFolder() const
+    {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    }
 
     QTemporaryDir folder;
     const QString plate = samplePart("plate.brep");
@@ -53,8 +56,9 @@ TEST_F(BatchMessagesTest, APartThatCannotBeReadIsRefusedWithTheReadersOwnReason)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.brep")));
     writeFile("empty.brep", "");
     writeFile("notes.brep", "a text that is no part\n");
-    writeFile("damaged.brep", "DBRep_DrawableShape\n\nCASCADE Topology V1, (c) Matra-Datavision\nLocations 1\n1\n"
-                              " garbage here\n");
+    writeFile("damaged.brep",
+              "DBRep_DrawableShape\n\nCASCADE Topology V1, (c) Matra-Datavision\nLocations 1\n1\n"
+              " garbage here\n");
     ASSERT_EQ(::mkfifo(QFile::encodeName(file("pipe.brep")).constData(), 0644), 0);
     struct Case
     {
@@ -62,8 +66,10 @@ TEST_F(BatchMessagesTest, APartThatCannotBeReadIsRefusedWithTheReadersOwnReason)
         const char* meaning; // words the reason must hold, whoever words the rest
     };
     std::vector<Case> cases = {
-        {"missing.brep", "does not exist"}, {"folder.brep", "folder"},
-        {"empty.brep", "is empty"},         {"notes.brep", "is not a part file"},
+        {"missing.brep", "does not exist"},
+        {"folder.brep", "folder"},
+        {"empty.brep", "is empty"},
+        {"notes.brep", "is not a part file"},
         {"damaged.brep", "is damaged: the B-rep reader reached the end of the file"},
         {"pipe.brep", "pipe.brep"},
     };
@@ -78,9 +84,14 @@ TEST_F(BatchMessagesTest, APartThatCannotBeReadIsRefusedWithTheReadersOwnReason)
         const MireloRun refused = run({"--part", part, "--face", "1", "--joints", "out.jnt"});
         const PartReadResult read = readPartGuarded(part, nullptr);
         EXPECT_EQ(refused.exitCode, 1) << c.name;
-        EXPECT_EQ(refused.err, QStringLiteral("mirelo: --part: %1\n").arg(messageLine(read.message))) << c.name;
-        EXPECT_TRUE(refused.err.contains(QLatin1String(c.meaning))) << c.name << ": " << refused.err.toStdString();
-        EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("out.jnt*")}, QDir::AllEntries | QDir::Hidden).isEmpty())
+        EXPECT_EQ(refused.err,
+                  QStringLiteral("mirelo: --part: %1\n").arg(messageLine(read.message)))
+            << c.name;
+        EXPECT_TRUE(refused.err.contains(QLatin1String(c.meaning)))
+            << c.name << ": " << refused.err.toStdString();
+        EXPECT_TRUE(QDir(folder.path())
+                        .entryList({QStringLiteral("out.jnt*")}, QDir::AllEntries | QDir::Hidden)
+                        .isEmpty())
             << c.name << ": no output and no temporary file";
     }
 }
@@ -103,12 +114,14 @@ TEST_F(BatchMessagesTest, AShapeFailingTheKernelsCheckIsUsedAfterAWarning)
     const MireloRun listed = run({"--part", "open-box.brep", "--list-faces"});
     EXPECT_EQ(listed.exitCode, 0);
     EXPECT_EQ(listed.out.count(QLatin1Char('\n')), 5);
-    EXPECT_TRUE(listed.err.startsWith(QLatin1String("mirelo: warning: --part: The part in open-box.brep is not a valid shape: ")))
+    EXPECT_TRUE(listed.err.startsWith(
+        QLatin1String("mirelo: warning: --part: The part in open-box.brep is not a valid shape: ")))
         << listed.err.toStdString();
     EXPECT_TRUE(listed.err.contains(QLatin1String("BRepCheck_"))) << listed.err.toStdString();
     EXPECT_EQ(listed.err.count(QLatin1Char('\n')), 1);
 
-    const MireloRun computed = run({"--part", "open-box.brep", "--face", "1", "--method", "0", "--joints", "out.jnt"});
+    const MireloRun computed =
+        run({"--part", "open-box.brep", "--face", "1", "--method", "0", "--joints", "out.jnt"});
     EXPECT_EQ(computed.exitCode, 0) << computed.err.toStdString();
     EXPECT_EQ(computed.err, listed.err);
     EXPECT_FALSE(contentOf(file("out.jnt")).isEmpty());
@@ -125,9 +138,11 @@ TEST_F(BatchMessagesTest, InputBytesAreQuotedSafely)
     writeFile("utf16.sim", utf16);
     writeFile("escape.sim", "geom_file_name= part.brep\nmachine\nXmin= \xff\xfe\x1b[31mred\n");
     for (const char* settings : {"utf16.sim", "escape.sim"}) {
-        const MireloRun refused = run({"--part", plate, "--face", "2", "--settings", settings, "--check"});
+        const MireloRun refused =
+            run({"--part", plate, "--face", "2", "--settings", settings, "--check"});
         EXPECT_EQ(refused.exitCode, 1) << settings;
-        EXPECT_TRUE(refused.err.startsWith(QStringLiteral("mirelo: --settings: Cannot read %1, line 3").arg(settings)))
+        EXPECT_TRUE(refused.err.startsWith(
+            QStringLiteral("mirelo: --settings: Cannot read %1, line 3").arg(settings)))
             << refused.err.toStdString();
         QStringDecoder utf8(QStringDecoder::Utf8);
         (void)utf8.decode(refused.errBytes);
@@ -141,7 +156,8 @@ TEST_F(BatchMessagesTest, InputBytesAreQuotedSafely)
 
 TEST_F(BatchMessagesTest, TracesGoToTheErrorStreamOnlyWithTrace)
 {
-    const QStringList arguments{"--part", plate, "--face", "2", "--method", "2", "--discretisation", "5", "--joints", "out.jnt"};
+    const QStringList arguments{"--part",           plate, "--face",   "2",      "--method", "2",
+                                "--discretisation", "5",   "--joints", "out.jnt"};
     const MireloRun quiet = run(arguments);
     EXPECT_EQ(quiet.exitCode, 0);
     EXPECT_EQ(quiet.err, QString());
@@ -169,13 +185,16 @@ TEST_F(BatchMessagesTest, ARunThatCannotGoOnSaysWhyAndEndsWithStatusOne)
         {"batch flags without --batch and no display",
          {"--part", plate, "--face", "2", "--joints", "out.jnt"},
          {},
-         {"mirelo: the window cannot open: there is no display", "mirelo: `mirelo --batch` computes without a display"}},
+         {"mirelo: the window cannot open: there is no display",
+          "mirelo: `mirelo --batch` computes without a display"}},
         {"nothing asked",
          {"--batch", "--part", plate, "--face", "2"},
          {},
-         {"mirelo: nothing was asked: give an output (--joints, --points, --gcode or --sim), --check or --list-faces"}},
+         {"mirelo: nothing was asked: give an output (--joints, --points, --gcode or --sim), "
+          "--check or --list-faces"}},
         {"out of memory",
-         {"--batch", "--part", plate, "--face", "2", "--method", "0", "--discretisation", "1000000", "--joints", "out.jnt"},
+         {"--batch", "--part", plate, "--face", "2", "--method", "0", "--discretisation", "1000000",
+          "--joints", "out.jnt"},
          smallMemory,
          {"mirelo: the run needs more memory than the system gives it"}},
     };

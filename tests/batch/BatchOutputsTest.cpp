@@ -31,22 +31,25 @@ std::string shownBytes(const QByteArray& bytes)
 {
     if (bytes.size() <= 64)
         return bytes.toStdString();
-    return bytes.left(bytes.indexOf('\n') + 1).toStdString() + "... " + std::to_string(bytes.size()) + " bytes, sha1 "
+    return bytes.left(bytes.indexOf('\n') + 1).toStdString() + "... " + std::to_string(bytes.size())
+        + " bytes, sha1 "
         + QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toStdString();
 }
 Entries snapshot(const QString& path)
 {
     Entries entries;
     const QDir folder(path);
-    for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                       | QDir::NoDotAndDotDot)) {
-        struct stat status {};
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::Hidden
+                                                       | QDir::System | QDir::NoDotAndDotDot)) {
+        struct stat status
+        {};
         ::lstat(QFile::encodeName(entry.filePath()).constData(), &status);
         std::string& held = entries[entry.fileName().toStdString()];
         if (S_ISLNK(status.st_mode))
             held = "link to " + entry.symLinkTarget().toStdString();
         else if (S_ISREG(status.st_mode))
-            held = shownBytes(contentOf(entry.filePath())) + " mode " + QByteArray::number(status.st_mode & 07777, 8).toStdString();
+            held = shownBytes(contentOf(entry.filePath())) + " mode "
+                + QByteArray::number(status.st_mode & 07777, 8).toStdString();
         else
             held = "kind " + QByteArray::number(status.st_mode & S_IFMT, 8).toStdString();
     }
@@ -59,7 +62,8 @@ bool starts(const std::string& text, const std::string& start)
 }
 bool ends(const std::string& text, const std::string& end)
 {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size()
+        && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 void writeFile(const QString& fileName, const QByteArray& bytes)
@@ -74,8 +78,10 @@ struct BatchOutputsTest : ::testing::Test
     QString file(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
     MireloRun run(const QStringList& arguments) const
     {
-        return runMirelo(QStringList{"--batch", "--part", "part.brep", "--face", "2", "--method", "0"} + arguments,
-                         folder.path());
+        return runMirelo(
+            QStringList{"--batch", "--part", "part.brep", "--face", "2", "--method", "0"}
+                + arguments,
+            folder.path());
     }
     void link(const char* target, const char* name) const
     {
@@ -99,7 +105,9 @@ TEST_F(BatchOutputsTest, RefusesEveryOutputThatIsNoFileOfItsOwnBeforeComputing)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("b.pts")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(file("c.ngc")).constData(), 0644), 0);
     link("part.brep", "alias.jnt");
-    ASSERT_EQ(::link(QFile::encodeName(file("part.brep")).constData(), QFile::encodeName(file("hard.jnt")).constData()), 0);
+    ASSERT_EQ(::link(QFile::encodeName(file("part.brep")).constData(),
+                     QFile::encodeName(file("hard.jnt")).constData()),
+              0);
     link("a.jnt", "l.pts");
     link("c2", "c1");
     link("set.sim", "c2");
@@ -111,15 +119,22 @@ TEST_F(BatchOutputsTest, RefusesEveryOutputThatIsNoFileOfItsOwnBeforeComputing)
         QStringList arguments;
         const char* says;
     } cases[] = {
-        {{"--joints", "a.jnt", "--points", "b.pts"}, "--points b.pts: cannot be written: it is a folder"},
-        {{"--joints", "a.jnt", "--gcode", "c.ngc"}, "--gcode c.ngc: cannot be written: it is a FIFO, not a regular file"},
+        {{"--joints", "a.jnt", "--points", "b.pts"},
+         "--points b.pts: cannot be written: it is a folder"},
+        {{"--joints", "a.jnt", "--gcode", "c.ngc"},
+         "--gcode c.ngc: cannot be written: it is a FIFO, not a regular file"},
         {{"--joints", "alias.jnt"}, "--joints alias.jnt: is the same file as --part part.brep"},
         {{"--joints", "hard.jnt"}, "--joints hard.jnt: is the same file as --part part.brep"},
-        {{"--settings", "set.sim", "--sim", "set.sim"}, "--sim set.sim: is the same file as --settings set.sim"},
-        {{"--settings", "set.sim", "--joints", "a.jnt", "--sim", "c1"}, "--sim c1: is the same file as --settings set.sim"},
-        {{"--joints", "a.jnt", "--points", "l.pts"}, "--points l.pts: is the same file as --joints a.jnt"},
-        {{"--joints", "new.jnt", "--points", "here/new.jnt"}, "--points here/new.jnt: is the same file as --joints new.jnt"},
-        {{"--joints", "dangling.jnt", "--points", "new.pts"}, "--points new.pts: is the same file as --joints dangling.jnt"},
+        {{"--settings", "set.sim", "--sim", "set.sim"},
+         "--sim set.sim: is the same file as --settings set.sim"},
+        {{"--settings", "set.sim", "--joints", "a.jnt", "--sim", "c1"},
+         "--sim c1: is the same file as --settings set.sim"},
+        {{"--joints", "a.jnt", "--points", "l.pts"},
+         "--points l.pts: is the same file as --joints a.jnt"},
+        {{"--joints", "new.jnt", "--points", "here/new.jnt"},
+         "--points here/new.jnt: is the same file as --joints new.jnt"},
+        {{"--joints", "dangling.jnt", "--points", "new.pts"},
+         "--points new.pts: is the same file as --joints dangling.jnt"},
         {{"--joints", "a.jnt", "--points", "no/such/folder/out.pts"},
          "--points no/such/folder/out.pts: cannot be written: No such file or directory"},
     };
@@ -148,7 +163,9 @@ TEST_F(BatchOutputsTest, ReplacesTheEndOfALinkChainWithItsPermissionsLessSetuidA
     std::vector<std::string> names;
     for (const auto& [name, held] : after)
         names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{"a.jnt", "deep", "first", "new.sim", "part.brep", "real.jnt", "set.sim"}))
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"a.jnt", "deep", "first", "new.sim", "part.brep",
+                                        "real.jnt", "set.sim"}))
         << "no temporary file or second name is left";
     EXPECT_EQ(after.at("first"), "link to " + file("deep/middle").toStdString());
     EXPECT_EQ(snapshot(file("deep")).at("middle"), "link to " + file("real.jnt").toStdString());
@@ -158,7 +175,8 @@ TEST_F(BatchOutputsTest, ReplacesTheEndOfALinkChainWithItsPermissionsLessSetuidA
     EXPECT_TRUE(ends(after.at("a.jnt"), " mode 640"));
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    EXPECT_TRUE(ends(after.at("new.sim"), " mode " + QByteArray::number(0666 & ~mask, 8).toStdString()));
+    EXPECT_TRUE(
+        ends(after.at("new.sim"), " mode " + QByteArray::number(0666 & ~mask, 8).toStdString()));
 }
 
 // A full disk, made as a small memory file system in a namespace of the test's own.
@@ -166,20 +184,25 @@ TEST_F(BatchOutputsTest, AFullDiskIsNamedAndLeavesEveryOldFile)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("small")));
     writeFile(file("b.pts"), "old points\n");
-    const QString script = QStringLiteral(
-        "mount -t tmpfs -o size=16k tmpfs small || exit 99\n"
-        "printf 'old joints\\n' > small/a.jnt\n"
-        "\"$0\" --batch --part part.brep --face 2 --method 0 --discretisation 200 --points b.pts --joints small/a.jnt\n"
-        "echo \"status $?\"\n"
-        "cat small/a.jnt\n"
-        "ls -A small\n");
+    const QString script =
+        QStringLiteral("mount -t tmpfs -o size=16k tmpfs small || exit 99\n"
+                       "printf 'old joints\\n' > small/a.jnt\n"
+                       "\"$0\" --batch --part part.brep --face 2 --method 0 --discretisation 200 "
+                       "--points b.pts --joints small/a.jnt\n"
+                       "echo \"status $?\"\n"
+                       "cat small/a.jnt\n"
+                       "ls -A small\n");
     const Entries before = snapshot(folder.path());
-    const MireloRun full = runProgram(QStringLiteral("unshare"),
-                                      {"--user", "--map-root-user", "--mount", "sh", "-c", script, mireloProgram()},
-                                      folder.path());
+    const MireloRun full =
+        runProgram(QStringLiteral("unshare"),
+                   {"--user", "--map-root-user", "--mount", "sh", "-c", script, mireloProgram()},
+                   folder.path());
     if (!full.out.startsWith(QLatin1String("status ")))
-        GTEST_SKIP() << "no file system of the test's own can be mounted here: " << full.err.toStdString();
-    EXPECT_EQ(full.err, QStringLiteral("mirelo: --joints small/a.jnt: cannot be written: No space left on device\n"));
+        GTEST_SKIP() << "no file system of the test's own can be mounted here: "
+                     << full.err.toStdString();
+    EXPECT_EQ(full.err,
+              QStringLiteral(
+                  "mirelo: --joints small/a.jnt: cannot be written: No space left on device\n"));
     EXPECT_EQ(full.out, QStringLiteral("status 1\nold joints\na.jnt\n"));
     EXPECT_EQ(snapshot(folder.path()), before);
 }
@@ -194,14 +217,17 @@ TEST_F(BatchOutputsTest, ARenameThatFailsUndoesTheFilesAlreadyInPlace)
     outputs.open("gcode", file("new.ngc")).write("new program\n");
     outputs.open("joints", file("a.jnt")).write("new joints\n");
     outputs.open("points", file("b.pts")).write("new points\n");
-    const QStringList temporary = QDir(folder.path()).entryList({QStringLiteral("b.pts.*")}, QDir::Files);
+    const QStringList temporary =
+        QDir(folder.path()).entryList({QStringLiteral("b.pts.*")}, QDir::Files);
     ASSERT_EQ(temporary.size(), 1);
     ASSERT_TRUE(QFile::remove(folder.filePath(temporary[0])));
     try {
         outputs.commit();
         ADD_FAILURE() << "the commit went through";
     } catch (const BatchError& error) {
-        EXPECT_EQ(error.message, QStringLiteral("--points %1: cannot be written: No such file or directory").arg(file("b.pts")));
+        EXPECT_EQ(error.message,
+                  QStringLiteral("--points %1: cannot be written: No such file or directory")
+                      .arg(file("b.pts")));
     }
     EXPECT_EQ(snapshot(folder.path()), before);
 }

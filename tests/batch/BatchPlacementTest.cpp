@@ -1,9 +1,9 @@
 // The batch's --place and --place-on-table give the rows the window gives for the same part
 // placed through its dialog, its New question or a simulation file; placements that cannot be
 // are refused naming the flag.
+#include "DocumentRecord.h"
 #include "MireloDoc.h"
 #include "MireloProcess.h"
-#include "DocumentRecord.h"
 #include "ResultFiles.h"
 #include "ScriptedDocument.h"
 
@@ -94,7 +94,9 @@ TEST_F(BatchPlacement, TheFlagsGiveTheRowsOfTheWindowsPlacement)
         QStringList flags;
         Placing window;
     } cases[] = {
-        {"--place through the dialog", false, {"--place", "20,-10,5,30"},
+        {"--place through the dialog",
+         false,
+         {"--place", "20,-10,5,30"},
          [](ScriptedDocument& w) {
              ASSERT_TRUE(w.doc.newDocumentFromFile(samplePart("plate.brep")));
              w.prompts.placementEdits = {[](PartPlacement& placement, const OnTheTable&) {
@@ -103,20 +105,24 @@ TEST_F(BatchPlacement, TheFlagsGiveTheRowsOfTheWindowsPlacement)
              }};
              w.doc.slotPlacePart();
          }},
-        {"--place-on-table as New's question", true, {"--place-on-table"},
+        {"--place-on-table as New's question",
+         true,
+         {"--place-on-table"},
          [this](ScriptedDocument& w) {
              w.prompts.confirmations = {true};
              ASSERT_TRUE(w.doc.newDocumentFromFile(floating));
          }},
-        {"--place-on-table with a turn, as the dialog's button", true,
+        {"--place-on-table with a turn, as the dialog's button",
+         true,
          {"--place=-1,-2,-3,45", "--place-on-table"},
          [this](ScriptedDocument& w) {
              ASSERT_TRUE(w.doc.newDocumentFromFile(floating));
-             w.prompts.placementEdits = {[](PartPlacement& placement, const OnTheTable& onTheTable) {
-                 placement = {-1, -2, -3, 45};
-                 placement = onTheTable(placement.cDeg).value_or(placement);
-                 return true;
-             }};
+             w.prompts.placementEdits = {
+                 [](PartPlacement& placement, const OnTheTable& onTheTable) {
+                     placement = {-1, -2, -3, 45};
+                     placement = onTheTable(placement.cDeg).value_or(placement);
+                     return true;
+                 }};
              w.doc.slotPlacePart();
          }},
     };
@@ -158,7 +164,8 @@ TEST_F(BatchPlacement, TheSettingsFilesPlacementHoldsUnlessAFlagPlacesThePart)
     ASSERT_EQ(run(floating, 2, {"--settings", settings, "--sim", "batch.sim"}).exitCode, 0);
     EXPECT_EQ(batchJoints(), windowRows);
     // The batch's own simulation file keeps the placement, exactly.
-    EXPECT_TRUE(contentOf(folder.filePath("batch.sim")).contains("\npart_placement= -300 0 80 90\n"));
+    EXPECT_TRUE(
+        contentOf(folder.filePath("batch.sim")).contains("\npart_placement= -300 0 80 90\n"));
 
     ASSERT_EQ(run(floating, 2, {"--settings", settings, "--place", "0,0,0,0"}).exitCode, 0);
     EXPECT_NE(batchJoints(), windowRows);
@@ -171,14 +178,17 @@ TEST_F(BatchPlacement, PlacementsThatCannotBeAreRefusedNamingTheFlag)
         QStringList flags;
         const char* error;
     } cases[] = {
-        {{"--place", "1,2,3"}, "mirelo: --place 1,2,3: must be four numbers x,y,z,c (mm, mm, mm, degrees)\n"},
+        {{"--place", "1,2,3"},
+         "mirelo: --place 1,2,3: must be four numbers x,y,z,c (mm, mm, mm, degrees)\n"},
         {{"--place", "1,2,x,4"}, "mirelo: --place 1,2,x,4: \"x\" is not a number\n"},
         {{"--place", "1,2,3,inf"}, "mirelo: --place 1,2,3,inf: \"inf\" is not a number\n"},
         {{"--place", "20000,0,0,0"},
-         "mirelo: --place 20000,0,0,0: The translation of the part must be from -10000 to 10000 mm, "
+         "mirelo: --place 20000,0,0,0: The translation of the part must be from -10000 to 10000 "
+         "mm, "
          "not 20000\n"},
         {{"--place", "0,0,0,400", "--place-on-table"},
-         "mirelo: --place 0,0,0,400 --place-on-table: The turn of the part about C must be from -360 "
+         "mirelo: --place 0,0,0,400 --place-on-table: The turn of the part about C must be from "
+         "-360 "
          "to 360 deg, not 400\n"},
     };
     for (const auto& c : cases) {

@@ -45,11 +45,12 @@ TEST_F(BatchProgramTest, ChecksTheRowsAndNamesTheirLines)
     const MireloRun alone = run({"--check", "--step", "0", "--joints", "out.jnt"});
     EXPECT_EQ(alone.exitCode, 2);
     EXPECT_EQ(alone.err, QString());
-    EXPECT_EQ(alone.out.toStdString(),
-              "4 rows: Z outside its limits at 1 pose, worst 700.0 mm at pose 4 (line 5); no "
-              "collision; nothing nearer than 20 mm to the head or the tool; no part: the workpiece "
-              "is left out of the collision check\n"
-              "Program: estimated run time 8 s\n");
+    EXPECT_EQ(
+        alone.out.toStdString(),
+        "4 rows: Z outside its limits at 1 pose, worst 700.0 mm at pose 4 (line 5); no "
+        "collision; nothing nearer than 20 mm to the head or the tool; no part: the workpiece "
+        "is left out of the collision check\n"
+        "Program: estimated run time 8 s\n");
     const QStringList rows =
         QString::fromUtf8(contentOf(file("out.jnt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 5);
@@ -60,8 +61,9 @@ TEST_F(BatchProgramTest, ChecksTheRowsAndNamesTheirLines)
     const MireloRun withPart = run({"--check", "--part", samplePart("plate.brep")});
     EXPECT_EQ(withPart.exitCode, 2);
     EXPECT_EQ(withPart.err, QString());
-    EXPECT_TRUE(withPart.out.startsWith(QStringLiteral("44 rows: Z outside its limits at 1 pose, worst "
-                                                       "700.0 mm at pose 44 (line 5)")))
+    EXPECT_TRUE(
+        withPart.out.startsWith(QStringLiteral("44 rows: Z outside its limits at 1 pose, worst "
+                                               "700.0 mm at pose 44 (line 5)")))
         << withPart.out.toStdString();
 }
 
@@ -74,7 +76,8 @@ TEST_F(BatchProgramTest, WritesTheProgramsRowsAsGCode)
     EXPECT_TRUE(program.faults.isEmpty()) << program.faults.join('\n').toStdString();
     // The export's lead-in, then one move per row of the program.
     ASSERT_EQ(program.moves.size(), 3u + 4u);
-    EXPECT_TRUE(program.comments.contains(QStringLiteral("method: rows read from the program job.ngc")))
+    EXPECT_TRUE(
+        program.comments.contains(QStringLiteral("method: rows read from the program job.ngc")))
         << program.comments.join('\n').toStdString();
 
     // Without --force the row above the travel is refused, as for a computed table.
@@ -92,18 +95,20 @@ TEST_F(BatchProgramTest, ACollisionNamesTheProgramsLine)
     ASSERT_TRUE(dive.open(QIODevice::WriteOnly));
     dive.write("G0 X0 Y0 Z300\nG1 Z70 F500\nG0 Z300\nM2\n");
     dive.close();
-    const QStringList arguments{"--batch", "--program", "dive.ngc", "--part", samplePart("plate.brep"),
-                                "--step", "0"};
+    const QStringList arguments{
+        "--batch", "--program", "dive.ngc", "--part", samplePart("plate.brep"), "--step", "0"};
     const MireloRun checked = runMirelo(arguments + QStringList{"--check"}, folder.path());
     EXPECT_EQ(checked.exitCode, 2);
     EXPECT_TRUE(checked.out.startsWith(
         QStringLiteral("3 rows: tool gouges the part at 1 pose, first at pose 2 (line 2)")))
         << checked.out.toStdString();
 
-    const MireloRun refused = runMirelo(arguments + QStringList{"--gcode", "out.ngc"}, folder.path());
+    const MireloRun refused =
+        runMirelo(arguments + QStringList{"--gcode", "out.ngc"}, folder.path());
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.err.contains(QStringLiteral("the machine collides: tool gouges the part at 1 "
-                                                    "pose, first at pose 2 (line 2)")))
+    EXPECT_TRUE(
+        refused.err.contains(QStringLiteral("the machine collides: tool gouges the part at 1 "
+                                            "pose, first at pose 2 (line 2)")))
         << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(file("out.ngc")));
 }

@@ -14,7 +14,10 @@ namespace {
 struct BatchRunTest : ::testing::Test
 {
     QString file(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
-    QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+    QStringList filesInFolder() const
+    {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    }
     MireloRun run(const QStringList& arguments) const
     {
         return runMirelo(QStringList{QStringLiteral("--batch")} + arguments, folder.path());
@@ -48,8 +51,9 @@ TEST_F(BatchRunTest, EachMethodWritesItsFiles)
     // The top face's outer wire has 8 edges: 8 x 50 samples framed by two transitions of 51.
     for (const char* method : {"0", "1"}) {
         SCOPED_TRACE(method);
-        const MireloRun computed = run({"--part", plate, "--face", "2", "--method", method, "--joints",
-                                        "out.jnt", "--points", "out.pts", "--gcode", "out.ngc"});
+        const MireloRun computed =
+            run({"--part", plate, "--face", "2", "--method", method, "--joints", "out.jnt",
+                 "--points", "out.pts", "--gcode", "out.ngc"});
         EXPECT_EQ(computed.exitCode, 0);
         EXPECT_EQ(computed.err, QString()) << "no progress into a pipe";
         EXPECT_TRUE(computed.out.startsWith(QLatin1String("G-code: estimated run time ")))
@@ -80,25 +84,30 @@ TEST_F(BatchRunTest, CheckPrintsItsSummaryAndFailsOnRowsTheMachineCannotRun)
     const MireloRun runnable =
         run({"--part", plate, "--face", "2", "--edges", "1,2", "--method", "0", "--check"});
     EXPECT_EQ(runnable.exitCode, 0);
-    EXPECT_EQ(runnable.out, QStringLiteral("202 poses: the machine can run every pose; no collision; "
-                                           "nearest approach 9.52 mm at pose 51\n"));
+    EXPECT_EQ(runnable.out,
+              QStringLiteral("202 poses: the machine can run every pose; no collision; "
+                             "nearest approach 9.52 mm at pose 51\n"));
 
-    const MireloRun outside = run({"--part", plate, "--face", "1", "--method", "0", "--check", "--joints", "out.jnt"});
+    const MireloRun outside =
+        run({"--part", plate, "--face", "1", "--method", "0", "--check", "--joints", "out.jnt"});
     EXPECT_EQ(outside.exitCode, 2);
-    EXPECT_TRUE(outside.out.startsWith(QLatin1String("302 poses: Z outside its limits at 222 poses")))
+    EXPECT_TRUE(
+        outside.out.startsWith(QLatin1String("302 poses: Z outside its limits at 222 poses")))
         << outside.out.toStdString();
     EXPECT_EQ(outside.err, QString());
-    EXPECT_EQ(lines(contentOf(file("out.jnt"))).value(0), QStringLiteral("302")) << "the files are written";
+    EXPECT_EQ(lines(contentOf(file("out.jnt"))).value(0), QStringLiteral("302"))
+        << "the files are written";
 }
 
 TEST_F(BatchRunTest, ForceWritesTheProgramOfRowsOutsideTheTravel)
 {
-    const QStringList arguments{"--part", plate, "--face", "1", "--method", "0", "--gcode", "out.ngc",
-                                "--feed", "600", "--safe-height", "500"};
+    const QStringList arguments{"--part",  plate,     "--face", "1",   "--method",      "0",
+                                "--gcode", "out.ngc", "--feed", "600", "--safe-height", "500"};
     const MireloRun refused = run(arguments);
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err, QStringLiteral("mirelo: --gcode out.ngc: pose 41: Z = 58.9843 is outside its "
-                                          "travel 63.5 to 513.969 (--force writes it anyway)\n"));
+    EXPECT_EQ(refused.err,
+              QStringLiteral("mirelo: --gcode out.ngc: pose 41: Z = 58.9843 is outside its "
+                             "travel 63.5 to 513.969 (--force writes it anyway)\n"));
     EXPECT_TRUE(filesInFolder().isEmpty());
 
     const MireloRun forced = run(arguments + QStringList{"--force"});
@@ -126,56 +135,89 @@ TEST_F(BatchRunTest, BadInputGivesOneLineAndWritesNothing)
     } cases[] = {
         {"unknown flag", {"--part", plate, "--face", "2", "--bogus"}, "Unknown option 'bogus'."},
         {"flag without its value", {"--part", plate, "--face"}, "Missing value after '--face'."},
-        {"stray argument", {"--part", plate, "--face", "2", "plate.brep"}, "unexpected argument \"plate.brep\""},
+        {"stray argument",
+         {"--part", plate, "--face", "2", "plate.brep"},
+         "unexpected argument \"plate.brep\""},
         {"no part", {"--face", "2"}, "--part: a part file is needed"},
         {"no face", {"--part", plate}, "--face: a face is needed (--list-faces shows them)"},
-        {"missing part file", {"--part", "missing.brep", "--face", "2"}, "--part: The part file missing.brep does not exist."},
-        {"not a shape", {"--part", "not-a-shape.brep", "--face", "1"},
+        {"missing part file",
+         {"--part", "missing.brep", "--face", "2"},
+         "--part: The part file missing.brep does not exist."},
+        {"not a shape",
+         {"--part", "not-a-shape.brep", "--face", "1"},
          "--part: The file not-a-shape.brep is not a part file"},
-        {"face past the last", {"--part", plate, "--face", "11"}, "--face 11: the part has 10 faces"},
+        {"face past the last",
+         {"--part", plate, "--face", "11"},
+         "--face 11: the part has 10 faces"},
         {"face 0", {"--part", plate, "--face", "0"}, "--face 0: must be a whole number, 1 or more"},
-        {"edge not on the outer wire", {"--part", plate, "--face", "1", "--edges", "2,5"},
+        {"edge not on the outer wire",
+         {"--part", plate, "--face", "1", "--edges", "2,5"},
          "--edges: edge 5 is not on the outer wire of face 1, which has 4 edges"},
-        {"edge given twice", {"--part", plate, "--face", "1", "--edges", "2,1,2"}, "--edges 2,1,2: edge 2 is given twice"},
-        {"edge list with a word", {"--part", plate, "--face", "1", "--edges", "1,x"},
+        {"edge given twice",
+         {"--part", plate, "--face", "1", "--edges", "2,1,2"},
+         "--edges 2,1,2: edge 2 is given twice"},
+        {"edge list with a word",
+         {"--part", plate, "--face", "1", "--edges", "1,x"},
          "--edges 1,x: \"x\" is not an edge number (1 or more)"},
-        {"method out of range", {"--part", plate, "--face", "2", "--method", "3"},
+        {"method out of range",
+         {"--part", plate, "--face", "2", "--method", "3"},
          "--method 3: must be a whole number from 0 to 2"},
-        {"criteria out of range", {"--part", plate, "--face", "2", "--criteria", "0"},
+        {"criteria out of range",
+         {"--part", plate, "--face", "2", "--criteria", "0"},
          "--criteria 0: must be a whole number from 1 to 2"},
-        {"no samples", {"--part", plate, "--face", "2", "--discretisation", "0"},
+        {"no samples",
+         {"--part", plate, "--face", "2", "--discretisation", "0"},
          "--discretisation 0: must be a whole number, 1 or more"},
-        {"precision not a number", {"--part", plate, "--face", "2", "--precision", "fine"},
+        {"precision not a number",
+         {"--part", plate, "--face", "2", "--precision", "fine"},
          "--precision fine: is not a number"},
-        {"negative feed", {"--part", plate, "--face", "2", "--feed", "-5"}, "--feed -5: must be above 0"},
-        {"unknown feed mode", {"--part", plate, "--face", "2", "--feed-mode", "G93"},
+        {"negative feed",
+         {"--part", plate, "--face", "2", "--feed", "-5"},
+         "--feed -5: must be above 0"},
+        {"unknown feed mode",
+         {"--part", plate, "--face", "2", "--feed-mode", "G93"},
          "--feed-mode G93: must be per-minute or inverse-time"},
-        {"tool that cannot be made", {"--part", plate, "--face", "2", "--tool-length", "5"},
-         "--tool-diameter 19.05 --tool-length 5: no tool can be made (the length must be above half the diameter)"},
-        {"output folder missing", {"--part", plate, "--face", "2", "--points", "no/such/folder/out.pts"},
+        {"tool that cannot be made",
+         {"--part", plate, "--face", "2", "--tool-length", "5"},
+         "--tool-diameter 19.05 --tool-length 5: no tool can be made (the length must be above "
+         "half the diameter)"},
+        {"output folder missing",
+         {"--part", plate, "--face", "2", "--points", "no/such/folder/out.pts"},
          "--points no/such/folder/out.pts: cannot be written: No such file or directory"},
-        {"two outputs in one file", {"--part", plate, "--face", "2", "--points", "out.jnt"},
+        {"two outputs in one file",
+         {"--part", plate, "--face", "2", "--points", "out.jnt"},
          "--points out.jnt: is the same file as --joints out.jnt"},
-        {"missing settings file", {"--part", plate, "--face", "2", "--settings", "base.sim"},
+        {"missing settings file",
+         {"--part", plate, "--face", "2", "--settings", "base.sim"},
          "--settings: Cannot open base.sim"},
-        {"bad settings file", {"--part", plate, "--face", "2", "--settings", "bad.sim"},
+        {"bad settings file",
+         {"--part", plate, "--face", "2", "--settings", "bad.sim"},
          "--settings: Cannot read bad.sim, line 3"},
-        {"settings from a device", {"--part", plate, "--face", "2", "--settings", "/dev/zero"},
+        {"settings from a device",
+         {"--part", plate, "--face", "2", "--settings", "/dev/zero"},
          "--settings: Cannot open /dev/zero: it is a device, not a regular file"},
-        {"settings from a folder", {"--part", plate, "--face", "2", "--settings", "."},
+        {"settings from a folder",
+         {"--part", plate, "--face", "2", "--settings", "."},
          "--settings: Cannot open .: it is a folder, not a file"},
-        {"step without a program", {"--part", plate, "--face", "2", "--step", "1"}, "--step 1: needs --program"},
+        {"step without a program",
+         {"--part", plate, "--face", "2", "--step", "1"},
+         "--step 1: needs --program"},
         {"negative step", {"--program", "job.ngc", "--step", "-1"}, "--step -1: must be 0 or more"},
-        {"face of a program", {"--program", "job.ngc", "--part", plate, "--face", "2"},
+        {"face of a program",
+         {"--program", "job.ngc", "--part", plate, "--face", "2"},
          "--face 2: a program read with --program has no path on the part"},
-        {"points of a program", {"--program", "job.ngc", "--points", "out.pts"},
+        {"points of a program",
+         {"--program", "job.ngc", "--points", "out.pts"},
          "--points out.pts: a program read with --program has no path on the part"},
-        {"method of a program", {"--program", "job.ngc", "--method", "0"},
+        {"method of a program",
+         {"--program", "job.ngc", "--method", "0"},
          "--method 0: the rows of a program read with --program are not computed"},
         {"missing program", {"--program", "missing.ngc"}, "--program: Cannot open missing.ngc"},
-        {"program refused", {"--program", "job.ngc"},
+        {"program refused",
+         {"--program", "job.ngc"},
          "--program: Cannot read job.ngc, line 2: \"G81\": canned cycles are not read."},
-        {"program as an output", {"--program", "job.ngc", "--gcode", "job.ngc"},
+        {"program as an output",
+         {"--program", "job.ngc", "--gcode", "job.ngc"},
          "--gcode job.ngc: is the same file as --program job.ngc"},
     };
     QFile job(file("job.ngc"));
@@ -193,7 +235,8 @@ TEST_F(BatchRunTest, BadInputGivesOneLineAndWritesNothing)
         EXPECT_EQ(refused.out, QString()) << c.name;
         EXPECT_TRUE(refused.err.startsWith(QStringLiteral("mirelo: ") + QString::fromUtf8(c.says)))
             << c.name << ": " << refused.err.toStdString();
-        EXPECT_EQ(refused.err.count(QLatin1Char('\n')), 1) << c.name << ": " << refused.err.toStdString();
+        EXPECT_EQ(refused.err.count(QLatin1Char('\n')), 1)
+            << c.name << ": " << refused.err.toStdString();
         EXPECT_TRUE(refused.err.endsWith(QLatin1Char('\n'))) << c.name;
         EXPECT_EQ(filesInFolder(), before) << c.name;
     }
@@ -221,10 +264,11 @@ TEST_F(BatchRunTest, SettingsComeFromASimulationFileAndTheRunIsSavedAsOne)
     const MireloRun second = run({"--part", plate, "--face", "1", "--method", "0", "--settings",
                                   "first.sim", "--sim", "second.sim"});
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
-    EXPECT_EQ(second.err, QStringLiteral("mirelo: --settings: first.sim, line %1: the option "
-                                         "\"rotary_table=\" is not one this program knows; its "
-                                         "line was passed over.\n")
-                              .arg(saved.size() + 1));
+    EXPECT_EQ(second.err,
+              QStringLiteral("mirelo: --settings: first.sim, line %1: the option "
+                             "\"rotary_table=\" is not one this program knows; its "
+                             "line was passed over.\n")
+                  .arg(saved.size() + 1));
     const QStringList again = lines(contentOf(file("second.sim")));
     EXPECT_TRUE(again.contains(QStringLiteral("length= 150")));
     EXPECT_TRUE(again.contains(QStringLiteral("method= 0")));
@@ -239,7 +283,8 @@ TEST_F(BatchRunTest, SettingsComeFromASimulationFileAndTheRunIsSavedAsOne)
     const int points = again.value(count + 1).toInt();
     EXPECT_GT(points, 0);
     EXPECT_EQ(again.size(), count + 7 + 2 * points);
-    EXPECT_TRUE(again.last().startsWith(QStringLiteral("path_on_part= 1 "))) << again.last().toStdString();
+    EXPECT_TRUE(again.last().startsWith(QStringLiteral("path_on_part= 1 ")))
+        << again.last().toStdString();
 }
 
 // The saved run names its path on the part: the kind, the part's face count, the face (the
@@ -247,10 +292,11 @@ TEST_F(BatchRunTest, SettingsComeFromASimulationFileAndTheRunIsSavedAsOne)
 // The settings file's own path is not taken: the run's path is that of --face and --edges.
 TEST_F(BatchRunTest, TheSavedRunNamesItsPathOnThePart)
 {
-    const MireloRun first = run({"--part", plate, "--face", "2", "--edges", "3,1", "--method", "0",
-                                 "--sim", "first.sim"});
+    const MireloRun first = run(
+        {"--part", plate, "--face", "2", "--edges", "3,1", "--method", "0", "--sim", "first.sim"});
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
-    const QStringList firstLine = lines(contentOf(file("first.sim"))).last().split(QLatin1Char(' '));
+    const QStringList firstLine =
+        lines(contentOf(file("first.sim"))).last().split(QLatin1Char(' '));
     ASSERT_EQ(firstLine.size(), 8) << firstLine.join(' ').toStdString();
     EXPECT_EQ(firstLine[0], QStringLiteral("path_on_part="));
     EXPECT_EQ(firstLine[1], QStringLiteral("2")) << "a custom path";
@@ -261,7 +307,8 @@ TEST_F(BatchRunTest, TheSavedRunNamesItsPathOnThePart)
     const MireloRun second = run({"--part", plate, "--face", "1", "--method", "0", "--settings",
                                   "first.sim", "--sim", "second.sim"});
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
-    const QStringList secondLine = lines(contentOf(file("second.sim"))).last().split(QLatin1Char(' '));
+    const QStringList secondLine =
+        lines(contentOf(file("second.sim"))).last().split(QLatin1Char(' '));
     ASSERT_GE(secondLine.size(), 6);
     EXPECT_EQ(secondLine[1], QStringLiteral("1")) << "the whole outer wire";
     EXPECT_EQ(secondLine[2], firstLine[2]);
@@ -272,8 +319,8 @@ TEST_F(BatchRunTest, TheSavedRunNamesItsPathOnThePart)
 // The window asks before a run of over a million poses; a script has asked for it already.
 TEST_F(BatchRunTest, ARunOfOverAMillionPosesGoesOn)
 {
-    const MireloRun big = run({"--part", plate, "--face", "2", "--method", "0", "--discretisation",
-                               "100000", "--check"});
+    const MireloRun big = run(
+        {"--part", plate, "--face", "2", "--method", "0", "--discretisation", "100000", "--check"});
     EXPECT_EQ(big.err, QString());
     EXPECT_TRUE(big.out.startsWith(QStringLiteral("1000002 poses"))) << big.out.toStdString();
     EXPECT_NE(big.exitCode, 1);
@@ -283,13 +330,36 @@ TEST_F(BatchRunTest, HelpListsEveryFlagAndVersionNamesTheProgram)
 {
     const MireloRun help = runMirelo({"--help"}, folder.path());
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* flag :
-         {"--batch", "--part <file>", "--face <n>", "--edges <i,j,...>", "--list-faces", "--method <m>",
-          "--discretisation <n>", "--precision <p>", "--max-iter <n>", "--criteria <c>", "--tool-length <mm>",
-          "--tool-diameter <mm>", "--exact-angle-steps", "--continuous-rotary", "--outward-normals", "--settings <file>",
-          "--joints <file>", "--points <file>", "--sim <file>", "--gcode <file>", "--feed <mm/min>",
-          "--safe-height <mm>", "--feed-mode <mode>", "--force", "--check", "--trace", "--help",
-          "--version", "--program <file>", "--step <mm>"})
+    for (const char* flag : {"--batch",
+                             "--part <file>",
+                             "--face <n>",
+                             "--edges <i,j,...>",
+                             "--list-faces",
+                             "--method <m>",
+                             "--discretisation <n>",
+                             "--precision <p>",
+                             "--max-iter <n>",
+                             "--criteria <c>",
+                             "--tool-length <mm>",
+                             "--tool-diameter <mm>",
+                             "--exact-angle-steps",
+                             "--continuous-rotary",
+                             "--outward-normals",
+                             "--settings <file>",
+                             "--joints <file>",
+                             "--points <file>",
+                             "--sim <file>",
+                             "--gcode <file>",
+                             "--feed <mm/min>",
+                             "--safe-height <mm>",
+                             "--feed-mode <mode>",
+                             "--force",
+                             "--check",
+                             "--trace",
+                             "--help",
+                             "--version",
+                             "--program <file>",
+                             "--step <mm>"})
         EXPECT_TRUE(help.out.contains(QLatin1String(flag))) << flag;
     const MireloRun version = runMirelo({"--version"}, folder.path());
     EXPECT_EQ(version.exitCode, 0);
@@ -300,19 +370,23 @@ TEST_F(BatchRunTest, HelpListsEveryFlagAndVersionNamesTheProgram)
 // check says so and fails, and the program is written only when forced.
 TEST_F(BatchRunTest, CollisionsFailTheCheckAndRefuseTheProgram)
 {
-    const QStringList base{"--part", samplePart("cylinder-cap.brep"), "--face", "5", "--method", "0"};
+    const QStringList base{"--part", samplePart("cylinder-cap.brep"), "--face", "5", "--method",
+                           "0"};
     const MireloRun checked = run(base + QStringList{"--check"});
     EXPECT_EQ(checked.exitCode, 2);
-    EXPECT_TRUE(checked.out.startsWith(QLatin1String("302 poses: tool gouges the part at 228 poses, first at "
-                                                     "pose 38; tool touches the C table at 146 poses, first at pose 51")))
+    EXPECT_TRUE(checked.out.startsWith(
+        QLatin1String("302 poses: tool gouges the part at 228 poses, first at "
+                      "pose 38; tool touches the C table at 146 poses, first at pose 51")))
         << checked.out.toStdString();
     EXPECT_EQ(checked.err, QString());
 
     const MireloRun refused = run(base + QStringList{"--gcode", "out.ngc"});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.err.startsWith(QLatin1String("mirelo: --gcode out.ngc: the machine collides: tool gouges")))
+    EXPECT_TRUE(refused.err.startsWith(
+        QLatin1String("mirelo: --gcode out.ngc: the machine collides: tool gouges")))
         << refused.err.toStdString();
-    EXPECT_TRUE(refused.err.endsWith(QLatin1String(" (--force writes it anyway)\n"))) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.endsWith(QLatin1String(" (--force writes it anyway)\n")))
+        << refused.err.toStdString();
     EXPECT_TRUE(filesInFolder().isEmpty());
 
     const MireloRun forced = run(base + QStringList{"--gcode", "out.ngc", "--force"});

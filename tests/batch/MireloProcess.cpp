@@ -26,7 +26,8 @@ MireloRun runProgram(const QString& program, const QStringList& arguments, const
     return run;
 }
 
-MireloRun runMirelo(const QStringList& arguments, const QString& folder, const std::function<void()>& inChild)
+MireloRun runMirelo(const QStringList& arguments, const QString& folder,
+                    const std::function<void()>& inChild)
 {
     return runProgram(mireloProgram(), arguments, folder, inChild);
 }

@@ -23,12 +23,14 @@ MireloRun runBatchWithThreads(const QStringList& arguments, const QString& folde
     environment.remove(QStringLiteral("DISPLAY"));
     if (allowed) {
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(MIRELO_REFUSED_THREADS));
-        environment.insert(QStringLiteral("MIRELO_TEST_THREADS_ALLOWED"), QString::number(*allowed));
+        environment.insert(QStringLiteral("MIRELO_TEST_THREADS_ALLOWED"),
+                           QString::number(*allowed));
     }
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(MIRELO_BATCH_EXECUTABLE), QStringList{QStringLiteral("--batch")} + arguments);
+    process.start(QStringLiteral(MIRELO_BATCH_EXECUTABLE),
+                  QStringList{QStringLiteral("--batch")} + arguments);
     MireloRun run;
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -48,12 +50,12 @@ TEST(RefusedThreads, ABatchRunGoesOnWithTheThreadsItGets)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     // Two hundred thousand rows: many more blocks than the file writer keeps in memory at once.
-    const QStringList arguments{QStringLiteral("--part"), samplePart("plate.brep"),
-                                QStringLiteral("--face"), QStringLiteral("2"),
-                                QStringLiteral("--method"), QStringLiteral("0"),
+    const QStringList arguments{QStringLiteral("--part"),           samplePart("plate.brep"),
+                                QStringLiteral("--face"),           QStringLiteral("2"),
+                                QStringLiteral("--method"),         QStringLiteral("0"),
                                 QStringLiteral("--discretisation"), QStringLiteral("25000"),
-                                QStringLiteral("--joints"), QStringLiteral("rows.jnt"),
-                                QStringLiteral("--points"), QStringLiteral("rows.pts")};
+                                QStringLiteral("--joints"),         QStringLiteral("rows.jnt"),
+                                QStringLiteral("--points"),         QStringLiteral("rows.pts")};
     const MireloRun whole = runBatchWithThreads(arguments, folder.path(), std::nullopt);
     ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
     const QByteArray joints = contentOf(folder.filePath(QStringLiteral("rows.jnt")));

@@ -54,8 +54,8 @@ std::optional<PoseFinding> notReached(const PoseCheck& check, Measure measure)
 void expectAgreement(const std::optional<PoseFinding>& finding, const std::vector<double>& residual,
                      double tolerance, double slack)
 {
-    const int above = int(std::count_if(residual.begin(), residual.end(),
-                                        [&](double r) { return r > tolerance; }));
+    const int above = int(
+        std::count_if(residual.begin(), residual.end(), [&](double r) { return r > tolerance; }));
     if (above == 0) {
         EXPECT_FALSE(finding);
         return;
@@ -71,24 +71,28 @@ void expectAgreement(const std::optional<PoseFinding>& finding, const std::vecto
 
 TEST(PoseCheckSolver, AgreesWithTheSolversResidualsOnTheSampleCap)
 {
-    for (SolverMethod method : {SolverMethod::InverseKinematics, SolverMethod::ResolvedMotionRate}) {
+    for (SolverMethod method :
+         {SolverMethod::InverseKinematics, SolverMethod::ResolvedMotionRate}) {
         PlanePath fixture;
         KorlanPath& path = fixture.path;
         path.face = sampleFace("cylinder-cap.brep", GeomAbs_Cylinder);
         ASSERT_FALSE(path.face.IsNull());
-        for (TopExp_Explorer edges(BRepTools::OuterWire(path.face), TopAbs_EDGE); edges.More(); edges.Next())
+        for (TopExp_Explorer edges(BRepTools::OuterWire(path.face), TopAbs_EDGE); edges.More();
+             edges.Next())
             path.edges.Append(edges.Current());
         path.discretisation = 10;
         path.method = method;
         path.discretise();
         ASSERT_TRUE(path.compute());
         const Residuals solver = residuals(fixture.machine, path);
-        std::cout << "method " << toInt(method) << ": "
-                  << checkSummary(checkPath(fixture.machine, path, {}, PoseCheckSettings())).toStdString()
-                  << std::endl;
+        std::cout
+            << "method " << toInt(method) << ": "
+            << checkSummary(checkPath(fixture.machine, path, {}, PoseCheckSettings())).toStdString()
+            << std::endl;
 
         for (double tolerance : {1e-6, 1e-3, 0.05}) {
-            SCOPED_TRACE(testing::Message() << "method " << toInt(method) << ", tolerance " << tolerance);
+            SCOPED_TRACE(testing::Message()
+                         << "method " << toInt(method) << ", tolerance " << tolerance);
             PoseCheckSettings settings;
             settings.tipToleranceMm = tolerance;
             settings.axisToleranceDeg = tolerance;
@@ -111,7 +115,8 @@ TEST(PoseCheckSolver, RoundingPastABoundIsWithinTheTravel)
     const gp_Dir normal(std::cos(turn), std::sin(turn), 0.0);
     PlanePath fixture(normal);
     const gp_XYZ along = normal.XYZ() ^ gp_XYZ(0.0, 0.0, 1.0), height(0.0, 0.0, 5.0);
-    fixture.setEdges({BRepBuilderAPI_MakeEdge(gp_Pnt(height - 10.0 * along), gp_Pnt(height + 10.0 * along))});
+    fixture.setEdges(
+        {BRepBuilderAPI_MakeEdge(gp_Pnt(height - 10.0 * along), gp_Pnt(height + 10.0 * along))});
     fixture.path.discretisation = 5;
     fixture.path.method = SolverMethod::InverseKinematics;
     fixture.path.discretise();
@@ -119,14 +124,17 @@ TEST(PoseCheckSolver, RoundingPastABoundIsWithinTheTravel)
     const std::vector<JointRow>& rows = *fixture.path.jointCoordinates;
     CheckedMachine machine = checkedMachine(fixture.machine);
     ASSERT_EQ(at(machine.limits.upper, Joint::A), 90.0);
-    const double highestA = std::max_element(rows.begin(), rows.end(), [](const JointRow& a, const JointRow& b) {
-                                return a.aDeg < b.aDeg;
-                            })->aDeg;
+    const double highestA =
+        std::max_element(rows.begin(), rows.end(), [](const JointRow& a, const JointRow& b) {
+            return a.aDeg < b.aDeg;
+        })->aDeg;
     ASSERT_GT(highestA, 90.0) << "the rounding this test is about";
 
     const PoseCheck check = checkPath(fixture.machine, fixture.path, {}, PoseCheckSettings());
     EXPECT_TRUE(check.runnable()) << checkSummary(check).toStdString();
-    EXPECT_EQ(gcodeRefusal(rows, machine.limits, GCodeMotion{}, false).value_or(QString()).toStdString(), "");
+    EXPECT_EQ(
+        gcodeRefusal(rows, machine.limits, GCodeMotion{}, false).value_or(QString()).toStdString(),
+        "");
 
     at(machine.limits.lower, Joint::C) = 0.0; // a bound at 0 allows the rounding of 1
     const double xLower = at(machine.limits.lower, Joint::X);
@@ -150,10 +158,11 @@ TEST(PoseCheckSolver, RoundingPastABoundIsWithinTheTravel)
         table[1].cDeg = 10.0;
         table[1][c.joint] = c.value;
         EXPECT_EQ(withinTravel(table[1], machine.limits), c.inside);
-        const PoseCheck rowsAlone = checkPoses(machine, {}, {}, table, SolverMethod::InverseKinematics, {},
-                                               PoseCheckSettings());
-        const bool outside = std::any_of(rowsAlone.findings.begin(), rowsAlone.findings.end(),
-                                         [](const PoseFinding& f) { return f.kind == FindingKind::OutsideTravel; });
+        const PoseCheck rowsAlone = checkPoses(
+            machine, {}, {}, table, SolverMethod::InverseKinematics, {}, PoseCheckSettings());
+        const bool outside =
+            std::any_of(rowsAlone.findings.begin(), rowsAlone.findings.end(),
+                        [](const PoseFinding& f) { return f.kind == FindingKind::OutsideTravel; });
         EXPECT_EQ(outside, !c.inside);
         EXPECT_EQ(gcodeRefusal(table, machine.limits, GCodeMotion{}, false).has_value(), !c.inside);
     }
@@ -185,11 +194,11 @@ TEST(PoseCheckSolver, TheZoneNearAZeroIsNotedWhereTheSolverTurnsC)
         const std::vector<JointRow>& rows = *sample.path.jointCoordinates;
         const auto inZone = [](const JointRow& row) { return std::abs(row.aDeg) < 1.0; };
         const int zoneRows = int(std::count_if(rows.begin(), rows.end(), inZone));
-        const PoseCheck check = checkPath(sample.machine, sample.path, sample.path.stoppedAtIterationLimit,
-                                          PoseCheckSettings());
-        const auto note = std::find_if(check.findings.begin(), check.findings.end(), [](const PoseFinding& f) {
-            return f.kind == FindingKind::NearVertical;
-        });
+        const PoseCheck check = checkPath(sample.machine, sample.path,
+                                          sample.path.stoppedAtIterationLimit, PoseCheckSettings());
+        const auto note =
+            std::find_if(check.findings.begin(), check.findings.end(),
+                         [](const PoseFinding& f) { return f.kind == FindingKind::NearVertical; });
         const bool noted = note != check.findings.end();
         if (!c.noted) {
             EXPECT_EQ(zoneRows, int(rows.size())) << "a job wholly in the zone";
@@ -199,7 +208,8 @@ TEST(PoseCheckSolver, TheZoneNearAZeroIsNotedWhereTheSolverTurnsC)
         ASSERT_TRUE(noted);
         EXPECT_GT(note->count, zoneRows / 2);
         EXPECT_LE(note->count, zoneRows);
-        EXPECT_TRUE(inZone(rows[std::size_t(note->first)]) && inZone(rows[std::size_t(note->last)]));
+        EXPECT_TRUE(inZone(rows[std::size_t(note->first)])
+                    && inZone(rows[std::size_t(note->last)]));
     }
 }
 
@@ -222,15 +232,17 @@ TEST(PoseCheckSolver, AMoveBetweenEdgesThatDoNotMeetIsAJumpAtAnyDiscretisation)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlanePath fixture;
-        fixture.setEdges({PlanePath::segment(-40, -20, 40, -20), PlanePath::segment(40, c.secondEdgeStartY, -40, 60)});
+        fixture.setEdges({PlanePath::segment(-40, -20, 40, -20),
+                          PlanePath::segment(40, c.secondEdgeStartY, -40, 60)});
         fixture.path.discretisation = 3;
         fixture.path.method = c.method;
         fixture.path.discretise();
         ASSERT_TRUE(fixture.path.compute());
         const PoseCheck check = checkPath(fixture.machine, fixture.path, {}, PoseCheckSettings());
-        const auto jump = std::find_if(check.findings.begin(), check.findings.end(), [](const PoseFinding& f) {
-            return f.kind == FindingKind::Jump && f.measure == Measure::Linear;
-        });
+        const auto jump =
+            std::find_if(check.findings.begin(), check.findings.end(), [](const PoseFinding& f) {
+                return f.kind == FindingKind::Jump && f.measure == Measure::Linear;
+            });
         if (c.jumpPose < 0) {
             EXPECT_EQ(jump, check.findings.end()) << checkSummary(check).toStdString();
             continue;
@@ -240,9 +252,9 @@ TEST(PoseCheckSolver, AMoveBetweenEdgesThatDoNotMeetIsAJumpAtAnyDiscretisation)
         EXPECT_EQ(jump->worstPose, c.jumpPose);
         EXPECT_NEAR(jump->worst, 40.0, 1e-6);
         // The same rows with nothing known of their edges: the statistics alone miss it.
-        const PoseCheck rowsAlone = checkPoses(checkedMachine(fixture.machine), fixture.path.points,
-                                               fixture.path.normals, *fixture.path.jointCoordinates,
-                                               c.method, {}, PoseCheckSettings());
+        const PoseCheck rowsAlone =
+            checkPoses(checkedMachine(fixture.machine), fixture.path.points, fixture.path.normals,
+                       *fixture.path.jointCoordinates, c.method, {}, PoseCheckSettings());
         EXPECT_TRUE(rowsAlone.runnable()) << checkSummary(rowsAlone).toStdString();
     }
 }

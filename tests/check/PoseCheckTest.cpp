@@ -1,7 +1,7 @@
 // The check of every pose on small tables built here: travel bounds, reach, jumps, the zone
 // near A = 0, iteration limits, mismatched and non-finite tables, and the one-line summary.
-#include "KorlanMachine.h"
 #include "PoseCheck.h"
+#include "KorlanMachine.h"
 #include "PoseCheckText.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,8 @@ struct PoseCheckTest : ::testing::Test
         }
     }
 
-    PoseCheck check(const std::vector<JointRow>& rows, SolverMethod method = SolverMethod::InverseKinematics,
+    PoseCheck check(const std::vector<JointRow>& rows,
+                    SolverMethod method = SolverMethod::InverseKinematics,
                     const IterationLimitFlags& flags = {})
     {
         return checkPoses(machine, points, normals, rows, method, flags, settings);
@@ -90,9 +91,9 @@ TEST_F(PoseCheckTest, ABoundIsInsideAndAnythingPastItIsOutside)
                 normals.clear();
                 const PoseCheck result = check(rows);
                 const auto finding = find(result, FindingKind::OutsideTravel);
-                SCOPED_TRACE(testing::Message() << "joint " << jointLetter(j)
-                                                << (upper ? " upper" : " lower")
-                                                << (over ? " past" : " at"));
+                SCOPED_TRACE(testing::Message()
+                             << "joint " << jointLetter(j) << (upper ? " upper" : " lower")
+                             << (over ? " past" : " at"));
                 ASSERT_EQ(finding.has_value(), over);
                 EXPECT_EQ(withinTravel(rows[1], machine.limits), !over);
                 if (over) {
@@ -135,9 +136,10 @@ TEST_F(PoseCheckTest, SummaryNamesTheAxisTheWorstValueAndTheIterationLimit)
     EXPECT_EQ(stopped->first, 3);
     EXPECT_EQ(stopped->last, 204);
     EXPECT_FALSE(result.runnable());
-    EXPECT_EQ(checkSummary(result), QString::fromUtf8("205 poses: A outside its limits at 47 poses, "
-                                                      "worst -32.1° at pose 13; 3 poses stopped at the "
-                                                      "iteration limit"));
+    EXPECT_EQ(checkSummary(result),
+              QString::fromUtf8("205 poses: A outside its limits at 47 poses, "
+                                "worst -32.1° at pose 13; 3 poses stopped at the "
+                                "iteration limit"));
     // The texts number the poses from 1: row 12 is pose 13.
     EXPECT_EQ(findingRange(*a), QStringLiteral("47 poses, 13 to 59"));
     EXPECT_EQ(findingWorst(*a), QString::fromUtf8("-32.1° (17.1° past its limit) at pose 13"));
@@ -171,7 +173,8 @@ TEST_F(PoseCheckTest, TablesShorterOrLongerThanThePoses)
     ASSERT_TRUE(missingAll);
     EXPECT_EQ(missingAll->first, 0);
     EXPECT_EQ(missingAll->last, 4);
-    EXPECT_EQ(checkSummary(none), QStringLiteral("0 rows for 5 poses: 5 poses without a joint row"));
+    EXPECT_EQ(checkSummary(none),
+              QStringLiteral("0 rows for 5 poses: 5 poses without a joint row"));
 
     const PoseCheck shorter = check({all.begin(), all.begin() + 3});
     ASSERT_EQ(shorter.findings.size(), 1u);
@@ -209,8 +212,9 @@ TEST_F(PoseCheckTest, NonFiniteRowsAreNamedAndLeftOut)
     EXPECT_EQ(result.findings[0].count, 2);
     EXPECT_EQ(result.findings[0].first, 2);
     EXPECT_EQ(result.findings[0].last, 5);
-    EXPECT_EQ(checkSummary(result),
-              QStringLiteral("8 poses: 2 rows holding a value that is not a number, first at pose 3"));
+    EXPECT_EQ(
+        checkSummary(result),
+        QStringLiteral("8 poses: 2 rows holding a value that is not a number, first at pose 3"));
 }
 
 // Steps of 1 mm and 1 degree are typical; ten times that and more is a jump, a C swing across
@@ -263,7 +267,12 @@ TEST_F(PoseCheckTest, TheZoneNearAZeroIsNotedWhereCTurnsWithinIt)
         int first, last, worstPose;
     } cases[] = {
         {"C stays put", {}, 0, 0, 0, 0},
-        {"C drifts by rounding", {{2, 45.0 + 1e-12}, {3, 45.0 + 2e-12}, {6, 45.0 - 1e-12}}, 0, 0, 0, 0},
+        {"C drifts by rounding",
+         {{2, 45.0 + 1e-12}, {3, 45.0 + 2e-12}, {6, 45.0 - 1e-12}},
+         0,
+         0,
+         0,
+         0},
         {"C turns on entering and leaving", {{0, 10.0}, {4, 60.0}, {7, 80.0}}, 0, 0, 0, 0},
         {"C turns within the zone", {{2, 50.0}}, 3, 1, 3, 1},
         {"C turns past the row outside", {{4, 60.0}, {6, 90.0}}, 2, 5, 6, 6},
@@ -335,9 +344,11 @@ TEST_F(PoseCheckTest, RowsOfAProgramAreNamedByTheirLines)
     const PoseFinding& x = result.findings[0];
     EXPECT_EQ(x.kind, FindingKind::OutsideTravel);
     const std::vector<ProgramLine> lines{{3, -1}, {4, 40}, {4, 40}, {7, -1}};
-    EXPECT_EQ(findingRange(x, lines), QStringLiteral("2 poses, 2 (line 4, N40) to 3 (line 4, N40)"));
+    EXPECT_EQ(findingRange(x, lines),
+              QStringLiteral("2 poses, 2 (line 4, N40) to 3 (line 4, N40)"));
     EXPECT_TRUE(findingWorst(x, lines).endsWith(QStringLiteral("at pose 3 (line 4, N40)")));
-    EXPECT_TRUE(checkSummary(result, lines).startsWith(QStringLiteral("4 rows: X outside its limits")));
+    EXPECT_TRUE(
+        checkSummary(result, lines).startsWith(QStringLiteral("4 rows: X outside its limits")));
     EXPECT_EQ(findingRange(x), QStringLiteral("2 poses, 2 to 3"));
 
     rows = smooth(4);

@@ -20,7 +20,8 @@ namespace {
 // until the spindle nose meets it, then back: contacts in the middle, near misses either side.
 const TopoDS_Shape& wallPart()
 {
-    static const TopoDS_Shape part = fused(box(-60, -60, 0, 60, 60, 10), box(-60, 30, 0, 60, 50, 200));
+    static const TopoDS_Shape part =
+        fused(box(-60, -60, 0, 60, 60, 10), box(-60, 30, 0, 60, 50, 200));
     return part;
 }
 
@@ -104,12 +105,14 @@ TEST(CheckRun, ARowThatIsNoPoseIsLeftOutWithTheMovesThroughIt)
     const collision::Scene& scene = sceneFor("fin", box(-60, -2, 0, 60, 2, 60));
     const double z = 30.0 + machinesizes::defaultToolLength;
     // Each move to and from the middle row would cross the fin.
-    const std::vector<JointRow> rows{{0, 30, z, 0, 0}, {0, std::nan(""), z, 0, 0}, {0, -30, z, 0, 0}};
+    const std::vector<JointRow> rows{
+        {0, 30, z, 0, 0}, {0, std::nan(""), z, 0, 0}, {0, -30, z, 0, 0}};
     const collision::CheckResult result = collision::check(scene, rows);
     EXPECT_TRUE(result.contacts.empty());
     EXPECT_EQ(result.uncheckedRows, 1u);
     EXPECT_TRUE(std::isnan(result.clearance[1].distance));
-    EXPECT_NE(result.summary.find("1 pose not checked (a joint is not a number)"), std::string::npos)
+    EXPECT_NE(result.summary.find("1 pose not checked (a joint is not a number)"),
+              std::string::npos)
         << result.summary;
 }
 
@@ -124,15 +127,19 @@ TEST(CheckRun, SettingsNoCheckCanUseAreRefused)
         EXPECT_TRUE(result.clearance.empty());
         return result.summary;
     };
-    EXPECT_EQ(refusal([](auto& s) { s.gougeDepth = -1.0; }),
-              "collision check not run: The gouge depth must be a number of millimetres, 0 or more");
+    EXPECT_EQ(
+        refusal([](auto& s) { s.gougeDepth = -1.0; }),
+        "collision check not run: The gouge depth must be a number of millimetres, 0 or more");
     EXPECT_EQ(refusal([](auto& s) { s.nearMiss = std::nan(""); }),
-              "collision check not run: The near-miss distance must be a number of millimetres, 0 or more");
-    EXPECT_EQ(refusal([](auto& s) { s.clearanceRange = 1.0; }),
-              "collision check not run: The clearance range must be a number of millimetres, at least "
-              "the near-miss distance");
-    EXPECT_EQ(refusal([](auto& s) { s.motionTolerance = 0.0; }),
-              "collision check not run: The motion tolerance must be a number of millimetres above 0");
+              "collision check not run: The near-miss distance must be a number of millimetres, 0 "
+              "or more");
+    EXPECT_EQ(
+        refusal([](auto& s) { s.clearanceRange = 1.0; }),
+        "collision check not run: The clearance range must be a number of millimetres, at least "
+        "the near-miss distance");
+    EXPECT_EQ(
+        refusal([](auto& s) { s.motionTolerance = 0.0; }),
+        "collision check not run: The motion tolerance must be a number of millimetres above 0");
 }
 
 TEST(CheckRun, TheSummaryNamesEachPairItsPosesAndTheNearestApproach)
@@ -165,7 +172,8 @@ TEST(CheckRun, DistancesAreShownToTwoDecimalsBelowTenMillimetres)
     {
         double value;
         const char* text;
-    } cases[] = {{0.8, "0.8"}, {9.525, "9.53"}, {0.0, "0"}, {12.44, "12.4"}, {20.0, "20"}, {0.004, "0"}};
+    } cases[] = {{0.8, "0.8"},    {9.525, "9.53"}, {0.0, "0"},
+                 {12.44, "12.4"}, {20.0, "20"},    {0.004, "0"}};
     for (const auto& c : cases)
         EXPECT_EQ(collision::millimetres(c.value), c.text) << c.value;
 }

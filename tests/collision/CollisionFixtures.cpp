@@ -38,23 +38,15 @@ gp_Trsf translation(const machinesizes::Offset& offset)
 gp_Trsf placement(Body body, const JointRow& row, double toolLength)
 {
     using namespace machinesizes;
-    const kinematics::SolidMotions m =
-        kinematics::solidMotions({pivotOffset, toolLength}, row);
+    const kinematics::SolidMotions m = kinematics::solidMotions({pivotOffset, toolLength}, row);
     switch (body) {
-    case Body::Frame:
-        return translation(frameBase);
-    case Body::XyTable:
-        return m.xyTable * translation(xyTableBase);
-    case Body::Trunnion:
-        return m.trunnion * translation(trunnionBase);
-    case Body::CTable:
-        return m.cTable * translation(cTableBase);
-    case Body::Head:
-        return m.head * translation(headBase(toolLength));
-    case Body::Tool:
-        return m.tool;
-    case Body::Part:
-        return m.part;
+    case Body::Frame: return translation(frameBase);
+    case Body::XyTable: return m.xyTable * translation(xyTableBase);
+    case Body::Trunnion: return m.trunnion * translation(trunnionBase);
+    case Body::CTable: return m.cTable * translation(cTableBase);
+    case Body::Head: return m.head * translation(headBase(toolLength));
+    case Body::Tool: return m.tool;
+    case Body::Part: return m.part;
     }
     return {};
 }
@@ -66,7 +58,8 @@ TopoDS_Shape toolSolid(double diameter, double length, double thinner = 0.0)
     const gp_Pnt centre(0.0, 0.0, diameter * 0.5);
     const double radius = diameter * 0.5 - thinner;
     const TopoDS_Shape shank =
-        BRepPrimAPI_MakeCylinder(gp_Ax2(centre, gp_Dir(0, 0, 1)), radius, length - centre.Z()).Solid();
+        BRepPrimAPI_MakeCylinder(gp_Ax2(centre, gp_Dir(0, 0, 1)), radius, length - centre.Z())
+            .Solid();
     const TopoDS_Shape ball = BRepPrimAPI_MakeSphere(centre, radius).Solid();
     return BRepAlgoAPI_Fuse(ball, shank).Shape();
 }
@@ -74,18 +67,12 @@ TopoDS_Shape toolSolid(double diameter, double length, double thinner = 0.0)
 const TopoDS_Shape& shapeOf(const collision::SceneShapes& shapes, Body body)
 {
     switch (body) {
-    case Body::Frame:
-        return shapes.frame;
-    case Body::XyTable:
-        return shapes.xyTable;
-    case Body::Trunnion:
-        return shapes.trunnion;
-    case Body::CTable:
-        return shapes.cTable;
-    case Body::Head:
-        return shapes.head;
-    default:
-        return shapes.part;
+    case Body::Frame: return shapes.frame;
+    case Body::XyTable: return shapes.xyTable;
+    case Body::Trunnion: return shapes.trunnion;
+    case Body::CTable: return shapes.cTable;
+    case Body::Head: return shapes.head;
+    default: return shapes.part;
     }
 }
 
@@ -133,7 +120,8 @@ TopoDS_Shape fused(const TopoDS_Shape& a, const TopoDS_Shape& b)
     return fuse.Shape();
 }
 
-std::vector<JointRow> rowsThrough(const std::vector<gp_Pnt>& points, const std::vector<gp_Dir>& normals)
+std::vector<JointRow> rowsThrough(const std::vector<gp_Pnt>& points,
+                                  const std::vector<gp_Dir>& normals)
 {
     const kinematics::Geometry geometry{machinesizes::pivotOffset, machinesizes::defaultToolLength};
     std::vector<JointRow> rows;
@@ -159,8 +147,9 @@ void sampleOuterWire(const TopoDS_Face& face, int perEdge, std::vector<gp_Pnt>& 
         const bool forward = edge.Orientation() != TopAbs_REVERSED;
         for (int k = 0; k < perEdge; ++k) {
             const double s = double(k) / perEdge;
-            const double u = forward ? curve.FirstParameter() + s * (curve.LastParameter() - curve.FirstParameter())
-                                     : curve.LastParameter() - s * (curve.LastParameter() - curve.FirstParameter());
+            const double u = forward
+                ? curve.FirstParameter() + s * (curve.LastParameter() - curve.FirstParameter())
+                : curve.LastParameter() - s * (curve.LastParameter() - curve.FirstParameter());
             const gp_Pnt2d uv = pcurve.Value(u);
             BRepLProp_SLProps props(surface, uv.X(), uv.Y(), 1, 1e-9);
             if (!props.IsNormalDefined())
@@ -178,18 +167,20 @@ bool inTravel(const JointRow& row)
 {
     using namespace machinesizes;
     return row.x >= xMin && row.x <= xMax && row.y >= yMin && row.y <= yMax && row.z >= zMin
-           && row.z <= zMax && row.aDeg >= aMin && row.aDeg <= aMax && row.cDeg >= cMin
-           && row.cDeg <= cMax;
+        && row.z <= zMax && row.aDeg >= aMin && row.aDeg <= aMax && row.cDeg >= cMin
+        && row.cDeg <= cMax;
 }
 
 TopoDS_Shape placedSolid(const collision::SceneShapes& shapes, Body body, const JointRow& row)
 {
-    const TopoDS_Shape solid =
-        body == Body::Tool ? toolSolid(shapes.toolDiameter, shapes.toolLength) : shapeOf(shapes, body);
+    const TopoDS_Shape solid = body == Body::Tool
+        ? toolSolid(shapes.toolDiameter, shapes.toolLength)
+        : shapeOf(shapes, body);
     return BRepBuilderAPI_Transform(solid, placement(body, row, shapes.toolLength), true).Shape();
 }
 
-TopoDS_Shape placedThinnerTool(const collision::SceneShapes& shapes, const JointRow& row, double thinner)
+TopoDS_Shape placedThinnerTool(const collision::SceneShapes& shapes, const JointRow& row,
+                               double thinner)
 {
     return BRepBuilderAPI_Transform(toolSolid(shapes.toolDiameter, shapes.toolLength, thinner),
                                     placement(Body::Tool, row, shapes.toolLength), true)

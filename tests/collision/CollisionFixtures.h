@@ -32,7 +32,8 @@ TopoDS_Shape fused(const TopoDS_Shape& a, const TopoDS_Shape& b);
 
 // The rows that put the tool's tip on each point with the tool along its normal, by the
 // closed-form inverse; C follows on from the row before.
-std::vector<JointRow> rowsThrough(const std::vector<gp_Pnt>& points, const std::vector<gp_Dir>& normals);
+std::vector<JointRow> rowsThrough(const std::vector<gp_Pnt>& points,
+                                  const std::vector<gp_Dir>& normals);
 
 // Points along the face's outer wire, `perEdge` on each edge, with the face's outward normal.
 void sampleOuterWire(const TopoDS_Face& face, int perEdge, std::vector<gp_Pnt>& points,
@@ -46,7 +47,8 @@ TopoDS_Shape placedSolid(const collision::SceneShapes& shapes, Body body, const 
 
 // The tool at `row`, thinner by `thinner` about its axis and its ball's centre: the tool the
 // engine measures the part against to find a gouge.
-TopoDS_Shape placedThinnerTool(const collision::SceneShapes& shapes, const JointRow& row, double thinner);
+TopoDS_Shape placedThinnerTool(const collision::SceneShapes& shapes, const JointRow& row,
+                               double thinner);
 
 // The kernel's exact distance between two placed solids; 0 when one is inside the other.
 double kernelDistance(const TopoDS_Shape& a, const TopoDS_Shape& b);

@@ -22,10 +22,12 @@ std::vector<MoveCase> moveCases()
     const double tipAt30 = 30.0 + machinesizes::defaultToolLength;
     return {
         // The tool jumps across a fin 4 mm thick, 30 mm below its top, in one move along Y.
-        {"across a fin", box(-60, -2, 0, 60, 2, 60),
+        {"across a fin",
+         box(-60, -2, 0, 60, 2, 60),
          {{0.0, 30.0, tipAt30, 0.0, 0.0}, {0.0, -30.0, tipAt30, 0.0, 0.0}}},
         // C turns half round with the tool still: an arm off the C axis sweeps through it.
-        {"C turning an arm through the tool", box(20, -5, 0, 60, 5, 60),
+        {"C turning an arm through the tool",
+         box(20, -5, 0, 60, 5, 60),
          {{0.0, -40.0, tipAt30, 0.0, 0.0}, {0.0, -40.0, tipAt30, 0.0, 180.0}}},
     };
 }

@@ -51,8 +51,9 @@ double exactDistance(const collision::Scene& scene, const collision::SceneShapes
 {
     if (pair == collision::cutPair) {
         const double allowance = collision::CheckSettings().gougeDepth
-                                 + scene.bodies().deflection[std::size_t(Body::Part)];
-        return kernelDistance(placedThinnerTool(shapes, row, allowance), placedSolid(shapes, Body::Part, row));
+            + scene.bodies().deflection[std::size_t(Body::Part)];
+        return kernelDistance(placedThinnerTool(shapes, row, allowance),
+                              placedSolid(shapes, Body::Part, row));
     }
     return kernelDistance(shapes, pair, row);
 }
@@ -64,8 +65,7 @@ JointRow contactPose(const std::vector<JointRow>& rows, const collision::Contact
 
 // One sample part a test, so that ctest runs the three side by side.
 class SampleParts : public ::testing::TestWithParam<const char*>
-{
-};
+{};
 
 } // namespace
 
@@ -107,10 +107,9 @@ TEST_P(SampleParts, EveryFaceReportsOnlyWhatTheKernelConfirms)
             const BodyPair pair = scene.checkedPairs()[std::size_t(s.pair)].pair;
             EXPECT_TRUE(pair == collision::cutPair || s.pair == toolOnTable)
                 << collision::pairName(pair);
-            const auto first = std::find_if(result.contacts.begin(), result.contacts.end(),
-                                            [&](const collision::Contact& c) {
-                                                return c.pair == s.pair && c.row == s.first;
-                                            });
+            const auto first = std::find_if(
+                result.contacts.begin(), result.contacts.end(),
+                [&](const collision::Contact& c) { return c.pair == s.pair && c.row == s.first; });
             EXPECT_LE(exactDistance(scene, shapes, pair, contactPose(face.rows, *first)), 1e-6)
                 << collision::pairName(pair) << " at pose " << s.first + 1;
             if (s.first > 0 && !first->onTheWay) {
@@ -124,8 +123,10 @@ TEST_P(SampleParts, EveryFaceReportsOnlyWhatTheKernelConfirms)
         std::size_t nearest = result.clearance.size();
         for (std::size_t row = 0; row < result.clearance.size(); ++row) {
             const collision::RowClearance& c = result.clearance[row];
-            if (c.pair >= 0 && c.distance > 0.0 && scene.checkedPairs()[std::size_t(c.pair)].pair.far != Body::Part
-                && (nearest == result.clearance.size() || c.distance < result.clearance[nearest].distance))
+            if (c.pair >= 0 && c.distance > 0.0
+                && scene.checkedPairs()[std::size_t(c.pair)].pair.far != Body::Part
+                && (nearest == result.clearance.size()
+                    || c.distance < result.clearance[nearest].distance))
                 nearest = row;
         }
         if (nearest < result.clearance.size()) {
@@ -137,7 +138,8 @@ TEST_P(SampleParts, EveryFaceReportsOnlyWhatTheKernelConfirms)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, SampleParts, ::testing::Values("plate", "plate-with-hole", "cylinder-cap"),
+INSTANTIATE_TEST_SUITE_P(Parts, SampleParts,
+                         ::testing::Values("plate", "plate-with-hole", "cylinder-cap"),
                          [](const ::testing::TestParamInfo<const char*>& part) {
                              std::string name = part.param;
                              std::replace(name.begin(), name.end(), '-', '_');

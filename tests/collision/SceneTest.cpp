@@ -31,7 +31,8 @@ namespace {
 
 TopoDS_Shape atRest(const TopoDS_Shape& shape, Body body)
 {
-    return BRepBuilderAPI_Transform(shape, collision::restPlacement(body, machinesizes::defaultToolLength), true)
+    return BRepBuilderAPI_Transform(
+               shape, collision::restPlacement(body, machinesizes::defaultToolLength), true)
         .Shape();
 }
 
@@ -138,7 +139,9 @@ TEST(Scene, ACoarseTriangulationIsMeshedAgainOnACopy)
         double deflection = 0.0;
         for (TopExp_Explorer it(part, TopAbs_FACE); it.More(); it.Next()) {
             TopLoc_Location location;
-            deflection = std::max(deflection, BRep_Tool::Triangulation(TopoDS::Face(it.Current()), location)->Deflection());
+            deflection = std::max(
+                deflection,
+                BRep_Tool::Triangulation(TopoDS::Face(it.Current()), location)->Deflection());
         }
         return deflection;
     };

@@ -1,8 +1,8 @@
 // The tool's distance to a hierarchy against the plain minimum over every triangle, the
 // closed-form pieces against answers worked out by hand, and the winding number that finds a
 // body inside another.
-#include "InsideMesh.h"
 #include "SegmentDistance.h"
+#include "InsideMesh.h"
 #include "SolidTriangles.h"
 
 #include "CollisionFixtures.h"
@@ -34,14 +34,16 @@ TEST(SegmentDistance, ClosedFormPiecesMatchWorkedCases)
     };
     for (const auto& t : cases)
         EXPECT_NEAR(segmentTriangleDistance(t.p, t.q, a, b, c), t.expected, 1e-12) << t.what;
-    EXPECT_NEAR(segmentSegmentDistance({0, 0, 0}, {1, 0, 0}, {0.5, 1, 1}, {0.5, 1, 5}), std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(segmentSegmentDistance({0, 0, 0}, {1, 0, 0}, {0.5, 1, 1}, {0.5, 1, 5}),
+                std::sqrt(2.0), 1e-12);
     EXPECT_NEAR(segmentSegmentDistance({0, 0, 0}, {0, 0, 0}, {3, 4, 0}, {3, 4, 0}), 5.0, 1e-12);
 }
 
 TEST(SegmentDistance, HierarchyGivesTheNearestOfAllTriangles)
 {
-    const collision::SolidTriangles mesh = collision::solidTriangles(
-        collisiontest::dataShape("parts/cylinder-cap.brep"), collision::MeshingSettings{0.05, 0.25});
+    const collision::SolidTriangles mesh =
+        collision::solidTriangles(collisiontest::dataShape("parts/cylinder-cap.brep"),
+                                  collision::MeshingSettings{0.05, 0.25});
     ASSERT_TRUE(mesh.problem.empty());
     collision::MeshModel model;
     model.beginModel();
@@ -52,24 +54,29 @@ TEST(SegmentDistance, HierarchyGivesTheNearestOfAllTriangles)
     std::uniform_real_distribution<double> coordinate(-120.0, 120.0);
     for (int i = 0; i < 300; ++i) {
         const Vector3d p(coordinate(random), coordinate(random), coordinate(random) * 0.5 + 30.0);
-        const Vector3d q = p + Vector3d(coordinate(random), coordinate(random), coordinate(random)) * 0.3;
+        const Vector3d q =
+            p + Vector3d(coordinate(random), coordinate(random), coordinate(random)) * 0.3;
         double nearest = 1e300;
         for (const fcl::Triangle& t : mesh.triangles)
-            nearest = std::min(nearest, segmentTriangleDistance(p, q, mesh.vertices[t[0]], mesh.vertices[t[1]],
-                                                                mesh.vertices[t[2]]));
+            nearest = std::min(nearest,
+                               segmentTriangleDistance(p, q, mesh.vertices[t[0]],
+                                                       mesh.vertices[t[1]], mesh.vertices[t[2]]));
         EXPECT_NEAR(collision::segmentDistance(model, p, q, 1e300, stack), nearest, 1e-9) << i;
         // Under a limit the answer is the limit when the nearest is farther.
-        EXPECT_NEAR(collision::segmentDistance(model, p, q, 5.0, stack), std::min(nearest, 5.0), 1e-9) << i;
+        EXPECT_NEAR(collision::segmentDistance(model, p, q, 5.0, stack), std::min(nearest, 5.0),
+                    1e-9)
+            << i;
     }
 }
 
 TEST(InsideMesh, WindingNumberTellsInsideFromOutside)
 {
-    const collision::SolidTriangles cube =
-        collision::solidTriangles(collisiontest::box(0, 0, 0, 10, 10, 10), collision::MeshingSettings());
+    const collision::SolidTriangles cube = collision::solidTriangles(
+        collisiontest::box(0, 0, 0, 10, 10, 10), collision::MeshingSettings());
     ASSERT_TRUE(cube.problem.empty());
     const auto inside = [&](const Vector3d& p) {
-        return collision::insideMesh(p, cube.vertices.data(), cube.triangles.data(), cube.triangles.size());
+        return collision::insideMesh(p, cube.vertices.data(), cube.triangles.data(),
+                                     cube.triangles.size());
     };
     EXPECT_TRUE(inside({5, 5, 5}));
     EXPECT_TRUE(inside({9.99, 0.01, 5}));

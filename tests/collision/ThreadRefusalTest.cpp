@@ -1,8 +1,8 @@
 // A check on a system that refuses new threads: it goes on with the threads it got, down to the
 // calling thread alone, and finds what a check on one thread finds. This program takes over
 // pthread_create to refuse them, so it runs on its own.
-#include "ParallelBlocks.h"
 #include "CollisionFixtures.h"
+#include "ParallelBlocks.h"
 
 #include "MachineSizes.h"
 

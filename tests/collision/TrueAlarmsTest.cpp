@@ -19,7 +19,8 @@ namespace {
 // The engine's gouge allowance on these parts: the default gouge depth and the part's mesh.
 double allowance(const collision::Scene& scene)
 {
-    return collision::CheckSettings().gougeDepth + scene.bodies().deflection[std::size_t(Body::Part)];
+    return collision::CheckSettings().gougeDepth
+        + scene.bodies().deflection[std::size_t(Body::Part)];
 }
 
 // The kernel's distance for the pair at `row`: the cut pair's with the tool thinner by the
@@ -34,7 +35,8 @@ double exactDistance(const collision::Scene& scene, const collision::SceneShapes
 }
 
 // Rows with the tip at each point of a straight run and the tool along one direction.
-std::vector<JointRow> straightRun(const gp_Pnt& from, const gp_Vec& step, int count, const gp_Dir& axis)
+std::vector<JointRow> straightRun(const gp_Pnt& from, const gp_Vec& step, int count,
+                                  const gp_Dir& axis)
 {
     std::vector<gp_Pnt> points;
     for (int i = 0; i < count; ++i)
@@ -55,12 +57,14 @@ std::vector<AlarmCase> alarmCases()
     using enum Body;
     const gp_Dir up(0, 0, 1);
     // A floor 10 high with a wall from y = 20 to 40 rising to 80.
-    const TopoDS_Shape footOfWall = fused(box(-60, -40, 0, 60, 40, 10), box(-60, 20, 0, 60, 40, 80));
+    const TopoDS_Shape footOfWall =
+        fused(box(-60, -40, 0, 60, 40, 10), box(-60, 20, 0, 60, 40, 80));
     // The same floor with a wall from y = 30 rising to 200: above the tool's top, below the
     // head's body, so only the spindle nose can meet it.
     const TopoDS_Shape highWall = fused(box(-60, -60, 0, 60, 60, 10), box(-60, 30, 0, 60, 50, 200));
     // A tower 300 high with a bracket at its foot standing 190 above the tower's +Y face.
-    const TopoDS_Shape tallPart = fused(box(-10, -10, 0, 10, 10, 300), box(-60, -10, 0, 60, 200, 20));
+    const TopoDS_Shape tallPart =
+        fused(box(-10, -10, 0, 10, 10, 300), box(-60, -10, 0, 60, 200, 20));
     // A disc of radius 250 on the C table: tilting A swings its rim down into the X/Y table.
     const TopoDS_Shape disc = BRepPrimAPI_MakeCylinder(250.0, 20.0).Solid();
     std::vector<JointRow> tilting;
@@ -68,14 +72,20 @@ std::vector<AlarmCase> alarmCases()
         tilting.push_back({0.0, 0.0, machinesizes::zMax, double(a), 0.0});
     return {
         // The tool runs along the floor towards the wall: its ball and shank go into the wall.
-        {"foot of a wall", footOfWall, straightRun(gp_Pnt(0, 0.5, 10), gp_Vec(0, 1, 0), 20, up),
+        {"foot of a wall",
+         footOfWall,
+         straightRun(gp_Pnt(0, 0.5, 10), gp_Vec(0, 1, 0), 20, up),
          {Tool, Part}},
         // The tool runs towards the high wall: the spindle nose (45 mm round the axis) meets it.
-        {"wall higher than the tool", highWall,
-         straightRun(gp_Pnt(0, -25.5, 10), gp_Vec(0, 1, 0), 20, up), {Head, Part}},
+        {"wall higher than the tool",
+         highWall,
+         straightRun(gp_Pnt(0, -25.5, 10), gp_Vec(0, 1, 0), 20, up),
+         {Head, Part}},
         // A = 90 on the tower's side, coming down towards its foot: the head meets the bracket.
-        {"tall part at A 90", tallPart,
-         straightRun(gp_Pnt(0, 10, 120.5), gp_Vec(0, 0, -2), 40, gp_Dir(0, 1, 0)), {Head, Part}},
+        {"tall part at A 90",
+         tallPart,
+         straightRun(gp_Pnt(0, 10, 120.5), gp_Vec(0, 0, -2), 40, gp_Dir(0, 1, 0)),
+         {Head, Part}},
         {"part tilted into the X/Y table", disc, tilting, {Part, XyTable}},
     };
 }
@@ -95,7 +105,8 @@ TEST(TrueAlarms, EachIsFoundFirstWhereTheKernelSeesTheSolidsMeet)
         ASSERT_FALSE(rows.empty()) << result.summary;
         const std::size_t first = rows.front();
         ASSERT_GT(first, 0u) << "the case must start clear";
-        EXPECT_LE(exactDistance(scene, shapes, c.pair, c.rows[first]), 1e-6) << "pose " << first + 1;
+        EXPECT_LE(exactDistance(scene, shapes, c.pair, c.rows[first]), 1e-6)
+            << "pose " << first + 1;
         EXPECT_GT(exactDistance(scene, shapes, c.pair, c.rows[first - 1]), 0.0) << "pose " << first;
         // Once in, the solids stay in: every later row touches too.
         EXPECT_EQ(rows.size(), c.rows.size() - first) << result.summary;

@@ -15,7 +15,8 @@
 namespace testdata {
 
 // One machine file with its rest placement, as the program places it.
-struct MachinePiece {
+struct MachinePiece
+{
     const char* file;
     gp_Trsf base;
 };
@@ -42,7 +43,8 @@ std::vector<double> bounds(const TopoDS_Shape& shape);
 int faceCount(const TopoDS_Shape& shape);
 
 // A face with its cylinder.
-struct CylinderFace {
+struct CylinderFace
+{
     TopoDS_Face face;
     gp_Cylinder cylinder;
 };

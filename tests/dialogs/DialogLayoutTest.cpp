@@ -25,8 +25,7 @@ namespace {
 using Factory = std::function<std::unique_ptr<QDialog>(const char* name)>;
 
 // Makes a modal dialog of that class with the given object name (none for the default).
-template <class Dialog>
-Factory factory()
+template <class Dialog> Factory factory()
 {
     return [](const char* name) { return std::make_unique<Dialog>(nullptr, name, true); };
 }
@@ -64,36 +63,72 @@ struct WidgetCase
     const char* name;
     const char* className;
     const char* parentName;
-    const char* text;  // "text" property, or "title" for a group box
+    const char* text; // "text" property, or "title" for a group box
     QRect geometry;
 };
 
 TEST(DialogLayout, RepresentativeWidgetsSitWhereTheyShould)
 {
     const WidgetCase cases[] = {
-        {factory<machineDlg>(), "GroupBox2", "QGroupBox", "machineDlg", "Extreme joint coordinates",
+        {factory<machineDlg>(),
+         "GroupBox2",
+         "QGroupBox",
+         "machineDlg",
+         "Extreme joint coordinates",
          {345, 10, 240, 235}},
         {factory<machineDlg>(), "xminEdit", "QLineEdit", "GroupBox2", "", {10, 100, 60, 22}},
         {factory<machineDlg>(), "zLabel", "QLabel", "GroupBox2", "<= Z <= [mm]", {80, 165, 76, 15}},
-        {factory<machineDlg>(), "dLabel", "QLabel", "GroupBox2", "Distance d=89.96172 [mm]",
+        {factory<machineDlg>(),
+         "dLabel",
+         "QLabel",
+         "GroupBox2",
+         "Distance d=89.96172 [mm]",
          {65, 205, 170, 15}},
-        {factory<machineDlg>(), "ratesBox", "QGroupBox", "machineDlg", "Rapid rates", {345, 250, 240, 118}},
+        {factory<machineDlg>(),
+         "ratesBox",
+         "QGroupBox",
+         "machineDlg",
+         "Rapid rates",
+         {345, 250, 240, 118}},
         {factory<machineDlg>(), "okButton", "QPushButton", "machineDlg", "OK", {425, 380, 80, 28}},
-        {factory<optionDlg>(), "rmr2Radio", "QRadioButton", "methodGroup",
-         "Resolve motion rate with criteria", {10, 80, 200, 20}},
+        {factory<optionDlg>(),
+         "rmr2Radio",
+         "QRadioButton",
+         "methodGroup",
+         "Resolve motion rate with criteria",
+         {10, 80, 200, 20}},
         {factory<optionDlg>(), "maxiterEdit", "QLineEdit", "rmrGroup", "", {120, 60, 90, 22}},
-        {factory<optionDlg>(), "help2Button", "QPushButton", "criteriaGroup", "Help",
+        {factory<optionDlg>(),
+         "help2Button",
+         "QPushButton",
+         "criteriaGroup",
+         "Help",
          {100, 60, 50, 20}},
-        {factory<optionDlg>(), "commentLabel", "QLabel", "criteriaGroup",
+        {factory<optionDlg>(),
+         "commentLabel",
+         "QLabel",
+         "criteriaGroup",
          "Weight factors for optimisation process:\ntool orientation vs joint displacements",
          {10, 140, 217, 30}},
         {factory<optionDlg>(), "okButton", "QPushButton", "Form1", "OK", {210, 270, 70, 28}},
-        {factory<optionDlg>(), "exactStepsCheck", "QCheckBox", "Form1", "Exact angle steps",
+        {factory<optionDlg>(),
+         "exactStepsCheck",
+         "QCheckBox",
+         "Form1",
+         "Exact angle steps",
          {20, 274, 180, 20}},
-        {factory<optionDlg>(), "continuousRotaryCheck", "QCheckBox", "Form1",
-         "Continuous rotary axes", {300, 274, 200, 20}},
-        {factory<optionDlg>(), "outwardNormalsCheck", "QCheckBox", "Form1",
-         "Normals out of the material", {20, 304, 220, 20}},
+        {factory<optionDlg>(),
+         "continuousRotaryCheck",
+         "QCheckBox",
+         "Form1",
+         "Continuous rotary axes",
+         {300, 274, 200, 20}},
+        {factory<optionDlg>(),
+         "outwardNormalsCheck",
+         "QCheckBox",
+         "Form1",
+         "Normals out of the material",
+         {20, 304, 220, 20}},
         {factory<pointDlg>(), "ozLabel", "QLabel", "pointDlg", "oZ", {140, 70, 16, 21}},
         {factory<pointDlg>(), "pyEdit", "QLineEdit", "pointDlg", "", {30, 40, 70, 22}},
         {factory<pointDlg>(), "okButton", "QPushButton", "pointDlg", "OK", {90, 110, 80, 30}},
@@ -101,7 +136,11 @@ TEST(DialogLayout, RepresentativeWidgetsSitWhereTheyShould)
         {factory<toolDlg>(), "dEdit", "QLineEdit", "toolDlg", "", {95, 10, 70, 22}},
         {factory<placementDlg>(), "cLabel", "QLabel", "placementDlg", "C [deg]", {5, 104, 80, 15}},
         {factory<placementDlg>(), "zEdit", "QLineEdit", "placementDlg", "", {90, 70, 90, 22}},
-        {factory<placementDlg>(), "tableButton", "QPushButton", "placementDlg", "On the table",
+        {factory<placementDlg>(),
+         "tableButton",
+         "QPushButton",
+         "placementDlg",
+         "On the table",
          {10, 137, 110, 28}},
     };
     for (const WidgetCase& c : cases) {
@@ -109,7 +148,8 @@ TEST(DialogLayout, RepresentativeWidgetsSitWhereTheyShould)
         const auto* widget = dialog->findChild<QWidget*>(c.name);
         ASSERT_NE(widget, nullptr) << c.name;
         EXPECT_STREQ(widget->metaObject()->className(), c.className) << c.name;
-        EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(c.parentName)) << c.name;
+        EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(c.parentName))
+            << c.name;
         const char* property = widget->inherits("QGroupBox") ? "title" : "text";
         EXPECT_EQ(widget->property(property).toString(), QString::fromUtf8(c.text)) << c.name;
         EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
@@ -158,8 +198,8 @@ QStringList clippedTexts(QDialog& dialog)
         if (label->text().isEmpty())
             continue;
         const QRect room = label->contentsRect();
-        const QRect needed
-            = label->fontMetrics().boundingRect(room, int(label->alignment()), label->text());
+        const QRect needed =
+            label->fontMetrics().boundingRect(room, int(label->alignment()), label->text());
         if (needed.width() > room.width() || needed.height() > room.height())
             clipped << label->objectName() + QStringLiteral(": ") + label->text();
     }
@@ -220,9 +260,12 @@ TEST(DialogLayout, TextsAreTranslatedInTheDialogsOwnContext)
         const char* caption;
         const char* text;
     } cases[] = {
-        {factory<machineDlg>(), "cLabel", "[machineDlg] Machine edit", "[machineDlg] <= C <= [deg]"},
-        {factory<optionDlg>(), "invkinRadio", "[optionDlg] Form1", "[optionDlg] Inverse kinematics"},
-        {factory<optionDlg>(), "exactStepsCheck", "[optionDlg] Form1", "[optionDlg] Exact angle steps"},
+        {factory<machineDlg>(), "cLabel", "[machineDlg] Machine edit",
+         "[machineDlg] <= C <= [deg]"},
+        {factory<optionDlg>(), "invkinRadio", "[optionDlg] Form1",
+         "[optionDlg] Inverse kinematics"},
+        {factory<optionDlg>(), "exactStepsCheck", "[optionDlg] Form1",
+         "[optionDlg] Exact angle steps"},
         {factory<optionDlg>(), "continuousRotaryCheck", "[optionDlg] Form1",
          "[optionDlg] Continuous rotary axes"},
         {factory<optionDlg>(), "outwardNormalsCheck", "[optionDlg] Form1",

@@ -7,5 +7,6 @@
 int main(int argc, char** argv)
 {
     // The program's font, so that the dialogs' texts are measured as their user sees them.
-    return runTestsInApplication<QApplication>(argc, argv, [] { QApplication::setFont(programFont()); });
+    return runTestsInApplication<QApplication>(argc, argv,
+                                               [] { QApplication::setFont(programFont()); });
 }

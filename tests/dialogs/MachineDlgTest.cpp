@@ -1,6 +1,6 @@
 // The machine dialog hands back what its edits hold on OK, and nothing on close.
-#include "DialogDriver.h"
 #include "machineDlg.h"
+#include "DialogDriver.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,14 +17,14 @@ namespace {
 using Limits = std::array<double, 10>;
 
 // The default machine's limits: C, A in degrees; X, Y, Z in mm.
-constexpr Limits defaultLimits = {-99999.999, 99999.999, -15,       90,   -453.13346,
+constexpr Limits defaultLimits = {-99999.999, 99999.999,  -15,       90,   -453.13346,
                                   307.71846,  -210.30946, 219.25788, 63.5, 513.969};
 
-constexpr const char* editNames[] = {"cminEdit", "cmaxEdit", "aminEdit", "amaxEdit",
-                                     "xminEdit", "xmaxEdit", "yminEdit", "ymaxEdit",
-                                     "zminEdit", "zmaxEdit"};
+constexpr const char* editNames[] = {"cminEdit", "cmaxEdit", "aminEdit", "amaxEdit", "xminEdit",
+                                     "xmaxEdit", "yminEdit", "ymaxEdit", "zminEdit", "zmaxEdit"};
 
-constexpr const char* rateNames[] = {"xRateEdit", "yRateEdit", "zRateEdit", "aRateEdit", "cRateEdit"};
+constexpr const char* rateNames[] = {"xRateEdit", "yRateEdit", "zRateEdit", "aRateEdit",
+                                     "cRateEdit"};
 
 // setValues and getValues with the ten limits as one array.
 void put(machineDlg& dialog, const Limits& l)
@@ -42,12 +42,13 @@ TEST(MachineDlg, OkWithoutEditsReturnsLimitsRoundedToSixDigits)
 {
     machineDlg dialog(nullptr, nullptr, true);
     put(dialog, defaultLimits);
-    const std::array<const char*, 10> shown = {"-100000",  "100000",   "-15",     "90",   "-453.133",
+    const std::array<const char*, 10> shown = {"-100000", "100000",   "-15",     "90",   "-453.133",
                                                "307.718", "-210.309", "219.258", "63.5", "513.969"};
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(dialogdriver::text(dialog, editNames[i]), QString::fromLatin1(shown[i])) << i;
 
-    const int result = dialogdriver::exec(dialog, [](QDialog& d) { dialogdriver::click(d, "okButton"); });
+    const int result =
+        dialogdriver::exec(dialog, [](QDialog& d) { dialogdriver::click(d, "okButton"); });
     EXPECT_EQ(result, QDialog::Accepted);
     const Limits expected = {-100000, 100000,   -15,     90,   -453.133,
                              307.718, -210.309, 219.258, 63.5, 513.969};
@@ -60,7 +61,7 @@ TEST(MachineDlg, TypedTextIsReadAsNumbersWithoutChecks)
     put(dialog, defaultLimits);
     // A minimum above its maximum passes; text that is no number becomes 0, and a number past
     // a double's range its nearest end (the document then refuses it with the limit's range).
-    const std::array<const char*, 10> typed = {"10", "-10", "abc", "", "nan",
+    const std::array<const char*, 10> typed = {"10",  "-10",   "abc",    "",      "nan",
                                                "inf", "1e999", "-1e999", "  42 ", "1e3"};
     for (int i = 0; i < 10; ++i)
         dialogdriver::type(dialog, editNames[i], QString::fromLatin1(typed[i]));

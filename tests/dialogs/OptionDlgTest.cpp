@@ -1,8 +1,8 @@
 // The options dialog: radio buttons that exclude each other, the complementary weight
 // percentages, help boxes that change nothing, values back on OK only.
+#include "optionDlg.h"
 #include "DialogDriver.h"
 #include "MessageBoxCatcher.h"
-#include "optionDlg.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -31,16 +31,15 @@ struct Options
 // Lets a failing comparison show the seven values.
 void PrintTo(const Options& o, std::ostream* out)
 {
-    *out << "{" << o.method << ", " << o.criteria << ", " << o.precision << ", "
-         << o.discretisation << ", " << o.maxIter << ", " << o.maxDeviation << ", "
-         << o.orientationFactor << "}";
+    *out << "{" << o.method << ", " << o.criteria << ", " << o.precision << ", " << o.discretisation
+         << ", " << o.maxIter << ", " << o.maxDeviation << ", " << o.orientationFactor << "}";
 }
 
 // setValues with the seven values, and the members they end up in.
 void put(optionDlg& dialog, const Options& o)
 {
-    dialog.setValues(o.method, o.criteria, o.precision, o.discretisation, o.maxIter,
-                     o.maxDeviation, o.orientationFactor);
+    dialog.setValues(o.method, o.criteria, o.precision, o.discretisation, o.maxIter, o.maxDeviation,
+                     o.orientationFactor);
 }
 
 Options held(const optionDlg& dialog)
@@ -79,16 +78,22 @@ TEST(OptionDlg, OpensWithTheValuesAndReturnsThemOnOk)
         Options in;
         const char* methodBits;
         const char* criteriaBits;
-        const char* shown[6];  // precision, discretisation, max iterations, deviation, WF tool, WF joint
+        const char*
+            shown[6]; // precision, discretisation, max iterations, deviation, WF tool, WF joint
         Options out;
     } cases[] = {
         {defaults, "001", "10", {"0.0001", "50", "10000", "15", "80", "20"}, defaults},
-        {{0, 1, 0.0012345678, -3, 4294967295u, 7.1234567, 0.35}, "100", "01",
+        {{0, 1, 0.0012345678, -3, 4294967295u, 7.1234567, 0.35},
+         "100",
+         "01",
          {"0.00123457", "-3", "4294967295", "7.12346", "35", "65"},
          // The percentage is scaled by 0.01, which lands one ulp away from 0.35.
          {0, 1, 0.00123457, -3, 4294967295u, 7.12346, 35 * 0.01}},
         // A method outside 0..2 shows as the method with criteria and is kept as it is.
-        {{5, 7, 1, 1, 1, 1, 1.5}, "001", "01", {"1", "1", "1", "1", "150", "-50"},
+        {{5, 7, 1, 1, 1, 1, 1.5},
+         "001",
+         "01",
+         {"1", "1", "1", "1", "150", "-50"},
          {5, 7, 1, 1, 1, 1, 1.5}},
     };
     for (const auto& c : cases) {
@@ -99,7 +104,8 @@ TEST(OptionDlg, OpensWithTheValuesAndReturnsThemOnOk)
         const char* edits[] = {"precisionEdit", "discretEdit", "maxiterEdit",
                                "maxdevEdit",    "wftoolEdit",  "wfjointEdit"};
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(dialogdriver::text(dialog, edits[i]), QString::fromLatin1(c.shown[i])) << edits[i];
+            EXPECT_EQ(dialogdriver::text(dialog, edits[i]), QString::fromLatin1(c.shown[i]))
+                << edits[i];
         const int result =
             dialogdriver::exec(dialog, [](QDialog& d) { dialogdriver::click(d, "okButton"); });
         EXPECT_EQ(result, QDialog::Accepted);
@@ -148,15 +154,21 @@ TEST(OptionDlg, JointWeightIsTheComplementOfTheToolWeight)
         const char* joint;
         double factor;
     } cases[] = {
-        {"35", "65", 0.35}, {"0", "100", 0.0},  {"150", "-50", 1.5}, {"12.5", "87.5", 0.125},
-        {"", "100", 0.0},   {"x", "100", 0.0}, {"inf", "-1.79769e+308", DBL_MAX * 0.01},
+        {"35", "65", 0.35},
+        {"0", "100", 0.0},
+        {"150", "-50", 1.5},
+        {"12.5", "87.5", 0.125},
+        {"", "100", 0.0},
+        {"x", "100", 0.0},
+        {"inf", "-1.79769e+308", DBL_MAX * 0.01},
         {"nan", "100", 0.0},
     };
     for (const auto& c : cases) {
         optionDlg dialog;
         put(dialog, defaults);
         dialogdriver::type(dialog, "wftoolEdit", QString::fromLatin1(c.typed));
-        EXPECT_EQ(dialogdriver::text(dialog, "wfjointEdit"), QString::fromLatin1(c.joint)) << c.typed;
+        EXPECT_EQ(dialogdriver::text(dialog, "wfjointEdit"), QString::fromLatin1(c.joint))
+            << c.typed;
         EXPECT_EQ(dialog.orientationFactor, 0.8) << "read on OK only";
         dialog.slotGetValues();
         EXPECT_DOUBLE_EQ(dialog.orientationFactor, c.factor) << c.typed;

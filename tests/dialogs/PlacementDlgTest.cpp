@@ -1,7 +1,7 @@
 // The placement dialog: values in and out, "On the table" for the turn typed, whole values
 // kept where the user left an edit as it was shown.
-#include "DialogDriver.h"
 #include "placementDlg.h"
+#include "DialogDriver.h"
 
 #include <QLineEdit>
 #include <QPushButton>

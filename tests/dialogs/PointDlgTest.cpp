@@ -1,6 +1,6 @@
 // The point dialog: six plain numbers, rounded to what the edits show, the orientation as typed.
-#include "DialogDriver.h"
 #include "pointDlg.h"
+#include "DialogDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The tool dialog: diameter and length, rounded to what the edits show, passed on unchecked.
-#include "DialogDriver.h"
 #include "toolDlg.h"
+#include "DialogDriver.h"
 
 #include <QTest>
 
@@ -41,7 +41,7 @@ TEST(ToolDlg, TypedSizesPassUncheckedAndBadTextAsZero)
         double d;
         double l;
     } cases[] = {
-        {"10", "120", 10, 120},  {"-5", "1", -5, 1},     {"0", "0", 0, 0},
+        {"10", "120", 10, 120},     {"-5", "1", -5, 1},           {"0", "0", 0, 0},
         {"nan", "inf", 0, DBL_MAX}, {"1e999", "abc", DBL_MAX, 0}, {"", "2.5", 0, 2.5},
     };
     for (const auto& c : cases) {

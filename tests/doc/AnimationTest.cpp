@@ -40,10 +40,11 @@ struct Animation : ::testing::Test, ScriptedDocument
     std::vector<int> rowsShownByTicks(int ticks)
     {
         std::vector<int> shown;
-        const QMetaObject::Connection watch = QObject::connect(doc.animTimer, &QTimer::timeout, [&] {
-            if (int(shown.size()) < ticks)
-                shown.push_back(shownRow());
-        });
+        const QMetaObject::Connection watch =
+            QObject::connect(doc.animTimer, &QTimer::timeout, [&] {
+                if (int(shown.size()) < ticks)
+                    shown.push_back(shownRow());
+            });
         QElapsedTimer clock;
         clock.start();
         while (int(shown.size()) < ticks && clock.elapsed() < 5000)

@@ -26,8 +26,9 @@ struct Check : ::testing::Test, ScriptedDocument
 
     bool hasFinding(FindingKind kind, Measure measure) const
     {
-        return std::any_of(doc.check.findings.begin(), doc.check.findings.end(),
-                           [&](const PoseFinding& f) { return f.kind == kind && f.measure == measure; });
+        return std::any_of(
+            doc.check.findings.begin(), doc.check.findings.end(),
+            [&](const PoseFinding& f) { return f.kind == kind && f.measure == measure; });
     }
 
     QSignalSpy summaries{&doc, &MireloDoc::checked};
@@ -49,7 +50,8 @@ TEST_F(Check, AComputeChecksEveryRowAndSumsItUp)
     EXPECT_EQ(doc.check.rows, int(doc.path.jointCoordinates->size()));
     EXPECT_EQ(doc.checkedRows().size(), doc.path.jointCoordinates->size());
     EXPECT_TRUE(hasFinding(FindingKind::Jump, Measure::C));
-    EXPECT_FALSE(hasFinding(FindingKind::NotReached, Measure::Tip)) << "method 0 reaches every pose";
+    EXPECT_FALSE(hasFinding(FindingKind::NotReached, Measure::Tip))
+        << "method 0 reaches every pose";
     ASSERT_EQ(summaries.size(), 1);
     const QString summary = summaries[0][0].toString();
     EXPECT_EQ(summary, checkSummary(doc.check));
@@ -123,7 +125,8 @@ TEST_F(Check, ShowFrameAtPosesThatRowAndAnnouncesIt)
         shown.clear();
         EXPECT_TRUE(doc.showFrameAt(c.asked));
         EXPECT_EQ(doc.currentFrame, c.shown);
-        EXPECT_DOUBLE_EQ(doc.machine.tableXY.currentPlacement.TranslationPart().X(), 10.0 * c.shown);
+        EXPECT_DOUBLE_EQ(doc.machine.tableXY.currentPlacement.TranslationPart().X(),
+                         10.0 * c.shown);
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0][0].toInt(), c.shown);
         EXPECT_EQ(shown[0][1].toInt(), 4);
@@ -152,18 +155,19 @@ TEST_F(Check, EditedLimitsCheckTheRowsAgain)
     doc.slotCompute();
     ASSERT_TRUE(doc.computed);
     const auto outsideX = [&] {
-        return std::any_of(doc.check.findings.begin(), doc.check.findings.end(), [](const PoseFinding& f) {
-            return f.kind == FindingKind::OutsideTravel && f.measure == Measure::X;
-        });
+        return std::any_of(
+            doc.check.findings.begin(), doc.check.findings.end(), [](const PoseFinding& f) {
+                return f.kind == FindingKind::OutsideTravel && f.measure == Measure::X;
+            });
     };
     ASSERT_FALSE(outsideX());
     const std::vector<JointValues> rows = jointValuesOf(*doc.path.jointCoordinates);
     double lowestX = rows.front().x;
     for (const JointValues& row : rows)
         lowestX = std::min(lowestX, row.x);
-    const MachineLimits before{doc.machine.Cmin, doc.machine.Cmax, doc.machine.Amin, doc.machine.Amax,
-                               doc.machine.Xmin, doc.machine.Xmax, doc.machine.Ymin, doc.machine.Ymax,
-                               doc.machine.Zmin, doc.machine.Zmax};
+    const MachineLimits before{
+        doc.machine.Cmin, doc.machine.Cmax, doc.machine.Amin, doc.machine.Amax, doc.machine.Xmin,
+        doc.machine.Xmax, doc.machine.Ymin, doc.machine.Ymax, doc.machine.Zmin, doc.machine.Zmax};
     prompts.machineEdits.push_back([&](MachineLimits& limits) {
         limits.Xmax = lowestX + 1.0;
         return true;

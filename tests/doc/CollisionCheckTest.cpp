@@ -33,8 +33,10 @@ struct CollisionCheck : ::testing::Test, ScriptedDocument
 
     void computeAtTheFootOfTheWall()
     {
-        ASSERT_TRUE(BRepTools::Write(testshapes::floorWithAWall(), QFile::encodeName(partFile).constData()));
-        ASSERT_TRUE(doc.newDocumentFromFile(partFile)) << prompts.summary().join('\n').toStdString();
+        ASSERT_TRUE(BRepTools::Write(testshapes::floorWithAWall(),
+                                     QFile::encodeName(partFile).constData()));
+        ASSERT_TRUE(doc.newDocumentFromFile(partFile))
+            << prompts.summary().join('\n').toStdString();
         pickOuterWire(testshapes::flatFaceAt(doc.part.shape, 10.0));
         doc.slotCompute();
         ASSERT_TRUE(doc.computed);
@@ -57,7 +59,9 @@ TEST_F(CollisionCheck, AComputeFindsTheToolInTheWallAndColoursItsFrames)
     const CollisionStretch& gouge = found.stretches.front();
     EXPECT_TRUE(gouge.pair == collision::cutPair);
     EXPECT_TRUE(checkSummary(doc.check).contains(
-        QStringLiteral("tool gouges the part at %1 poses, first at pose %2").arg(found.pairs.front().poses).arg(gouge.first + 1)))
+        QStringLiteral("tool gouges the part at %1 poses, first at pose %2")
+            .arg(found.pairs.front().poses)
+            .arg(gouge.first + 1)))
         << checkSummary(doc.check).toStdString();
 
     // The frame before the stretch touches nothing; its first frame shows the tool and the part
@@ -80,9 +84,10 @@ TEST_F(CollisionCheck, TheExportAsksBeforeWritingACollidingProgram)
     prompts.confirmations.push_back(false);
     prompts.saveFileNames.push_back(output);
     doc.slotExportGCode();
-    const QString question = QStringLiteral("Warning: The machine cannot run this program:\nit collides: %1 !\n"
-                                            "Write it anyway?")
-                                 .arg(collisionSummary(doc.check.collisions));
+    const QString question =
+        QStringLiteral("Warning: The machine cannot run this program:\nit collides: %1 !\n"
+                       "Write it anyway?")
+            .arg(collisionSummary(doc.check.collisions));
     EXPECT_EQ(prompts.summary().mid(before), QStringList{question});
     EXPECT_FALSE(QFile::exists(output));
 
@@ -105,12 +110,15 @@ TEST_F(CollisionCheck, OpenFindsWhatTheComputeFound)
     ScriptedDocument opened;
     opened.doc.machineDirectory = doc.machineDirectory;
     opened.doc.importMachineShapes();
-    ASSERT_TRUE(opened.doc.openDocument(saved)) << opened.prompts.summary().join('\n').toStdString();
+    ASSERT_TRUE(opened.doc.openDocument(saved))
+        << opened.prompts.summary().join('\n').toStdString();
     EXPECT_EQ(checkSummary(opened.doc.check), checkSummary(doc.check));
     ASSERT_EQ(opened.doc.check.collisions.stretches.size(), doc.check.collisions.stretches.size());
     for (std::size_t i = 0; i < doc.check.collisions.stretches.size(); ++i) {
-        EXPECT_EQ(opened.doc.check.collisions.stretches[i].first, doc.check.collisions.stretches[i].first);
-        EXPECT_EQ(opened.doc.check.collisions.stretches[i].last, doc.check.collisions.stretches[i].last);
+        EXPECT_EQ(opened.doc.check.collisions.stretches[i].first,
+                  doc.check.collisions.stretches[i].first);
+        EXPECT_EQ(opened.doc.check.collisions.stretches[i].last,
+                  doc.check.collisions.stretches[i].last);
     }
 }
 
@@ -144,8 +152,10 @@ TEST_F(CollisionCheck, APartWithNothingToMeasureIsNamedAndTheRestChecked)
     ASSERT_TRUE(doc.computed);
     const CollisionFindings& found = doc.check.collisions;
     ASSERT_TRUE(found.run);
-    EXPECT_EQ(found.problems, std::vector<std::string>{"the part: it has no faces, it is not checked"});
-    EXPECT_TRUE(checkSummary(doc.check).endsWith(QStringLiteral("; the part: it has no faces, it is not checked")))
+    EXPECT_EQ(found.problems,
+              std::vector<std::string>{"the part: it has no faces, it is not checked"});
+    EXPECT_TRUE(checkSummary(doc.check).endsWith(
+        QStringLiteral("; the part: it has no faces, it is not checked")))
         << checkSummary(doc.check).toStdString();
     EXPECT_TRUE(found.hasNearest) << "the head and the tool are measured against the machine";
 }

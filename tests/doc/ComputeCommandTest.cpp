@@ -30,8 +30,7 @@ struct Session : ScriptedDocument
 };
 
 struct DocumentFixture : ::testing::Test, Session
-{
-};
+{};
 
 } // namespace
 
@@ -53,7 +52,8 @@ TEST(ComputeCommand, RefusalsNameTheProblemAndComputeNothing)
         // The cone's outer wire runs through its apex, where the face has no normal.
         {"a face the kernel cannot sample",
          [](Session& f) {
-             f.pickOuterWireOfLoneFace(firstFaceOfKind(BRepPrimAPI_MakeCone(30, 0, 40).Shape(), GeomAbs_Cone));
+             f.pickOuterWireOfLoneFace(
+                 firstFaceOfKind(BRepPrimAPI_MakeCone(30, 0, 40).Shape(), GeomAbs_Cone));
          },
          "cannot be discretised"},
     };
@@ -86,7 +86,9 @@ TEST(ComputeCommand, EveryMethodComputesOneRowPerPose)
         EXPECT_TRUE(fixture.doc.computed) << toInt(method);
         // Method 0 solves each point at once: only the iterative methods show their progress.
         EXPECT_EQ(fixture.prompts.summary(),
-                  method == SolverMethod::InverseKinematics ? QStringList() : QStringList{"Progress: "}) << toInt(method);
+                  method == SolverMethod::InverseKinematics ? QStringList()
+                                                            : QStringList{"Progress: "})
+            << toInt(method);
         EXPECT_EQ(fixture.doc.frameCount, int(fixture.doc.path.points.size())) << toInt(method);
         EXPECT_EQ(fixture.doc.path.jointCoordinates->size(), fixture.doc.path.points.size());
 
@@ -129,7 +131,8 @@ TEST_F(DocumentFixture, CommandsThatWouldSpoilARunAreRefusedDuringIt)
     EXPECT_EQ(asked[0].ask, ScriptedPrompts::Ask::Progress);
     for (std::size_t i = 1; i < asked.size(); ++i) {
         EXPECT_EQ(asked[i].ask, ScriptedPrompts::Ask::Warn) << i;
-        EXPECT_TRUE(asked[i].text.startsWith(QStringLiteral("A computation is in progress !"))) << i;
+        EXPECT_TRUE(asked[i].text.startsWith(QStringLiteral("A computation is in progress !")))
+            << i;
     }
     EXPECT_TRUE(doc.computed);
     EXPECT_EQ(doc.path.jointCoordinates->size(), doc.path.points.size());
@@ -149,8 +152,8 @@ TEST_F(DocumentFixture, AnimationTicksDuringARunShowNoHalfWrittenRow)
         doc.slotAnimPlayForward();
         QCoreApplication::processEvents();
         doc.slotAnimStepForward();
-        posedDuringTheRun =
-            !doc.machine.tableXY.currentPlacement.TranslationPart().IsEqual(atRest.TranslationPart(), 0.0);
+        posedDuringTheRun = !doc.machine.tableXY.currentPlacement.TranslationPart().IsEqual(
+            atRest.TranslationPart(), 0.0);
     });
     doc.slotCompute();
     EXPECT_EQ(prompts.warnings(), (QStringList{"Nothing computed !", "Nothing computed !"}));
@@ -177,7 +180,8 @@ TEST_F(DocumentFixture, AThrowInTheRunIsReportedAndLeavesTheDocumentUsable)
     doc.slotCompute();
     ASSERT_EQ(prompts.warnings().size(), 1);
     EXPECT_TRUE(prompts.warnings()[0].startsWith(QStringLiteral("The computation stopped:")));
-    EXPECT_TRUE(prompts.warnings()[0].contains(QStringLiteral("more memory than the system gives")));
+    EXPECT_TRUE(
+        prompts.warnings()[0].contains(QStringLiteral("more memory than the system gives")));
     EXPECT_TRUE(summary.contains(QStringLiteral("more memory"))) << summary.toStdString();
     EXPECT_FALSE(doc.isComputing());
     EXPECT_FALSE(doc.computed);

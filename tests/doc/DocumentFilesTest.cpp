@@ -59,7 +59,8 @@ TEST_F(DocumentFiles, TheStartUpDocumentIsSavedAsTheExampleFile)
     doc.geomFileName = QStringLiteral("/data/part.brep");
     const QString name = dir.filePath(QStringLiteral("job.sim"));
     ASSERT_TRUE(doc.saveDocumentAs(name));
-    EXPECT_EQ(contentOf(name), filerecords::simulationText(filerecords::startupRecord(doc.geomFileName)));
+    EXPECT_EQ(contentOf(name),
+              filerecords::simulationText(filerecords::startupRecord(doc.geomFileName)));
     EXPECT_FALSE(doc.hasUnsavedChanges());
 }
 
@@ -137,7 +138,8 @@ TEST_F(DocumentFiles, ABadSimulationFileChangesNothingAndNamesTheLine)
     QByteArray wordForNumber = text;
     wordForNumber.replace("discretisation= 5", "discretisation= five");
     QByteArray hugeCount = text;
-    hugeCount.replace("cartesian_points_and_normals\n", "cartesian_points_and_normals\n2000000000\n");
+    hugeCount.replace("cartesian_points_and_normals\n",
+                      "cartesian_points_and_normals\n2000000000\n");
     QByteArray zeroNormal = text;
     zeroNormal.replace("first_normal\n0\t0\t1", "first_normal\n0\t0\t0");
     const auto replaced = [&text](const char* from, const char* to) {
@@ -148,8 +150,10 @@ TEST_F(DocumentFiles, ABadSimulationFileChangesNothingAndNamesTheLine)
         {"a word where a number stands", wordForNumber, "line 26"},
         {"an absurd count", hugeCount, "line"},
         {"a zero normal", zeroNormal, "line 21"},
-        {"a tool of no diameter", replaced("diameter= 19.05", "diameter= -5"), "line 15: diameter -5 is outside"},
-        {"limits the wrong way round", replaced("Xmin= -453.133", "Xmin= 400"), "line 3: Xmin (400) is above Xmax"},
+        {"a tool of no diameter", replaced("diameter= 19.05", "diameter= -5"),
+         "line 15: diameter -5 is outside"},
+        {"limits the wrong way round", replaced("Xmin= -453.133", "Xmin= 400"),
+         "line 3: Xmin (400) is above Xmax"},
         {"more iterations than a number holds", replaced("max_iter= 10000", "max_iter= 4294967296"),
          "line 30: max_iter 4294967296 is outside the range of the maximum number of iterations"},
     };
@@ -239,8 +243,9 @@ TEST_F(DocumentFiles, AReadOfMoreThanAFewSecondsIsAskedFirst)
     EXPECT_FALSE(doc.openDocument(sim));
     prompts.openFileNames = {rows};
     doc.slotOpenJointCoordinatesFile();
-    EXPECT_EQ(prompts.summary().join('\n').toStdString(),
-              QStringList({question(sim), "Open file: *", question(rows)}).join('\n').toStdString());
+    EXPECT_EQ(
+        prompts.summary().join('\n').toStdString(),
+        QStringList({question(sim), "Open file: *", question(rows)}).join('\n').toStdString());
     EXPECT_EQ(doc.frameCount, frames);
 
     // Ok reads.
@@ -263,15 +268,17 @@ TEST_F(DocumentFiles, AnOptionOfANewerProgramIsNamedAndTheFileOpens)
     const int lines = int(text.count('\n'));
     ASSERT_TRUE(text.endsWith("exact_angle_steps= 1\n"));
     // An option of a newer program before the one this program knows.
-    text.insert(text.size() - qsizetype(sizeof "exact_angle_steps= 1\n" - 1), "rotary_table= 2 0.5\n");
+    text.insert(text.size() - qsizetype(sizeof "exact_angle_steps= 1\n" - 1),
+                "rotary_table= 2 0.5\n");
     ASSERT_TRUE(write(name, text));
 
     doc.path.exactAngleSteps = false;
     ASSERT_TRUE(doc.openDocument(name));
-    EXPECT_EQ(warnings(), QStringList{QStringLiteral("%1, line %2: the option \"rotary_table=\" is not "
-                                                     "one this program knows; its line was passed over.")
-                                          .arg(name)
-                                          .arg(lines)});
+    EXPECT_EQ(warnings(),
+              QStringList{QStringLiteral("%1, line %2: the option \"rotary_table=\" is not "
+                                         "one this program knows; its line was passed over.")
+                              .arg(name)
+                              .arg(lines)});
     EXPECT_TRUE(doc.path.exactAngleSteps);
     EXPECT_TRUE(doc.computed);
 }
@@ -281,7 +288,8 @@ TEST_F(DocumentFiles, AFailedSaveSaysSoAndKeepsTheChangesUnsaved)
     computePlate();
     EXPECT_FALSE(doc.saveDocumentAs(QStringLiteral("/nonexistent-folder/job.sim")));
     ASSERT_EQ(warnings().size(), 1);
-    EXPECT_TRUE(warnings()[0].startsWith(QStringLiteral("Cannot save /nonexistent-folder/job.sim")));
+    EXPECT_TRUE(
+        warnings()[0].startsWith(QStringLiteral("Cannot save /nonexistent-folder/job.sim")));
     EXPECT_TRUE(doc.hasUnsavedChanges());
 }
 
@@ -342,7 +350,8 @@ TEST_F(DocumentFiles, AJointFileReplacesTheRowsTheAnimationPlays)
     const QString out = dir.filePath(QStringLiteral("out.txt"));
     prompts.saveFileNames = {out};
     doc.slotSaveJointCoordinatesFile();
-    EXPECT_EQ(contentOf(out), QByteArray("3\n1\t2\t200\t0\t0\n4\t5\t210\t10\t20\n7\t8\t220\t30\t-40\n"));
+    EXPECT_EQ(contentOf(out),
+              QByteArray("3\n1\t2\t200\t0\t0\n4\t5\t210\t10\t20\n7\t8\t220\t30\t-40\n"));
 }
 
 TEST_F(DocumentFiles, ResultFilesNeedSomethingToWrite)

@@ -108,7 +108,8 @@ TEST_F(EditFixture, DialogsClosedWithoutOkChangeNothing)
     doc.slotEditMachine();
     doc.slotEditFirstPoint();
     doc.slotEditTool();
-    EXPECT_EQ(kindsAsked(), (std::vector{Ask::EditOptions, Ask::EditMachine, Ask::EditPoint, Ask::EditTool}));
+    EXPECT_EQ(kindsAsked(),
+              (std::vector{Ask::EditOptions, Ask::EditMachine, Ask::EditPoint, Ask::EditTool}));
     EXPECT_EQ(doc.machine.Xmin, xmin);
     EXPECT_EQ(doc.path.method, method);
     EXPECT_TRUE(doc.path.firstPoint.IsEqual(first, 0.0));
@@ -128,7 +129,8 @@ TEST_F(EditFixture, MachineLimitsAcceptedAreStoredEachInItsPlace)
     doc.slotEditMachine();
     const KorlanMachine& m = doc.machine;
     EXPECT_EQ(m.rapidRates, (RapidRates{9000, 8000, 7000, 600, 500}));
-    EXPECT_EQ((std::vector{m.Cmin, m.Cmax, m.Amin, m.Amax, m.Xmin, m.Xmax, m.Ymin, m.Ymax, m.Zmin, m.Zmax}),
+    EXPECT_EQ((std::vector{m.Cmin, m.Cmax, m.Amin, m.Amax, m.Xmin, m.Xmax, m.Ymin, m.Ymax, m.Zmin,
+                           m.Zmax}),
               (std::vector<double>{-1, 1, -2, 2, -3, 3, -4, 4, -5, 5}));
     EXPECT_TRUE(doc.computed) << "limits alone do not discard the results";
 }
@@ -224,12 +226,13 @@ TEST_F(EditFixture, InformationBoxesShowTheDocumentsFigures)
     doc.slotPathOuterWire();
     doc.slotIteration();
     EXPECT_EQ(kindsAsked(), (std::vector{Ask::Inform, Ask::Inform}));
-    EXPECT_EQ(prompts.summary(),
-              (QStringList{"Mean joint coordinates: Cmoy[deg]=0\nAmoy[deg]=37.5\nXmoy[mm]=-72.7075\n"
-                           "Ymoy[mm]=4.47421\nZmoy[mm]=288.735",
-                           "Number of iterations: No iterations were made: \"Inverse kinematics\" "
-                           "solves each pose at once, and no iterative method has run on this "
-                           "path."}));
+    EXPECT_EQ(
+        prompts.summary(),
+        (QStringList{"Mean joint coordinates: Cmoy[deg]=0\nAmoy[deg]=37.5\nXmoy[mm]=-72.7075\n"
+                     "Ymoy[mm]=4.47421\nZmoy[mm]=288.735",
+                     "Number of iterations: No iterations were made: \"Inverse kinematics\" "
+                     "solves each pose at once, and no iterative method has run on this "
+                     "path."}));
 }
 
 // A document that no one answers (a tool, a test) cancels every question at once and writes

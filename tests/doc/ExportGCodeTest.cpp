@@ -1,7 +1,7 @@
 // File > Export G-code...: refused before a compute, the feed mode and a file name asked, rows
 // outside the travel written only when the user confirms, and links where the path jumps.
-#include "MireloDoc.h"
 #include "Kinematics.h"
+#include "MireloDoc.h"
 #include "NgcReader.h"
 #include "ProgramReader.h"
 #include "SampleParts.h"
@@ -70,7 +70,8 @@ TEST_F(ExportGCodeTest, WritesTheRowsToTheChosenFile)
     EXPECT_TRUE(program.feedPerMinute);
     EXPECT_EQ(program.moves.size(), program.movesExpected(doc.path.jointCoordinates->size()));
     ASSERT_EQ(exported.count(), 1);
-    EXPECT_TRUE(exported[0][0].toString().startsWith(QLatin1String("G-code written to out.ngc: estimated run time ")))
+    EXPECT_TRUE(exported[0][0].toString().startsWith(
+        QLatin1String("G-code written to out.ngc: estimated run time ")))
         << exported[0][0].toString().toStdString();
 
     // The choice is kept for the next export; cancelling it writes nothing.
@@ -80,8 +81,9 @@ TEST_F(ExportGCodeTest, WritesTheRowsToTheChosenFile)
     doc.slotExportGCode();
     EXPECT_FALSE(written().feedPerMinute);
     doc.slotExportGCode();
-    EXPECT_EQ(prompts.summary().back(),
-              "Export G-code: Feed = Inverse time (G93) of Feed per minute (G94), Inverse time (G93)");
+    EXPECT_EQ(
+        prompts.summary().back(),
+        "Export G-code: Feed = Inverse time (G93) of Feed per minute (G94), Inverse time (G93)");
     EXPECT_EQ(exported.count(), 2);
     EXPECT_EQ(program.comments.value(1), QStringLiteral("part: ") + doc.geomFileName);
     EXPECT_TRUE(doc.computed);
@@ -103,7 +105,8 @@ TEST_F(ExportGCodeTest, RowsOutsideTheTravelAreWrittenOnlyWhenConfirmed)
     prompts.confirmations.push_back(true);
     prompts.choices.push_back(0);
     doc.slotExportGCode();
-    EXPECT_EQ(prompts.summary(), (QStringList{question, question, feedQuestion, "Save file: G-code (*.ngc)"}));
+    EXPECT_EQ(prompts.summary(),
+              (QStringList{question, question, feedQuestion, "Save file: G-code (*.ngc)"}));
     const NgcProgram program = written();
     ASSERT_EQ(program.moves.size(), program.movesExpected(doc.path.jointCoordinates->size()));
     EXPECT_TRUE(std::any_of(program.moves.begin(), program.moves.end(),
@@ -123,7 +126,8 @@ TEST_F(ExportGCodeTest, TheToolLeavesThePartBetweenEdgesThatDoNotMeet)
     const std::vector<TopoDS_Edge> wire = doc.selection.faceEdges();
     // The first edge of the wire, and the first one that touches it nowhere.
     const auto ends = [](const TopoDS_Edge& edge) {
-        return std::array{BRep_Tool::Pnt(TopExp::FirstVertex(edge)), BRep_Tool::Pnt(TopExp::LastVertex(edge))};
+        return std::array{BRep_Tool::Pnt(TopExp::FirstVertex(edge)),
+                          BRep_Tool::Pnt(TopExp::LastVertex(edge))};
     };
     const auto apart = std::find_if(wire.begin() + 1, wire.end(), [&](const TopoDS_Edge& edge) {
         for (const gp_Pnt& p : ends(edge))
@@ -153,12 +157,17 @@ TEST_F(ExportGCodeTest, TheToolLeavesThePartBetweenEdgesThatDoNotMeet)
     const std::size_t lastOfFirst = doc.path.leadPoses() + std::size_t(doc.path.discretisation) - 1;
     const auto reaches = [](const ProgrammedMove& move, const JointRow& row) {
         const JointValues& e = move.end;
-        return move.motion == MotionKind::Linear && std::abs(e.x - row.x) < 1e-4 && std::abs(e.y - row.y) < 1e-4
-            && std::abs(e.z - row.z) < 1e-4 && std::abs(e.aDeg - row.aDeg) < 1e-4 && std::abs(e.cDeg - row.cDeg) < 1e-4;
+        return move.motion == MotionKind::Linear && std::abs(e.x - row.x) < 1e-4
+            && std::abs(e.y - row.y) < 1e-4 && std::abs(e.z - row.z) < 1e-4
+            && std::abs(e.aDeg - row.aDeg) < 1e-4 && std::abs(e.cDeg - row.cDeg) < 1e-4;
     };
-    auto from = std::find_if(moves.begin(), moves.end(), [&](const ProgrammedMove& m) { return reaches(m, rows[lastOfFirst]); });
+    auto from = std::find_if(moves.begin(), moves.end(), [&](const ProgrammedMove& m) {
+        return reaches(m, rows[lastOfFirst]);
+    });
     ASSERT_NE(from, moves.end());
-    auto to = std::find_if(from + 1, moves.end(), [&](const ProgrammedMove& m) { return reaches(m, rows[lastOfFirst + 1]); });
+    auto to = std::find_if(from + 1, moves.end(), [&](const ProgrammedMove& m) {
+        return reaches(m, rows[lastOfFirst + 1]);
+    });
     ASSERT_NE(to, moves.end());
 
     Bnd_Box box;
@@ -174,8 +183,9 @@ TEST_F(ExportGCodeTest, TheToolLeavesThePartBetweenEdgesThatDoNotMeet)
         ++feedMoves;
         for (int k = 1; k < 20; ++k) {
             const double t = k / 20.0;
-            const JointRow joints{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z),
-                                  a.aDeg + t * (b.aDeg - a.aDeg), a.cDeg + t * (b.cDeg - a.cDeg)};
+            const JointRow joints{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y),
+                                  a.z + t * (b.z - a.z), a.aDeg + t * (b.aDeg - a.aDeg),
+                                  a.cDeg + t * (b.cDeg - a.cDeg)};
             gp_XYZ tip;
             gp_Mat orientation;
             kinematics::forward(geometry, joints, tip, orientation);

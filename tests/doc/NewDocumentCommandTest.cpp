@@ -33,8 +33,8 @@ int partReadProgresses(const ScriptedPrompts& prompts)
 // How many times the user was told the machine files are not all there.
 int machineNotFound(const ScriptedPrompts& prompts)
 {
-    return int(prompts.summary().count(
-        QStringLiteral("Importing machine shapes: Shape(s) not found.\nCheck the Machine directory path!")));
+    return int(prompts.summary().count(QStringLiteral(
+        "Importing machine shapes: Shape(s) not found.\nCheck the Machine directory path!")));
 }
 
 // A document with no 3D view, the machine read from the sample machine files.
@@ -83,7 +83,8 @@ TEST_F(NewDocumentFixture, ASamplePartStartsANewDocument)
         prompts = ScriptedPrompts();
         doc.computed = true;
         doc.frameCount = 3;
-        const QString fileName = QStringLiteral(MIRELO_DATA_DIR "/parts/") + QString::fromLatin1(name);
+        const QString fileName =
+            QStringLiteral(MIRELO_DATA_DIR "/parts/") + QString::fromLatin1(name);
         ASSERT_TRUE(doc.newDocumentFromFile(fileName));
         EXPECT_EQ(doc.geomFileName, fileName);
         ASSERT_FALSE(doc.part.shape.IsNull());
@@ -156,9 +157,11 @@ TEST_F(NewDocumentFixture, CancelledChangesNothingAndSaysNothing)
     // The file dialog cancelled.
     EXPECT_FALSE(doc.newDocument());
     // The reading cancelled: a reader that never ends, stopped by Cancel once it reads.
-    setPartReaderProgram(partReaderProgram(), {QStringLiteral("--simulate-fault"), QStringLiteral("hang")});
+    setPartReaderProgram(partReaderProgram(),
+                         {QStringLiteral("--simulate-fault"), QStringLiteral("hang")});
     prompts.cancelPartReadAtStep = 0; // as soon as it reads
-    EXPECT_FALSE(doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/cylinder-cap.brep")));
+    EXPECT_FALSE(
+        doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/cylinder-cap.brep")));
 
     EXPECT_EQ(prompts.warnings(), QStringList());
     EXPECT_EQ(partReadProgresses(prompts), 1);
@@ -171,10 +174,12 @@ TEST_F(NewDocumentFixture, CancelledChangesNothingAndSaysNothing)
 
 TEST_F(NewDocumentFixture, TheMachineIsReadOncePerMachineDirectory)
 {
-    const QStringList files{"frame.brep", "table_XY.brep", "table_Z.brep", "table_A.brep", "table_C.brep"};
+    const QStringList files{"frame.brep", "table_XY.brep", "table_Z.brep", "table_A.brep",
+                            "table_C.brep"};
     QTemporaryDir machineDir;
     for (const QString& name : files)
-        ASSERT_TRUE(QFile::copy(QDir(MIRELO_DATA_DIR "/machine").filePath(name), machineDir.filePath(name)));
+        ASSERT_TRUE(QFile::copy(QDir(MIRELO_DATA_DIR "/machine").filePath(name),
+                                machineDir.filePath(name)));
     doc.machineDirectory = machineDir.path();
     ASSERT_TRUE(doc.newDocumentFromFile(plate));
     const TopoDS_Shape frame = doc.machine.frame.shape;
@@ -203,10 +208,12 @@ TEST_F(NewDocumentFixture, TheMachineIsReadOncePerMachineDirectory)
 // it is told at the import, as when the import reads the files itself.
 TEST(MachineShapesAhead, TheSolidsReadAheadServeOnlyTheirDirectory)
 {
-    const QStringList files{"frame.brep", "table_XY.brep", "table_Z.brep", "table_A.brep", "table_C.brep"};
+    const QStringList files{"frame.brep", "table_XY.brep", "table_Z.brep", "table_A.brep",
+                            "table_C.brep"};
     QTemporaryDir lacking;
     for (const QString& name : files.mid(1))
-        ASSERT_TRUE(QFile::copy(QDir(MIRELO_DATA_DIR "/machine").filePath(name), lacking.filePath(name)));
+        ASSERT_TRUE(
+            QFile::copy(QDir(MIRELO_DATA_DIR "/machine").filePath(name), lacking.filePath(name)));
     const QString whole = QStringLiteral(MIRELO_DATA_DIR "/machine");
     struct Case
     {
@@ -216,9 +223,12 @@ TEST(MachineShapesAhead, TheSolidsReadAheadServeOnlyTheirDirectory)
         int notFound;
     };
     const Case cases[] = {
-        {"read ahead from the whole directory, imported from the lacking one", whole, lacking.path(), 1},
-        {"read ahead from the lacking directory, imported from the whole one", lacking.path(), whole, 0},
-        {"read ahead from the lacking directory and imported from it", lacking.path(), lacking.path(), 1},
+        {"read ahead from the whole directory, imported from the lacking one", whole,
+         lacking.path(), 1},
+        {"read ahead from the lacking directory, imported from the whole one", lacking.path(),
+         whole, 0},
+        {"read ahead from the lacking directory and imported from it", lacking.path(),
+         lacking.path(), 1},
     };
     for (const Case& c : cases) {
         MireloDoc fresh;

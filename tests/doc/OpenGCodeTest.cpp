@@ -131,7 +131,8 @@ TEST_F(OpenGCodeTest, PlaysTheProgramAndNamesItsLinesInTheCheck)
     expectRow(doc.checkedRows()[1], {5, 0, 300, 0, 0}, 1e-12, 1);
     EXPECT_EQ(doc.checkedRowLines()[5].line, 6);
     EXPECT_EQ(doc.programStepMm, 5.0);
-    EXPECT_TRUE(checkSummary(doc.check, doc.checkedRowLines()).endsWith(QStringLiteral("at pose 11 (line 7)")));
+    EXPECT_TRUE(checkSummary(doc.check, doc.checkedRowLines())
+                    .endsWith(QStringLiteral("at pose 11 (line 7)")));
 
     // Compute on the path picked before replaces the program's rows, whose lines then name
     // nothing.
@@ -213,7 +214,8 @@ TEST_F(OpenGCodeTest, ReadsItsOwnExportBackAndExportsItAgainAsAnEquivalentProgra
     QFile file(second);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
-    EXPECT_TRUE(text.contains(QByteArray("(method: rows read from the program ") + first.toUtf8() + ')'));
+    EXPECT_TRUE(
+        text.contains(QByteArray("(method: rows read from the program ") + first.toUtf8() + ')'));
     EXPECT_FALSE(text.contains("(link"));
     const ReadResult<JointProgram> again = readJointProgramText(text);
     ASSERT_TRUE(again) << again.problem.toStdString();

@@ -35,8 +35,9 @@ TEST(OutwardNormals, TheToolStandsBesideThePlatesReversedSideFace)
         EXPECT_NEAR(doc.path.normals[onFace].X(), outward ? -1.0 : 1.0, 1e-12);
         const CollisionFindings& found = doc.check.collisions;
         ASSERT_TRUE(found.run);
-        const bool gouges = std::any_of(found.stretches.begin(), found.stretches.end(),
-                                        [](const CollisionStretch& s) { return s.pair == collision::cutPair; });
+        const bool gouges =
+            std::any_of(found.stretches.begin(), found.stretches.end(),
+                        [](const CollisionStretch& s) { return s.pair == collision::cutPair; });
         EXPECT_EQ(gouges, !outward) << collisionSummary(found).toStdString();
     }
 }

@@ -105,12 +105,14 @@ TEST_F(PathOnPart, SaveAsThenOpenPicksThePathAgain)
         Session saving;
         const QString sim = saveComputedPath(saving, part, c.kind, 2, c.wireEdges);
         const QByteArray text = contentOf(sim);
-        EXPECT_TRUE(lastLine(text).startsWith("path_on_part= " + QByteArray::number(toInt(c.kind)) + " 6 2 "))
+        EXPECT_TRUE(lastLine(text).startsWith("path_on_part= " + QByteArray::number(toInt(c.kind))
+                                              + " 6 2 "))
             << lastLine(text).constData();
 
         Session opening;
         ASSERT_TRUE(opening.doc.openDocument(sim));
-        EXPECT_TRUE(opening.prompts.warnings().isEmpty()) << opening.prompts.warnings().join('\n').toStdString();
+        EXPECT_TRUE(opening.prompts.warnings().isEmpty())
+            << opening.prompts.warnings().join('\n').toStdString();
         const MireloDoc& doc = opening.doc;
         EXPECT_EQ(doc.pathMode, c.kind);
         EXPECT_TRUE(doc.selection.face().IsSame(opening.face(2)));
@@ -121,7 +123,8 @@ TEST_F(PathOnPart, SaveAsThenOpenPicksThePathAgain)
             TopExp::MapShapes(saving.doc.part.shape, TopAbs_EDGE, savedMap);
             TopExp::MapShapes(doc.part.shape, TopAbs_EDGE, openedMap);
             EXPECT_EQ(openedMap.FindIndex(doc.selection.edges()[i].edge),
-                      savedMap.FindIndex(savedEdges[i].edge)) << i;
+                      savedMap.FindIndex(savedEdges[i].edge))
+                << i;
         }
         EXPECT_EQ(doc.path.edges.Length(), int(savedEdges.size())) << "Compute has its path";
         EXPECT_TRUE(doc.computed);
@@ -213,7 +216,8 @@ TEST_F(PathOnPart, APartThatChangedIsNamedAndNoPathIsPicked)
          [](PathOnPart& f) {
              const QString fileName = f.dir.filePath(QStringLiteral("part.brep"));
              QFile::remove(fileName);
-             BRepTools::Write(BRepPrimAPI_MakeCylinder(30, 20).Solid(), QFile::encodeName(fileName).constData());
+             BRepTools::Write(BRepPrimAPI_MakeCylinder(30, 20).Solid(),
+                              QFile::encodeName(fileName).constData());
          },
          "the part has 3 faces, not 6 as when the path was picked"},
         {"another area", [](PathOnPart& f) { f.writeBox(80, 61, 20); },
@@ -222,14 +226,16 @@ TEST_F(PathOnPart, APartThatChangedIsNamedAndNoPathIsPicked)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Session saving;
-        const QString sim = saveComputedPath(saving, writeBox(80, 60, 20), PathKind::CustomPath, 2, {1});
+        const QString sim =
+            saveComputedPath(saving, writeBox(80, 60, 20), PathKind::CustomPath, 2, {1});
         c.change(*this);
 
         Session opening;
         ASSERT_TRUE(opening.doc.openDocument(sim));
         ASSERT_EQ(opening.prompts.warnings().size(), 1);
         const QString warning = opening.prompts.warnings()[0];
-        EXPECT_TRUE(warning.startsWith(QStringLiteral("The path of %1 cannot be picked again: ").arg(sim)))
+        EXPECT_TRUE(
+            warning.startsWith(QStringLiteral("The path of %1 cannot be picked again: ").arg(sim)))
             << warning.toStdString();
         EXPECT_TRUE(warning.contains(QString::fromUtf8(c.says))) << warning.toStdString();
         EXPECT_TRUE(opening.doc.selection.face().IsNull());
@@ -251,11 +257,15 @@ TEST_F(PathOnPart, ABadLineIsRefusedNamingWhatIsWrong)
         QByteArray line;
         const char* says;
     } cases[] = {
-        {"path_on_part= 3 6 2 1200 0", "expected the path kind from 1 to 2 (path_on_part=), found \"3\""},
-        {"path_on_part= 1 6 7 1200 0", "expected the face's number from 1 to 6 (path_on_part=), found \"7\""},
+        {"path_on_part= 3 6 2 1200 0",
+         "expected the path kind from 1 to 2 (path_on_part=), found \"3\""},
+        {"path_on_part= 1 6 7 1200 0",
+         "expected the face's number from 1 to 6 (path_on_part=), found \"7\""},
         {"path_on_part= 1 6 2 -1 0", "expected the face's area, a number not below 0"},
-        {"path_on_part= 2 6 2 1200 2 5", "expected an edge's number from 1 to 100000000 (path_on_part=), the line ends"},
-        {"path_on_part= 2 6 2 1200 1 5 5", "expected the end of the line (path_on_part=), found \"5\""},
+        {"path_on_part= 2 6 2 1200 2 5",
+         "expected an edge's number from 1 to 100000000 (path_on_part=), the line ends"},
+        {"path_on_part= 2 6 2 1200 1 5 5",
+         "expected the end of the line (path_on_part=), found \"5\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.constData());

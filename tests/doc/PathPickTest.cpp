@@ -18,7 +18,8 @@ namespace {
 
 const QString wrongSelection = QStringLiteral(
     "Wrong selection !\nOnly edges belonging to the selected face\ncould be added to the path.");
-const QString notOfWorkpiece = QStringLiteral("Only faces and edges of the workpiece can make the path !");
+const QString notOfWorkpiece =
+    QStringLiteral("Only faces and edges of the workpiece can make the path !");
 
 // A document with its machine ready and no panel and no 3D view; the part is a box whose
 // bottom face lies on the table.
@@ -60,7 +61,8 @@ TEST_F(PathPick, EachPathKindTakesItsPicks)
 {
     const TopoDS_Face top = topFace();
     const TopoDS_Edge topEdge = firstEdge(BRepTools::OuterWire(top));
-    const TopoDS_Edge bottomEdge = firstEdge(TopoDS::Face(TopExp_Explorer(box, TopAbs_FACE).Current()));
+    const TopoDS_Edge bottomEdge =
+        firstEdge(TopoDS::Face(TopExp_Explorer(box, TopAbs_FACE).Current()));
     struct Case
     {
         const char* name;
@@ -79,18 +81,56 @@ TEST_F(PathPick, EachPathKindTakesItsPicks)
         {"outer wire: the face again unsets it", PathKind::OuterWire, {top, top}, false, 0, 2, {}},
         {"custom: a face alone", PathKind::CustomPath, {top}, true, 0, 1, {}},
         {"custom: an edge of the face joins", PathKind::CustomPath, {top, topEdge}, true, 1, 2, {}},
-        {"custom: the edge again leaves", PathKind::CustomPath, {top, topEdge, topEdge}, true, 0, 3, {}},
-        {"custom: an edge off the face warns", PathKind::CustomPath, {top, bottomEdge}, true, 0, 1, {wrongSelection}},
-        {"custom: an edge without a face warns", PathKind::CustomPath, {topEdge}, false, 0, 0, {wrongSelection}},
+        {"custom: the edge again leaves",
+         PathKind::CustomPath,
+         {top, topEdge, topEdge},
+         true,
+         0,
+         3,
+         {}},
+        {"custom: an edge off the face warns",
+         PathKind::CustomPath,
+         {top, bottomEdge},
+         true,
+         0,
+         1,
+         {wrongSelection}},
+        {"custom: an edge without a face warns",
+         PathKind::CustomPath,
+         {topEdge},
+         false,
+         0,
+         0,
+         {wrongSelection}},
         {"custom: a vertex does nothing", PathKind::CustomPath, {top, vertex}, true, 0, 1, {}},
-        {"outer wire: a face of the machine warns", PathKind::OuterWire,
-         {TopExp_Explorer(frame, TopAbs_FACE).Current()}, false, 0, 0, {notOfWorkpiece}},
-        {"custom: an edge of the machine warns", PathKind::CustomPath,
-         {top, firstEdge(frame)}, true, 0, 1, {notOfWorkpiece}},
-        {"custom: a face of the machine keeps the path's face", PathKind::CustomPath,
-         {top, TopExp_Explorer(frame, TopAbs_FACE).Current()}, true, 0, 1, {notOfWorkpiece}},
-        {"no kind chosen: a machine face does nothing", PathKind::None,
-         {TopExp_Explorer(frame, TopAbs_FACE).Current()}, false, 0, 0, {}},
+        {"outer wire: a face of the machine warns",
+         PathKind::OuterWire,
+         {TopExp_Explorer(frame, TopAbs_FACE).Current()},
+         false,
+         0,
+         0,
+         {notOfWorkpiece}},
+        {"custom: an edge of the machine warns",
+         PathKind::CustomPath,
+         {top, firstEdge(frame)},
+         true,
+         0,
+         1,
+         {notOfWorkpiece}},
+        {"custom: a face of the machine keeps the path's face",
+         PathKind::CustomPath,
+         {top, TopExp_Explorer(frame, TopAbs_FACE).Current()},
+         true,
+         0,
+         1,
+         {notOfWorkpiece}},
+        {"no kind chosen: a machine face does nothing",
+         PathKind::None,
+         {TopExp_Explorer(frame, TopAbs_FACE).Current()},
+         false,
+         0,
+         0,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,4 +218,4 @@ TEST_F(PathPick, ChoosingAPathKindEmptiesTheSelection)
     }
 }
 
-}
+} // namespace

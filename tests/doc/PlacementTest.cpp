@@ -54,9 +54,12 @@ gp_Dir turned(double x, double y, const PartPlacement& place)
 TopoDS_Shape capModelledAt(const PartPlacement& place)
 {
     const TopoDS_Shape block =
-        BRepPrimAPI_MakeBox(gp_Ax2(at(-30, -20, 0, place), gp::DZ(), turned(1, 0, place)), 60, 40, 30).Shape();
+        BRepPrimAPI_MakeBox(gp_Ax2(at(-30, -20, 0, place), gp::DZ(), turned(1, 0, place)), 60, 40,
+                            30)
+            .Shape();
     const TopoDS_Shape roll =
-        BRepPrimAPI_MakeCylinder(gp_Ax2(at(0, -30, -50, place), turned(0, 1, place), turned(1, 0, place)), 80, 60)
+        BRepPrimAPI_MakeCylinder(
+            gp_Ax2(at(0, -30, -50, place), turned(0, 1, place), turned(1, 0, place)), 80, 60)
             .Shape();
     return BRepAlgoAPI_Common(block, roll).Shape();
 }
@@ -175,8 +178,8 @@ TEST(PlacedPart, TheCopyCarriesTheMeshOfEveryFaceMovedWithIt)
             const gp_Pnt expected =
                 before->Node(n).Transformed(originalFrame.Transformation()).Transformed(motion);
             const gp_Pnt2d uv = after->UVNode(n);
-            farthest = std::max({farthest, node.Distance(expected),
-                                 node.Distance(surface->Value(uv.X(), uv.Y()))});
+            farthest = std::max(
+                {farthest, node.Distance(expected), node.Distance(surface->Value(uv.X(), uv.Y()))});
         }
     }
     EXPECT_LT(farthest, 1e-9);
@@ -222,10 +225,11 @@ TEST_F(Placement, APlacedPartComputesAsThePartModelledThere)
     } cases[] = {{{300.0, 0.0, -50.0, 0.0}, 0.0, 0.0}, {{40.0, -25.0, 10.0, 30.0}, 1e-12, 1e-8}};
     for (const auto& c : cases) {
         const QString there = partFile("there.brep", capModelledAt(c.place));
-        for (const SolverMethod method : {SolverMethod::InverseKinematics,
-                                          SolverMethod::ResolvedMotionRate,
-                                          SolverMethod::ResolvedMotionRateCriteria}) {
-            SCOPED_TRACE(::testing::Message() << "turn " << c.place.cDeg << ", method " << toInt(method));
+        for (const SolverMethod method :
+             {SolverMethod::InverseKinematics, SolverMethod::ResolvedMotionRate,
+              SolverMethod::ResolvedMotionRateCriteria}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "turn " << c.place.cDeg << ", method " << toInt(method));
             ASSERT_TRUE(doc.newDocumentFromFile(home));
             ASSERT_TRUE(doc.placePart(c.place));
             computeCurvedFace(doc, method);
@@ -235,9 +239,11 @@ TEST_F(Placement, APlacedPartComputesAsThePartModelledThere)
             ASSERT_EQ(doc.path.points.size(), other.path.points.size());
             EXPECT_LE(largestDistance(doc.path.points, other.path.points), c.poses);
             for (std::size_t i = 0; i < doc.path.normals.size(); ++i)
-                EXPECT_LE(doc.path.normals[i].Angle(other.path.normals[i]), c.poses) << "pose " << i;
+                EXPECT_LE(doc.path.normals[i].Angle(other.path.normals[i]), c.poses)
+                    << "pose " << i;
             ASSERT_EQ(doc.path.jointCoordinates->size(), other.path.jointCoordinates->size());
-            EXPECT_LE(largestDifference(*doc.path.jointCoordinates, *other.path.jointCoordinates), c.joints);
+            EXPECT_LE(largestDifference(*doc.path.jointCoordinates, *other.path.jointCoordinates),
+                      c.joints);
         }
     }
 }
@@ -297,12 +303,15 @@ TEST_F(Placement, NewOffersTheTableOnceToAPartOffItAndNeverToTheSampleParts)
     // Sunk into the table, or standing on it beyond its edge.
     for (const gp_Pnt corner : {gp_Pnt(-30, -20, -5), gp_Pnt(100, 30, 0)}) {
         prompts = ScriptedPrompts();
-        ASSERT_TRUE(doc.newDocumentFromFile(partFile("off.brep", BRepPrimAPI_MakeBox(corner, 60, 40, 30).Shape())));
+        ASSERT_TRUE(doc.newDocumentFromFile(
+            partFile("off.brep", BRepPrimAPI_MakeBox(corner, 60, 40, 30).Shape())));
         EXPECT_EQ(tableQuestions().size(), 1) << corner.X() << " " << corner.Z();
     }
-    for (const char* name : {"plate.brep", "plate.step", "cylinder-cap.brep", "plate-with-hole.brep"}) {
+    for (const char* name :
+         {"plate.brep", "plate.step", "cylinder-cap.brep", "plate-with-hole.brep"}) {
         prompts = ScriptedPrompts();
-        ASSERT_TRUE(doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/") + name)) << name;
+        ASSERT_TRUE(doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/") + name))
+            << name;
         EXPECT_EQ(tableQuestions(), QStringList()) << name;
         EXPECT_TRUE(doc.partPlacement().isIdentity()) << name;
     }
@@ -340,7 +349,8 @@ TEST_F(Placement, ThePickedPathFollowsThePartAndTheResultsAreForgotten)
     ASSERT_EQ(doc.selection.edges().size(), edgesBefore.size());
     for (std::size_t i = 0; i < edgesBefore.size(); ++i) {
         EXPECT_EQ(doc.selection.edges()[i].number, edgesBefore[i].number);
-        EXPECT_EQ(shapesAfter.FindIndex(doc.selection.edges()[i].edge), shapesBefore.FindIndex(edgesBefore[i].edge));
+        EXPECT_EQ(shapesAfter.FindIndex(doc.selection.edges()[i].edge),
+                  shapesBefore.FindIndex(edgesBefore[i].edge));
         EXPECT_EQ(doc.selection.edges()[i].edge.Orientation(), edgesBefore[i].edge.Orientation());
     }
     // Computed again, the path is the one the same picks on the placed part give.
@@ -381,7 +391,8 @@ TEST_F(Placement, ThePlacementGoesThroughSaveAsAndOpen)
     // The part opened is the placed part, where the saved one was.
     double kept[6], opened[6];
     placedpart::tightBox(doc.part.shape).Get(kept[0], kept[1], kept[2], kept[3], kept[4], kept[5]);
-    placedpart::tightBox(other.part.shape).Get(opened[0], opened[1], opened[2], opened[3], opened[4], opened[5]);
+    placedpart::tightBox(other.part.shape)
+        .Get(opened[0], opened[1], opened[2], opened[3], opened[4], opened[5]);
     for (int i = 0; i < 6; ++i)
         EXPECT_NEAR(opened[i], kept[i], 1e-9) << i;
     // The stored path is picked again on the placed part, and computes as the saved one did.
@@ -420,8 +431,10 @@ TEST_F(Placement, ValuesOutsideTheirRangesAndAMissingPartAreRefused)
         PartPlacement typed;
         const char* refusal;
     } cases[] = {
-        {{20000, 0, 0, 0}, "The translation of the part must be from -10000 to 10000 mm, not 20000"},
-        {{0, 0, -1e300, 0}, "The translation of the part must be from -10000 to 10000 mm, not -1e+300"},
+        {{20000, 0, 0, 0},
+         "The translation of the part must be from -10000 to 10000 mm, not 20000"},
+        {{0, 0, -1e300, 0},
+         "The translation of the part must be from -10000 to 10000 mm, not -1e+300"},
         {{0, 0, 0, 400}, "The turn of the part about C must be from -360 to 360 deg, not 400"},
     };
     for (const auto& c : cases) {
@@ -431,8 +444,9 @@ TEST_F(Placement, ValuesOutsideTheirRangesAndAMissingPartAreRefused)
             return true;
         }};
         doc.slotPlacePart();
-        EXPECT_EQ(prompts.warnings(),
-                  QStringList{QString::fromLatin1(c.refusal) + " !\nThe part is left where it was."});
+        EXPECT_EQ(
+            prompts.warnings(),
+            QStringList{QString::fromLatin1(c.refusal) + " !\nThe part is left where it was."});
         EXPECT_TRUE(doc.partPlacement().isIdentity());
     }
 
@@ -451,6 +465,7 @@ TEST_F(Placement, ValuesOutsideTheirRangesAndAMissingPartAreRefused)
     EXPECT_EQ(otherPrompts.warnings(),
               QStringList{QStringLiteral("Cannot open %1: its part placement is out of range.\n"
                                          "The turn of the part about C must be from -360 to 360 "
-                                         "deg, not -720 !").arg(file)});
+                                         "deg, not -720 !")
+                              .arg(file)});
     EXPECT_TRUE(other.part.shape.IsNull());
 }

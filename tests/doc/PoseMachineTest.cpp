@@ -42,9 +42,12 @@ TEST_F(PoseFixture, LinearJointsOnlyMoveTheHeadAndTool)
     const double L = doc.machine.tool->length;
     doc.poseMachine(0, 0, 300, 0, 0);
     expectSamePoint(placed(doc.part.currentPlacement, origin), origin);
-    expectSamePoint(placed(doc.machine.tableC.currentPlacement, origin), gp_Pnt(0, 0, cTableBase.z));
-    expectSamePoint(placed(doc.machine.tableA.currentPlacement, origin), gp_Pnt(0, 0, trunnionBase.z));
-    expectSamePoint(placed(doc.machine.tableXY.currentPlacement, origin), gp_Pnt(0, 0, xyTableBase.z));
+    expectSamePoint(placed(doc.machine.tableC.currentPlacement, origin),
+                    gp_Pnt(0, 0, cTableBase.z));
+    expectSamePoint(placed(doc.machine.tableA.currentPlacement, origin),
+                    gp_Pnt(0, 0, trunnionBase.z));
+    expectSamePoint(placed(doc.machine.tableXY.currentPlacement, origin),
+                    gp_Pnt(0, 0, xyTableBase.z));
     expectSamePoint(placed(doc.machine.tableZ.currentPlacement, origin),
                     gp_Pnt(0, headBehindTool, 300 + headAboveTool));
     expectSamePoint(placed(doc.machine.tool->currentPlacement, origin), gp_Pnt(0, 0, 300 - L));
@@ -57,7 +60,8 @@ TEST_F(PoseFixture, TiltingSendsTheWorkpieceOriginAboutTheAAxis)
     expectSamePoint(placed(doc.part.currentPlacement, origin), gp_Pnt(12, -7 - K, -K));
     // The part's +Y comes up to +Z.
     expectSamePoint(placed(doc.part.currentPlacement, gp_Pnt(0, 1, 0)), gp_Pnt(12, -7 - K, 1 - K));
-    expectSamePoint(placed(doc.machine.tableXY.currentPlacement, origin), gp_Pnt(12, -7, xyTableBase.z));
+    expectSamePoint(placed(doc.machine.tableXY.currentPlacement, origin),
+                    gp_Pnt(12, -7, xyTableBase.z));
 }
 
 TEST_F(PoseFixture, TurningCLeavesTheTrunnionAndTableUnturned)

@@ -43,11 +43,30 @@ struct PlateSession : ScriptedDocument
     {
         const KorlanMachine& m = doc.machine;
         const KorlanPath& p = doc.path;
-        return {m.Cmin, m.Cmax, m.Amin, m.Amax, m.Xmin, m.Xmax, m.Ymin, m.Ymax, m.Zmin, m.Zmax,
-                p.precision, double(p.discretisation), double(p.maxIter), m.maxDeviation,
-                m.orientationFactor, m.tool->diameter, m.tool->length, p.toolLength,
-                p.firstPoint.X(), p.firstPoint.Y(), p.firstPoint.Z(), p.firstNormal.X(),
-                p.firstNormal.Y(), p.firstNormal.Z()};
+        return {m.Cmin,
+                m.Cmax,
+                m.Amin,
+                m.Amax,
+                m.Xmin,
+                m.Xmax,
+                m.Ymin,
+                m.Ymax,
+                m.Zmin,
+                m.Zmax,
+                p.precision,
+                double(p.discretisation),
+                double(p.maxIter),
+                m.maxDeviation,
+                m.orientationFactor,
+                m.tool->diameter,
+                m.tool->length,
+                p.toolLength,
+                p.firstPoint.X(),
+                p.firstPoint.Y(),
+                p.firstPoint.Z(),
+                p.firstNormal.X(),
+                p.firstNormal.Y(),
+                p.firstNormal.Z()};
     }
 };
 
@@ -62,25 +81,37 @@ struct Extreme
 
 void typeOptions(PlateSession& s, std::function<void(SolverOptions&)> edit)
 {
-    s.prompts.optionEdits.push_back([edit](SolverOptions& o) { edit(o); return true; });
+    s.prompts.optionEdits.push_back([edit](SolverOptions& o) {
+        edit(o);
+        return true;
+    });
     s.doc.slotOptions();
 }
 
 void typeLimits(PlateSession& s, std::function<void(MachineLimits&)> edit)
 {
-    s.prompts.machineEdits.push_back([edit](MachineLimits& l) { edit(l); return true; });
+    s.prompts.machineEdits.push_back([edit](MachineLimits& l) {
+        edit(l);
+        return true;
+    });
     s.doc.slotEditMachine();
 }
 
 void typeTool(PlateSession& s, double diameter, double length)
 {
-    s.prompts.toolEdits.push_back([=](ToolSize& t) { t = {diameter, length}; return true; });
+    s.prompts.toolEdits.push_back([=](ToolSize& t) {
+        t = {diameter, length};
+        return true;
+    });
     s.doc.slotEditTool();
 }
 
 void typeFirstPoint(PlateSession& s, PoseValues pose)
 {
-    s.prompts.pointEdits.push_back([=](PoseValues& p) { p = pose; return true; });
+    s.prompts.pointEdits.push_back([=](PoseValues& p) {
+        p = pose;
+        return true;
+    });
     s.doc.slotEditFirstPoint();
 }
 
@@ -138,7 +169,9 @@ TEST(TypedExtremes, EachIsRefusedWithItsRangeOrComputed)
          [](PlateSession& s) { typeLimits(s, [](MachineLimits& l) { l.Cmax = 1e6; }); },
          "The limit of A and C must be from -100000 to 100000 deg, not 1e+06 !"},
         {"a point 1e300 mm away",
-         [](PlateSession& s) { typeFirstPoint(s, {1e300, 0, 200, 0, 0, 1}); },
+         [](PlateSession& s) {
+             typeFirstPoint(s, {1e300, 0, 200, 0, 0, 1});
+         },
          "The coordinate of a point must be from -10000 to 10000 mm, not 1e+300 !\n"
          "The point and its normal are left as they were."},
         // Accepted at the ends of their ranges, and computed.

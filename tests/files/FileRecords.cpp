@@ -76,7 +76,8 @@ SimulationRecord computedRecord()
     record.path.firstNormal = {0.0, 0.6, 0.8};
     record.path.minNbIter = 3;
     record.path.maxNbIter = 4294967296UL;
-    record.path.points = {{1.23456789, -0.0, 1e-11}, {123456789.0, 2.5e-7, -453.13346}, {0, 0, 200}};
+    record.path.points = {
+        {1.23456789, -0.0, 1e-11}, {123456789.0, 2.5e-7, -453.13346}, {0, 0, 200}};
     record.path.normals = {{0.0, 0.0, 1.0}, {0.3, 0.4, 0.0}, {1e-5, 0.0, -1.0}};
     record.path.jointRows = std::vector<JointValues>{
         {-12.3456789, 210.30946, 63.5, 0.0, -99999.999},
@@ -96,9 +97,9 @@ double sixDigits(double value)
 SimulationRecord roundedRecord(SimulationRecord record)
 {
     MachineRecord& m = record.machine;
-    for (double* v : {&m.Xmin, &m.Xmax, &m.Ymin, &m.Ymax, &m.Zmin, &m.Zmax, &m.Amin, &m.Amax,
-                      &m.Cmin, &m.Cmax, &m.orientationWeight, &record.tool.diameter,
-                      &record.tool.length, &record.path.precision})
+    for (double* v :
+         {&m.Xmin, &m.Xmax, &m.Ymin, &m.Ymax, &m.Zmin, &m.Zmax, &m.Amin, &m.Amax, &m.Cmin, &m.Cmax,
+          &m.orientationWeight, &record.tool.diameter, &record.tool.length, &record.path.precision})
         *v = sixDigits(*v);
     for (double& w : m.jointWeights)
         w = sixDigits(w);

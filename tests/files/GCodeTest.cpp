@@ -48,8 +48,9 @@ struct GCodeTest : ::testing::Test
     }
 
     TravelLimits limits;
-    GCodeHeader header{QStringLiteral("/parts/plate (copy).brep"), QStringLiteral("1 Resolve motion rate"),
-                       QStringLiteral("discretisation 50"), QStringLiteral("2024-05-01T10:00:00")};
+    GCodeHeader header{QStringLiteral("/parts/plate (copy).brep"),
+                       QStringLiteral("1 Resolve motion rate"), QStringLiteral("discretisation 50"),
+                       QStringLiteral("2024-05-01T10:00:00")};
     // Rows inside the default travel, with values that round across a decimal, to zero from
     // below, onto a bound and far out in C.
     std::vector<JointRow> rows{
@@ -76,8 +77,9 @@ TEST_F(GCodeTest, ProgramReadsBackToTheRowsRoundedToFourDecimals)
     EXPECT_FALSE(text.contains(QLatin1String("-0.0000")));
     EXPECT_TRUE(text.trimmed().endsWith(QLatin1String("\nM2")));
     // The header names the part (its parentheses made harmless), the method, settings and date.
-    EXPECT_EQ(ngc.comments.mid(1), (QStringList{"part: /parts/plate [copy].brep", "method: 1 Resolve motion rate",
-                                                "settings: discretisation 50", "date: 2024-05-01T10:00:00"}));
+    EXPECT_EQ(ngc.comments.mid(1),
+              (QStringList{"part: /parts/plate [copy].brep", "method: 1 Resolve motion rate",
+                           "settings: discretisation 50", "date: 2024-05-01T10:00:00"}));
 
     // Z rises first, then X, Y, A, C reach the first row, then Z comes down onto it.
     ASSERT_EQ(ngc.moves.size(), rows.size() + 3);
@@ -85,7 +87,8 @@ TEST_F(GCodeTest, ProgramReadsBackToTheRowsRoundedToFourDecimals)
     EXPECT_EQ(ngc.moves[0].motion, 0);
     EXPECT_EQ(ngc.moves[0].end[2], 450.0);
     EXPECT_EQ(ngc.moves[1].motion, 0);
-    expectRoundedTo(ngc.moves[1].end, {first.x, first.y, 450.0, first.aDeg, first.cDeg}, ngc.moves[1].line);
+    expectRoundedTo(ngc.moves[1].end, {first.x, first.y, 450.0, first.aDeg, first.cDeg},
+                    ngc.moves[1].line);
     EXPECT_EQ(ngc.moves[2].motion, 0);
     expectRoundedTo(ngc.moves[2].end, first, ngc.moves[2].line);
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -106,10 +109,12 @@ TEST_F(GCodeTest, TwoRowProgramsWordForWord)
     const std::vector<double> minutes{0.0, 0.01};
     GCodeMotion inverseTime;
     inverseTime.feedMode = GCodeFeedMode::InverseTime;
-    const QString head = QStringLiteral("(Mirelo joint program: 2 poses)\n(part: /parts/plate [copy].brep)\n"
-                                        "(method: 1 Resolve motion rate)\n(settings: discretisation 50)\n"
-                                        "(date: 2024-05-01T10:00:00)\n");
-    const QString moves = QStringLiteral("G0 Z513.9690\nG0 X0.0000 Y0.0000 A0.0000 C0.0000\nG0 Z300.0000\n");
+    const QString head =
+        QStringLiteral("(Mirelo joint program: 2 poses)\n(part: /parts/plate [copy].brep)\n"
+                       "(method: 1 Resolve motion rate)\n(settings: discretisation 50)\n"
+                       "(date: 2024-05-01T10:00:00)\n");
+    const QString moves =
+        QStringLiteral("G0 Z513.9690\nG0 X0.0000 Y0.0000 A0.0000 C0.0000\nG0 Z300.0000\n");
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(writeGCode(buffer, header, table, limits, inverseTime, {{}, minutes}));
@@ -155,9 +160,14 @@ TEST_F(GCodeTest, RefusalNamesTheFirstPoseAtFault)
         {"inside, bounds included", rows, {}, false, nullptr},
         {"outside", twoOutside, {}, false, "pose 3: A = -20 is outside its travel -15 to 90"},
         {"outside, forced", twoOutside, {}, true, nullptr},
-        {"safe height above the travel", rows, tooHigh, false, "the safe height Z = 600 is outside its travel 63.5 to 513.969"},
+        {"safe height above the travel", rows, tooHigh, false,
+         "the safe height Z = 600 is outside its travel 63.5 to 513.969"},
         {"safe height above the travel, forced", rows, tooHigh, true, nullptr},
-        {"not a number, even forced", notANumber, {}, true, "pose 4 holds a value that is not a number"},
+        {"not a number, even forced",
+         notANumber,
+         {},
+         true,
+         "pose 4 holds a value that is not a number"},
         {"no rows", {}, {}, true, "there is no joint row to write"},
         {"no feed", rows, noFeed, true, "the feed rate 0 mm/min is not above 0"},
     };
@@ -200,11 +210,18 @@ TEST_F(GCodeTest, RunTimeOfAProgramWorkedOutByHand)
         double expected;
     } cases[] = {
         {"per minute", perMinute, {}, descent + 0.05 + 0.09},
-        {"per minute, a link", perMinute, {link, {}}, descent + 0.05 + 0.005 + 2 * 95.0 / 15000.0 + 90.0 / 7200.0 + 0.005},
-        {"inverse time", inverseTime, {{}, minutes}, descent + leastMoveMinutes(1000.0) + 0.05 + 0.2},
+        {"per minute, a link",
+         perMinute,
+         {link, {}},
+         descent + 0.05 + 0.005 + 2 * 95.0 / 15000.0 + 90.0 / 7200.0 + 0.005},
+        {"inverse time",
+         inverseTime,
+         {{}, minutes},
+         descent + leastMoveMinutes(1000.0) + 0.05 + 0.2},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(programMinutes(table, limits, c.motion, c.plan, rates), c.expected, 1e-12) << c.name;
+        EXPECT_NEAR(programMinutes(table, limits, c.motion, c.plan, rates), c.expected, 1e-12)
+            << c.name;
 
     const struct
     {

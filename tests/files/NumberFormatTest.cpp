@@ -34,10 +34,27 @@ QByteArray printed(double value)
 
 TEST(NumberFormat, WritesWhatPrintfWrites)
 {
-    const double edges[] = {0.0, -0.0, 1.0, -453.13346, 99999.999, -99999.999, 999999.5, 999999.4,
-                            1e-5, 0.0001, 0.00012345678, 1e-11, 123456.0, 1234567.0, 1e100,
-                            5e-324, std::numeric_limits<double>::max(),
-                            std::numeric_limits<double>::min(), 0.5, 2.5e-7, 9.9999950000001};
+    const double edges[] = {0.0,
+                            -0.0,
+                            1.0,
+                            -453.13346,
+                            99999.999,
+                            -99999.999,
+                            999999.5,
+                            999999.4,
+                            1e-5,
+                            0.0001,
+                            0.00012345678,
+                            1e-11,
+                            123456.0,
+                            1234567.0,
+                            1e100,
+                            5e-324,
+                            std::numeric_limits<double>::max(),
+                            std::numeric_limits<double>::min(),
+                            0.5,
+                            2.5e-7,
+                            9.9999950000001};
     for (const double v : edges)
         EXPECT_EQ(written(v), printed(v)) << v;
     // A seeded sweep over magnitudes and digits, the rounding of the sixth digit included.
@@ -84,15 +101,9 @@ TEST(NumberFormat, FixedDecimalsAreWhatPrintfWritesWithoutANegativeZero)
         double value;
         const char* expected; // none: as printf writes it
     } cases[] = {
-        {0.0, "0.0000"},
-        {-0.0, "0.0000"},
-        {-0.00004, "0.0000"},
-        {-0.00005, "-0.0001"},
-        {-453.13346, nullptr},
-        {99999.99995, nullptr},
-        {1e20, nullptr},
-        {-1e300, nullptr},
-        {std::numeric_limits<double>::max(), nullptr},
+        {0.0, "0.0000"},       {-0.0, "0.0000"},      {-0.00004, "0.0000"},
+        {-0.00005, "-0.0001"}, {-453.13346, nullptr}, {99999.99995, nullptr},
+        {1e20, nullptr},       {-1e300, nullptr},     {std::numeric_limits<double>::max(), nullptr},
     };
     for (const auto& c : cases) {
         QBuffer buffer;

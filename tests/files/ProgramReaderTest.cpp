@@ -41,8 +41,7 @@ void PrintTo(const RowsCase& c, std::ostream* os)
 }
 
 class ProgramRowsTable : public ::testing::TestWithParam<RowsCase>
-{
-};
+{};
 
 TEST_P(ProgramRowsTable, GivesTheInterpretersPoints)
 {
@@ -66,68 +65,101 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, ProgramRowsTable,
     ::testing::Values(
         RowsCase{"units: a position carries across a switch, A is in degrees in both",
-                 "G21 G90 G0 X10\nG20 X1 A10\nG91 X1\nG21 X1\nM2", 0.0,
+                 "G21 G90 G0 X10\nG20 X1 A10\nG91 X1\nG21 X1\nM2",
+                 0.0,
                  {{10, 0, 0, 0, 0}, {25.4, 0, 0, 10, 0}, {50.8, 0, 0, 10, 0}, {51.8, 0, 0, 10, 0}}},
         RowsCase{"incremental A and C, rotary axes not wrapped",
-                 "G91 G0 C350\nC20\nA-5 Z2\nG90 C10\nM2", 0.0,
+                 "G91 G0 C350\nC20\nA-5 Z2\nG90 C10\nM2",
+                 0.0,
                  {{0, 0, 0, 0, 350}, {0, 0, 0, 0, 370}, {0, 0, 2, -5, 370}, {0, 0, 2, -5, 10}}},
         RowsCase{"G2 by I J: a clockwise quarter about the origin",
-                 "G0 X10 Y0\nG2 X0 Y-10 I-10 J0 F100\nM2", 10.0,
+                 "G0 X10 Y0\nG2 X0 Y-10 I-10 J0 F100\nM2",
+                 10.0,
                  {{10, 0, 0, 0, 0}, {10 * h, -10 * h, 0, 0, 0}, {0, -10, 0, 0, 0}}},
         RowsCase{"G3 by I J under G90: I and J still run from the arc's start",
-                 "G90 G0 X5 Y5\nG3 X-5 Y5 I-5 J0 F100\nM2", 10.0,
+                 "G90 G0 X5 Y5\nG3 X-5 Y5 I-5 J0 F100\nM2",
+                 10.0,
                  {{5, 5, 0, 0, 0}, {0, 10, 0, 0, 0}, {-5, 5, 0, 0, 0}}},
         RowsCase{"G2 by a positive R: the short way, centre (10, 0)",
-                 "G2 X10 Y10 R10 F100\nM2", 10.0,
+                 "G2 X10 Y10 R10 F100\nM2",
+                 10.0,
                  {{10 - 10 * h, 10 * h, 0, 0, 0}, {10, 10, 0, 0, 0}}},
         RowsCase{"G2 by a negative R: the long way, three quarters about (0, 10)",
-                 "G2 X10 Y10 R-10 F100\nM2", 30.0,
+                 "G2 X10 Y10 R-10 F100\nM2",
+                 30.0,
                  {{-10 * h, 10 + 10 * h, 0, 0, 0}, {10, 10, 0, 0, 0}}},
         RowsCase{"G3 by a positive R: the short way, centre (0, 10)",
-                 "G3 X10 Y10 R10 F100\nM2", 10.0,
+                 "G3 X10 Y10 R10 F100\nM2",
+                 10.0,
                  {{10 * h, 10 - 10 * h, 0, 0, 0}, {10, 10, 0, 0, 0}}},
         RowsCase{"a full circle when the end is the start",
-                 "G0 X10 Y0\nG3 X10 Y0 I-10 J0 F100\nM2", 20.0,
-                 {{10, 0, 0, 0, 0}, {0, 10, 0, 0, 0}, {-10, 0, 0, 0, 0}, {0, -10, 0, 0, 0},
+                 "G0 X10 Y0\nG3 X10 Y0 I-10 J0 F100\nM2",
+                 20.0,
+                 {{10, 0, 0, 0, 0},
+                  {0, 10, 0, 0, 0},
+                  {-10, 0, 0, 0, 0},
+                  {0, -10, 0, 0, 0},
                   {10, 0, 0, 0, 0}}},
         RowsCase{"a helix: Z, A and C move in proportion to the angle",
-                 "G0 X10 Y0\nG3 X-10 Y0 Z-4 A6 C10 I-10 J0 F100\nM2", 20.0,
+                 "G0 X10 Y0\nG3 X-10 Y0 Z-4 A6 C10 I-10 J0 F100\nM2",
+                 20.0,
                  {{10, 0, 0, 0, 0}, {0, 10, -2, 3, 5}, {-10, 0, -4, 6, 10}}},
         RowsCase{"an incremental arc: X and Y from the start, I and J too",
-                 "G0 X10 Y0\nG91 G2 X-10 Y-10 I-10 J0 F100\nM2", 10.0,
+                 "G0 X10 Y0\nG91 G2 X-10 Y-10 I-10 J0 F100\nM2",
+                 10.0,
                  {{10, 0, 0, 0, 0}, {10 * h, -10 * h, 0, 0, 0}, {0, -10, 0, 0, 0}}},
         RowsCase{"an arc at a step of 0 gives its end point alone",
-                 "G0 X10 Y0\nG3 X10 Y0 I-10 F100\nG2 X20 Y10 R10\nM2", 0.0,
+                 "G0 X10 Y0\nG3 X10 Y0 I-10 F100\nG2 X20 Y10 R10\nM2",
+                 0.0,
                  {{10, 0, 0, 0, 0}, {10, 0, 0, 0, 0}, {20, 10, 0, 0, 0}}},
         RowsCase{"modal motion and feed carry over; a motion word alone makes no row",
-                 "G1 X1 F100\nY2\nG0\nZ3\nG1\nX0\nM2", 0.0,
+                 "G1 X1 F100\nY2\nG0\nZ3\nG1\nX0\nM2",
+                 0.0,
                  {{1, 0, 0, 0, 0}, {1, 2, 0, 0, 0}, {1, 2, 3, 0, 0}, {0, 2, 3, 0, 0}}},
         RowsCase{"comments in parentheses and after a semicolon",
-                 "G0 (to X) X1 ; Y5 is a comment\n(a whole line)\nG0 Y2 (a) (b; c) Z3;\nM2", 0.0,
+                 "G0 (to X) X1 ; Y5 is a comment\n(a whole line)\nG0 Y2 (a) (b; c) Z3;\nM2",
+                 0.0,
                  {{1, 0, 0, 0, 0}, {1, 2, 3, 0, 0}}},
         RowsCase{"lower case, packed words and blanks inside numbers",
-                 "g0x1y2z3a4c5\nn20 g1 x 1 0.5 f100\nm2", 0.0,
+                 "g0x1y2z3a4c5\nn20 g1 x 1 0.5 f100\nm2",
+                 0.0,
                  {{1, 2, 3, 4, 5}, {10.5, 2, 3, 4, 5}}},
         RowsCase{"numbers .5, 5., +1 and -0.0, codes G00 and G01.0",
-                 "G00 X.5 Y5. Z+1 A-0.0\nG01.0 X+.25 F 1 00\nM2", 0.0,
+                 "G00 X.5 Y5. Z+1 A-0.0\nG01.0 X+.25 F 1 00\nM2",
+                 0.0,
                  {{0.5, 5, 1, 0, 0}, {0.25, 5, 1, 0, 0}}},
         RowsCase{"a line starting with / runs: block delete is off",
-                 "/G0 X7\n / G0 Y7\nM2", 0.0, {{7, 0, 0, 0, 0}, {7, 7, 0, 0, 0}}},
+                 "/G0 X7\n / G0 Y7\nM2",
+                 0.0,
+                 {{7, 0, 0, 0, 0}, {7, 7, 0, 0, 0}}},
         RowsCase{"G53 moves in machine coordinates, as every word is read already",
-                 "G0 G53 X5 Y6\nG1 G53 Z-1 F50\nM2", 0.0, {{5, 6, 0, 0, 0}, {5, 6, -1, 0, 0}}},
+                 "G0 G53 X5 Y6\nG1 G53 Z-1 F50\nM2",
+                 0.0,
+                 {{5, 6, 0, 0, 0}, {5, 6, -1, 0, 0}}},
         RowsCase{"states kept as they are: G17 G40 G49 G54 G64 G80 G94 G97 G98 M3 S M6 T M8",
                  "G17 G40 G49 G54 G64 G80 G94 G97 G98\nT1 M6\nS1000 M3 M8\nG43 H0 G0 X1\nM5 M9\nM2",
-                 0.0, {{1, 0, 0, 0, 0}}},
+                 0.0,
+                 {{1, 0, 0, 0, 0}}},
         RowsCase{"the program ends at M30: what follows is not read",
-                 "G0 X1\nM30\nG0 X2 @ not read", 0.0, {{1, 0, 0, 0, 0}}},
+                 "G0 X1\nM30\nG0 X2 @ not read",
+                 0.0,
+                 {{1, 0, 0, 0, 0}}},
         RowsCase{"between % lines; what follows the closing one is not read",
-                 "\n  %\nG0 X1\n%\nG0 X2 @ not read", 0.0, {{1, 0, 0, 0, 0}}},
+                 "\n  %\nG0 X1\n%\nG0 X2 @ not read",
+                 0.0,
+                 {{1, 0, 0, 0, 0}}},
         RowsCase{"a move on the line of M2 is made before the end",
-                 "G0 X1 M2\nG0 X2", 0.0, {{1, 0, 0, 0, 0}}},
+                 "G0 X1 M2\nG0 X2",
+                 0.0,
+                 {{1, 0, 0, 0, 0}}},
         RowsCase{"Windows line ends and blank lines",
-                 "G0 X1\r\n\r\n\tG0 Y1\r\nM2\r\n", 0.0, {{1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}}},
+                 "G0 X1\r\n\r\n\tG0 Y1\r\nM2\r\n",
+                 0.0,
+                 {{1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}}},
         RowsCase{"a UTF-8 byte order mark before the program",
-                 "\xEF\xBB\xBFG0 X1\nM2\n", 0.0, {{1, 0, 0, 0, 0}}}));
+                 "\xEF\xBB\xBFG0 X1\nM2\n",
+                 0.0,
+                 {{1, 0, 0, 0, 0}}}));
 
 TEST(ProgramReader, KeepsLineNumbersKindsAndFeeds)
 {
@@ -174,8 +206,8 @@ TEST(ProgramReader, KeepsLineNumbersKindsAndFeeds)
 TEST(ProgramReader, StartsWhereTheMachineStands)
 {
     const JointValues start{1, 2, 3, 4, 5};
-    const ReadResult<JointProgram> read
-        = readJointProgramText(QByteArrayView("G91 G0 X1\nG90 G0 Z9\nM2"), {}, start);
+    const ReadResult<JointProgram> read =
+        readJointProgramText(QByteArrayView("G91 G0 X1\nG90 G0 Z9\nM2"), {}, start);
     ASSERT_TRUE(read);
     ASSERT_EQ(read.value->moves.size(), 2u);
     EXPECT_EQ(read.value->start, start);
@@ -196,8 +228,7 @@ void PrintTo(const RefusalCase& c, std::ostream* os)
 }
 
 class ProgramRefusals : public ::testing::TestWithParam<RefusalCase>
-{
-};
+{};
 
 TEST_P(ProgramRefusals, NameTheLineTheWordAndWhy)
 {
@@ -212,10 +243,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"G0 X1\nG0 G1 X2\nM2",
                     "Line 2: \"G0\" and \"G1\": two G codes of the motion group on one line."},
-        RefusalCase{"G20 G21\nM2", "Line 1: \"G20\" and \"G21\": two G codes of the units group on "
-                                   "one line."},
-        RefusalCase{"M3 M5\nM2", "Line 1: \"M3\" and \"M5\": two M codes of the spindle group on "
-                                 "one line."},
+        RefusalCase{"G20 G21\nM2",
+                    "Line 1: \"G20\" and \"G21\": two G codes of the units group on "
+                    "one line."},
+        RefusalCase{"M3 M5\nM2",
+                    "Line 1: \"M3\" and \"M5\": two M codes of the spindle group on "
+                    "one line."},
         RefusalCase{"G0 X1 x2\nM2", "Line 1: \"X1\" and \"X2\": two X words on one line."},
         RefusalCase{"G0 X10\nG2 X0 Y-10.1 I-10 J0 F100\nM2",
                     "Line 2: \"G2\": the radius to the end differs from the radius to the start "
@@ -245,8 +278,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"G1 X1 F100\nG93 G1 X2 F1\nG94 G1 X3\nM2",
                     "Line 3: \"G1\": a feed move needs a feed rate (F) above 0."},
         RefusalCase{"G0 X1 B5\nM2", "Line 1: \"B5\": this machine has no B axis."},
-        RefusalCase{"X1\nM2", "Line 1: \"X1\": an axis word needs a motion mode (G0, G1, G2 or "
-                              "G3) in force; G80 cancels it."},
+        RefusalCase{"X1\nM2",
+                    "Line 1: \"X1\": an axis word needs a motion mode (G0, G1, G2 or "
+                    "G3) in force; G80 cancels it."},
         RefusalCase{"#1=5\nM2", "Line 1: \"#\": parameters are not read."},
         RefusalCase{"G0 X#1\nM2", "Line 1: \"X#\": parameters are not read."},
         RefusalCase{"G0 X[1+2]\nM2", "Line 1: \"X[\": expressions are not read."},
@@ -254,20 +288,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "Line 1: \"O100\": O words (subroutines, loops and conditions) are not read."},
         RefusalCase{"G41 D1\nM2", "Line 1: \"G41\": cutter radius compensation is not read."},
         RefusalCase{"G81 X0 Y0 Z-1 R1\nM2", "Line 1: \"G81\": canned cycles are not read."},
-        RefusalCase{"G55\nM2", "Line 1: \"G55\": work offsets other than G54 are not read (the "
-                               "program's words are machine coordinates)."},
+        RefusalCase{"G55\nM2",
+                    "Line 1: \"G55\": work offsets other than G54 are not read (the "
+                    "program's words are machine coordinates)."},
         RefusalCase{"G10 L2 P1 X0\nM2",
                     "Line 1: \"G10\": setting offsets and tool data (G10) is not read."},
         RefusalCase{"G43 H1\nM2",
                     "Line 1: \"H1\": tool length offsets other than zero (H0) are not read."},
-        RefusalCase{"G43\nM2", "Line 1: \"G43\": G43 without H0 takes the tool's length offset, "
-                               "which is not read."},
+        RefusalCase{"G43\nM2",
+                    "Line 1: \"G43\": G43 without H0 takes the tool's length offset, "
+                    "which is not read."},
         RefusalCase{"G18\nM2", "Line 1: \"G18\": arcs are read in the XY plane (G17) only."},
         RefusalCase{"G91 G53 G0 X1\nM2",
                     "Line 1: \"G53\": G53 needs absolute distance mode (G90)."},
         RefusalCase{"G1.5 X1\nM2", "Line 1: \"G1.5\": the language has no such G code."},
-        RefusalCase{"M100\nM2",
-                    "Line 1: \"M100\": M codes other than M0 to M9, M30, M48 and M49 are not read."},
+        RefusalCase{
+            "M100\nM2",
+            "Line 1: \"M100\": M codes other than M0 to M9, M30, M48 and M49 are not read."},
         RefusalCase{"G1 X1 F-5\nM2", "Line 1: \"F-5\": a feed rate cannot be negative."},
         RefusalCase{"G0 X1 (a comment\nM2", "Line 1: a comment ( has no closing )."},
         RefusalCase{"G0 X1 (a (nested) comment)\nM2", "Line 1: a comment opens inside a comment."},
@@ -276,8 +313,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"", "Line 1: the program ends with no M2, M30 or closing %."},
         RefusalCase{"%\nG0 X1\nG0 X2",
                     "Line 3: the program opened with % ends with no closing %, M2 or M30."},
-        RefusalCase{"G0 X2000000000000\nM2", "Line 1: \"X2000000000000\": the position is out of "
-                                             "any machine's reach (beyond 1e12)."},
+        RefusalCase{"G0 X2000000000000\nM2",
+                    "Line 1: \"X2000000000000\": the position is out of "
+                    "any machine's reach (beyond 1e12)."},
         RefusalCase{"G0 X1 \x01\nM2",
                     "Line 1: the character of code 1 is not part of the language."}));
 
@@ -291,13 +329,15 @@ TEST(ProgramReader, NamesTheFileInItsProblems)
     file.close();
     const ReadResult<JointProgram> read = readJointProgramFile(name);
     EXPECT_FALSE(read);
-    EXPECT_EQ(read.problem, QStringLiteral("Cannot read %1, line 3: \"G41\": cutter radius "
-                                           "compensation is not read.")
-                                .arg(name));
+    EXPECT_EQ(read.problem,
+              QStringLiteral("Cannot read %1, line 3: \"G41\": cutter radius "
+                             "compensation is not read.")
+                  .arg(name));
 
     const ReadResult<JointProgram> missing = readJointProgramFile(dir.filePath("none.ngc"));
     EXPECT_FALSE(missing);
-    EXPECT_TRUE(missing.problem.contains(QStringLiteral("none.ngc"))) << missing.problem.toStdString();
+    EXPECT_TRUE(missing.problem.contains(QStringLiteral("none.ngc")))
+        << missing.problem.toStdString();
 }
 
 } // namespace

@@ -16,10 +16,9 @@ namespace {
 
 const TravelLimits limits{{-453.13346, -210.30946, 63.5, -15.0, -99999.999},
                           {307.71846, 219.25788, 513.969, 90.0, 99999.999}};
-const GCodeHeader header{QStringLiteral("/parts/plate (copy).brep"),
-                         QStringLiteral("1 Resolve motion rate"),
-                         QStringLiteral("discretisation 50"),
-                         QStringLiteral("2024-05-01T10:00:00")};
+const GCodeHeader header{
+    QStringLiteral("/parts/plate (copy).brep"), QStringLiteral("1 Resolve motion rate"),
+    QStringLiteral("discretisation 50"), QStringLiteral("2024-05-01T10:00:00")};
 
 // A computed-looking path: joints sweeping their travel smoothly, with a little noise in the
 // last digits so that every decimal is exercised.
@@ -33,8 +32,7 @@ std::vector<JointRow> samplePath()
         rows.push_back({-400.0 + 650.0 * t + noise(random),
                         150.0 * std::sin(6.0 * t) + noise(random),
                         300.0 + 100.0 * std::cos(4.0 * t) + noise(random),
-                        -10.0 + 95.0 * t * t + noise(random),
-                        -720.0 + 1440.0 * t + noise(random)});
+                        -10.0 + 95.0 * t * t + noise(random), -720.0 + 1440.0 * t + noise(random)});
     }
     return rows;
 }

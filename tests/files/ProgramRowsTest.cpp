@@ -1,8 +1,8 @@
 // The joint rows of a program at a step: which moves are cut and how finely, the bound on
 // their count, and a long read's progress and cancel.
+#include "ProgramRows.h"
 #include "ComputeProgress.h"
 #include "ProgramReader.h"
-#include "ProgramRows.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +54,8 @@ TEST(ProgramRows, CutFeedMovesAtTheStepAndRapidsNot)
 
 TEST(ProgramRows, AStepOfZeroGivesTheProgrammedEndPointsAlone)
 {
-    const JointProgram program
-        = programOf("G0 X10\nG3 X10 Y0 I-10 F100\nG2 X20 Y10 R10 Z-2\nG1 X0 C720\nM2");
+    const JointProgram program =
+        programOf("G0 X10\nG3 X10 Y0 I-10 F100\nG2 X20 Y10 R10 Z-2\nG1 X0 C720\nM2");
     const std::vector<ProgramRow> rows = rowsAt(program, 0.0);
     ASSERT_EQ(rows.size(), program.moves.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -81,9 +81,10 @@ TEST(ProgramRows, TooManyAreRefusedWithTheirCount)
     EXPECT_EQ(programRowCount(program, 0.001), 1 + 6283185308LL);
     const ReadResult<std::vector<ProgramRow>> rows = programRows(program, 0.001, 50000000);
     EXPECT_FALSE(rows);
-    EXPECT_EQ(rows.problem, QStringLiteral("At a step of 0.001 mm the program makes 6283185309 "
-                                           "rows, more than the 50000000 this computer can hold: "
-                                           "take a larger step."));
+    EXPECT_EQ(rows.problem,
+              QStringLiteral("At a step of 0.001 mm the program makes 6283185309 "
+                             "rows, more than the 50000000 this computer can hold: "
+                             "take a larger step."));
     // A step too small for any count saturates rather than wraps.
     EXPECT_EQ(programRowCount(program, 1e-300), std::numeric_limits<long long>::max());
     EXPECT_FALSE(programRows(program, 1e-300, 50000000));
@@ -132,8 +133,8 @@ TEST(ProgramRows, ALongReadShowsItsProgressAndStopsWhenCancelled)
 {
     const std::string text = longProgram(20000);
     ProgressRecord progress;
-    const ReadResult<JointProgram> read
-        = readJointProgramText(QByteArrayView(text.data(), qsizetype(text.size())), {&progress, {}});
+    const ReadResult<JointProgram> read =
+        readJointProgramText(QByteArrayView(text.data(), qsizetype(text.size())), {&progress, {}});
     ASSERT_TRUE(read);
     EXPECT_EQ(read.value->moves.size(), 20000u);
     EXPECT_EQ(progress.begun, 1);
@@ -147,12 +148,12 @@ TEST(ProgramRows, ALongReadShowsItsProgressAndStopsWhenCancelled)
     EXPECT_GE(rowsProgress.advanced, 4);
 
     const ReadControl cancel{nullptr, [] { return true; }};
-    const ReadResult<JointProgram> stopped
-        = readJointProgramText(QByteArrayView(text.data(), qsizetype(text.size())), cancel);
+    const ReadResult<JointProgram> stopped =
+        readJointProgramText(QByteArrayView(text.data(), qsizetype(text.size())), cancel);
     EXPECT_TRUE(stopped.cancelled);
     EXPECT_FALSE(stopped.value.has_value());
-    const ReadResult<std::vector<ProgramRow>> stoppedRows
-        = programRows(*read.value, 0.5, 100000000, cancel);
+    const ReadResult<std::vector<ProgramRow>> stoppedRows =
+        programRows(*read.value, 0.5, 100000000, cancel);
     EXPECT_TRUE(stoppedRows.cancelled);
     EXPECT_FALSE(stoppedRows.value.has_value());
 }

@@ -1,7 +1,7 @@
 // How long a program read in runs: a small program whose time is worked out by hand, one move
 // of each kind.
-#include "ProgramReader.h"
 #include "ProgramTime.h"
+#include "ProgramReader.h"
 
 #include <gtest/gtest.h>
 

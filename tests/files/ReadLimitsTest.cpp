@@ -30,9 +30,12 @@ struct Reader
 };
 
 const Reader readers[] = {
-    {"simulation", [](const QString& f, const ReadControl& c) { return readSimulationFile(f, c).problem; }},
-    {"joint coordinates", [](const QString& f, const ReadControl& c) { return readJointCoordinatesFile(f, c).problem; }},
-    {"cartesian points", [](const QString& f, const ReadControl& c) { return readCartesianPointsFile(f, c).problem; }},
+    {"simulation",
+     [](const QString& f, const ReadControl& c) { return readSimulationFile(f, c).problem; }},
+    {"joint coordinates",
+     [](const QString& f, const ReadControl& c) { return readJointCoordinatesFile(f, c).problem; }},
+    {"cartesian points",
+     [](const QString& f, const ReadControl& c) { return readCartesianPointsFile(f, c).problem; }},
 };
 
 // A read that may take `memoryBytes`, each row `bytesPerRow`.
@@ -77,7 +80,9 @@ TEST(ReadLimits, OnlyARegularFileIsRead)
                 ADD_FAILURE() << "the read waits";
             }
             EXPECT_EQ(read.get().toStdString(),
-                      QStringLiteral("Cannot open %1: %2").arg(c.file, QLatin1String(c.why)).toStdString());
+                      QStringLiteral("Cannot open %1: %2")
+                          .arg(c.file, QLatin1String(c.why))
+                          .toStdString());
         }
     }
 }
@@ -117,12 +122,14 @@ TEST(ReadLimits, AFileOrACountLargerThanTheMemoryIsRefusedWithItsSize)
                         "hold (20 bytes)")
              .arg(joints)},
         {readers[1], joints, limited(2000.0, 1000.0),
-         QStringLiteral("Cannot read %1, line 1: the count 3 (row count) is more rows than this "
-                        "computer can hold: about 3 kB with the file's 32 bytes, where it has 2 kB.")
+         QStringLiteral(
+             "Cannot read %1, line 1: the count 3 (row count) is more rows than this "
+             "computer can hold: about 3 kB with the file's 32 bytes, where it has 2 kB.")
              .arg(joints)},
         {readers[2], points, limited(1000.0, 1000.0),
-         QStringLiteral("Cannot read %1, line 1: the count 2 (point count) is more rows than this "
-                        "computer can hold: about 2 kB with the file's 26 bytes, where it has 1 kB.")
+         QStringLiteral(
+             "Cannot read %1, line 1: the count 2 (point count) is more rows than this "
+             "computer can hold: about 2 kB with the file's 26 bytes, where it has 1 kB.")
              .arg(points)},
     };
     for (const auto& c : cases) {
@@ -130,6 +137,7 @@ TEST(ReadLimits, AFileOrACountLargerThanTheMemoryIsRefusedWithItsSize)
         EXPECT_EQ(c.reader.problem(c.file, c.control).toStdString(), c.problem.toStdString());
     }
     // Within the memory they read.
-    for (const auto& [reader, file] : {std::pair{readers[0], sim}, {readers[1], joints}, {readers[2], points}})
+    for (const auto& [reader, file] :
+         {std::pair{readers[0], sim}, {readers[1], joints}, {readers[2], points}})
         EXPECT_EQ(reader.problem(file, limited(1e6, 1000.0)).toStdString(), "") << reader.name;
 }

@@ -1,6 +1,6 @@
 // The joint-coordinates and cartesian-points files: text, round trips and hand-written files.
-#include "FileRecords.h"
 #include "ResultFiles.h"
+#include "FileRecords.h"
 
 #include "RowBlocks.h"
 
@@ -65,9 +65,10 @@ TEST(ResultFiles, LongTablesAreWrittenAsPrintfWritesThemRowForRow)
         normals[i] = {value(), value(), 1.0 + std::fabs(value())};
         appendPrinted(jointsExpected, {rows[i].x, rows[i].y, rows[i].z, rows[i].aDeg, rows[i].cDeg},
                       "\t", "\n");
-        appendPrinted(pointsExpected, {points[i].x, points[i].y, points[i].z, normals[i].x,
-                                       normals[i].y, normals[i].z},
-                      "\t", "\t\n");
+        appendPrinted(
+            pointsExpected,
+            {points[i].x, points[i].y, points[i].z, normals[i].x, normals[i].y, normals[i].z}, "\t",
+            "\t\n");
     }
     EXPECT_TRUE(jointText(rows) == jointsExpected);
     EXPECT_TRUE(pointsText(points, normals) == pointsExpected);
@@ -76,10 +77,11 @@ TEST(ResultFiles, LongTablesAreWrittenAsPrintfWritesThemRowForRow)
 TEST(JointCoordinatesFile, WritesTheCountThenOneTabSeparatedRowEach)
 {
     const std::vector<JointValues> rows = *computedRecord().path.jointRows;
-    EXPECT_EQ(jointText(rows), "3\n"
-                               "-12.3457\t210.309\t63.5\t0\t-100000\n"
-                               "1e-17\t-1e+22\t513.969\t90\t360\n"
-                               "0.5\t0.25\t0.125\t15\t-180\n");
+    EXPECT_EQ(jointText(rows),
+              "3\n"
+              "-12.3457\t210.309\t63.5\t0\t-100000\n"
+              "1e-17\t-1e+22\t513.969\t90\t360\n"
+              "0.5\t0.25\t0.125\t15\t-180\n");
     EXPECT_EQ(jointText({}), "0\n");
 }
 
@@ -104,10 +106,13 @@ TEST(JointCoordinatesFile, RefusesAShortOrBadFileNamingTheLine)
         QByteArray text;
         const char* problem;
     } cases[] = {
-        {"3\n1.5 2.5 3.5 4.5 5.5\n6.5 7.5 8.5 9.5 10.5\n", "Line 3: expected a number (joint row 3), the file ends."},
-        {"2\n1 2 3 4 5\n6 7 eight 9 10\n", "Line 3: expected a number (joint row 2), found \"eight\"."},
-        {"2000000000\n1 2 3 4 5\n", "Line 1: the count 2000000000 (row count) is more rows than "
-                                    "the rest of the file holds."},
+        {"3\n1.5 2.5 3.5 4.5 5.5\n6.5 7.5 8.5 9.5 10.5\n",
+         "Line 3: expected a number (joint row 3), the file ends."},
+        {"2\n1 2 3 4 5\n6 7 eight 9 10\n",
+         "Line 3: expected a number (joint row 2), found \"eight\"."},
+        {"2000000000\n1 2 3 4 5\n",
+         "Line 1: the count 2000000000 (row count) is more rows than "
+         "the rest of the file holds."},
         {"-1\n", "Line 1: the count -1 (row count) is negative."},
         {"three\n", "Line 1: expected a count (row count), found \"three\"."},
     };
@@ -123,7 +128,10 @@ TEST(JointCoordinatesFile, RefusesAShortOrBadFileNamingTheLine)
 // characters at most.
 TEST(JointCoordinatesFile, AProblemQuotesTheFilesBytesSafely)
 {
-    const QByteArray utf16 = QByteArray("\xff\xfe", 2) + QByteArray("3\0\n\0""1\0 \0", 8);
+    const QByteArray utf16 = QByteArray("\xff\xfe", 2)
+        + QByteArray("3\0\n\0"
+                     "1\0 \0",
+                     8);
     const struct
     {
         QByteArray text;
@@ -132,7 +140,9 @@ TEST(JointCoordinatesFile, AProblemQuotesTheFilesBytesSafely)
         {utf16, "\\xFF\\xFE3\\x00"},
         {"1\n1 2 3 4 x\x01y", "x\\x01y"},
         {"1\n1 2 3 4 5\xc3", "5\\xC3"},
-        {"1\n1 2 3 4 \xe2\x80\xae" "5", "\\xE2\\x80\\xAE5"},
+        {"1\n1 2 3 4 \xe2\x80\xae"
+         "5",
+         "\\xE2\\x80\\xAE5"},
         {"1\n1 2 3 4 \xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},
         {"1\n1 2 3 4 " + QByteArray(40, 'e'), "eeeeeeeeeeeeeeeeeeeeeeee..."},
         {"1\n1 2 3 4 " + QByteArray(40, '\0'),
@@ -141,7 +151,8 @@ TEST(JointCoordinatesFile, AProblemQuotesTheFilesBytesSafely)
     };
     for (const auto& c : cases) {
         const QString problem = readJointCoordinatesText(c.text).problem;
-        EXPECT_TRUE(problem.endsWith(QStringLiteral("found \"%1\".").arg(QString::fromUtf8(c.found))))
+        EXPECT_TRUE(
+            problem.endsWith(QStringLiteral("found \"%1\".").arg(QString::fromUtf8(c.found))))
             << problem.toStdString();
         EXPECT_FALSE(problem.contains(QChar(0)));
         EXPECT_TRUE(problem.toUtf8().isValidUtf8());

@@ -81,7 +81,9 @@ TEST(Save, AFailedSaveKeepsTheOldFileAndSaysWhy)
             problem = saveSimulationFile(name, c.record);
         }
         ASSERT_TRUE(problem.has_value());
-        EXPECT_EQ(*problem, QStringLiteral("Cannot save %1: %2").arg(name, QString::fromLocal8Bit(std::strerror(EFBIG))));
+        EXPECT_EQ(*problem,
+                  QStringLiteral("Cannot save %1: %2")
+                      .arg(name, QString::fromLocal8Bit(std::strerror(EFBIG))));
         EXPECT_EQ(contentOf(name), old);
     }
 
@@ -95,7 +97,8 @@ TEST(Save, AFailedSaveKeepsTheOldFileAndSaysWhy)
     EXPECT_TRUE(saveJointCoordinatesFile(name, *record.path.jointRows).has_value());
     EXPECT_EQ(contentOf(name), old);
 
-    EXPECT_TRUE(saveSimulationFile(dir.filePath(QStringLiteral("missing/job.sim")), computedRecord()));
+    EXPECT_TRUE(
+        saveSimulationFile(dir.filePath(QStringLiteral("missing/job.sim")), computedRecord()));
     EXPECT_TRUE(saveCartesianPointsFile(QString(), {}, {}).has_value());
 }
 
@@ -117,7 +120,8 @@ TEST(Save, AReplacedFileKeepsItsPermissionsButNotSetUserOrGroupId)
     const QByteArray path = QFile::encodeName(name);
     ASSERT_EQ(chmod(path.constData(), 06754), 0);
     ASSERT_FALSE(saveSimulationFile(name, computedRecord()).has_value());
-    struct stat status{};
+    struct stat status
+    {};
     ASSERT_EQ(stat(path.constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0754u);
 }
@@ -144,8 +148,8 @@ TEST(Save, AFolderThatCannotBeWrittenKeepsTheOldFile)
 
 TEST(Read, AFileThatCannotBeOpenedIsNamed)
 {
-    const ReadResult<std::vector<JointValues>> read
-        = readJointCoordinatesFile(QStringLiteral("/nonexistent/rows.txt"));
+    const ReadResult<std::vector<JointValues>> read =
+        readJointCoordinatesFile(QStringLiteral("/nonexistent/rows.txt"));
     EXPECT_FALSE(read);
     EXPECT_TRUE(read.problem.startsWith(QStringLiteral("Cannot open /nonexistent/rows.txt: ")));
 }
@@ -158,9 +162,10 @@ TEST(Read, ProblemsInAFileNameTheFileAndTheLine)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("1\n1 2 x 4 5\n");
     file.close();
-    EXPECT_EQ(readJointCoordinatesFile(name).problem,
-              QStringLiteral("Cannot read %1, line 2: expected a number (joint row 1), found \"x\".")
-                  .arg(name));
+    EXPECT_EQ(
+        readJointCoordinatesFile(name).problem,
+        QStringLiteral("Cannot read %1, line 2: expected a number (joint row 1), found \"x\".")
+            .arg(name));
 }
 
 TEST(Read, ShowsProgressAndStopsWhenCancelled)
@@ -175,8 +180,8 @@ TEST(Read, ShowsProgressAndStopsWhenCancelled)
     EXPECT_EQ(progress.ends, 1);
 
     CountingProgress stopped;
-    const ReadResult<SimulationRecord> cancelled
-        = readSimulationText(text, {&stopped, [&stopped] { return stopped.advances > 0; }});
+    const ReadResult<SimulationRecord> cancelled =
+        readSimulationText(text, {&stopped, [&stopped] { return stopped.advances > 0; }});
     EXPECT_FALSE(cancelled);
     EXPECT_TRUE(cancelled.cancelled);
     EXPECT_EQ(cancelled.problem, QStringLiteral("cancelled"));

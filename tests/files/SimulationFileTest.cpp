@@ -1,6 +1,6 @@
 // The simulation file: the exact text written, positional reading, round trips and refusals.
-#include "FileRecords.h"
 #include "SimulationFile.h"
+#include "FileRecords.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -138,15 +138,19 @@ TEST(SimulationFile, PartFileNamesKeepBlanksAndLettersOfAnyScript)
         QString name;
     } cases[] = {
         {"geom_file_name= /data/my part.brep", QStringLiteral("/data/my part.brep")},
-        {"geom_file_name= /data/pi\xc3\xa8" "ce.brep  \r", QStringLiteral("/data/pi\u00e8ce.brep")},
+        {"geom_file_name= /data/pi\xc3\xa8"
+         "ce.brep  \r",
+         QStringLiteral("/data/pi\u00e8ce.brep")},
         // Latin-1, as files from elsewhere may hold it.
-        {"geom_file_name= /data/pi\xe8" "ce.brep", QStringLiteral("/data/pi\u00e8ce.brep")},
+        {"geom_file_name= /data/pi\xe8"
+         "ce.brep",
+         QStringLiteral("/data/pi\u00e8ce.brep")},
         // No part chosen: the line ends after its label and the rest reads in step.
         {"geom_file_name= ", QString()},
         {"geom_file_name=", QString()},
     };
-    const QByteArray rest = simulationText(computedRecord()).sliced(
-        simulationText(computedRecord()).indexOf('\n'));
+    const QByteArray rest =
+        simulationText(computedRecord()).sliced(simulationText(computedRecord()).indexOf('\n'));
     for (const auto& c : cases) {
         const SimulationRecord read = readBack(c.line1 + rest);
         EXPECT_EQ(read.partFileName, c.name) << c.line1.constData();
@@ -163,9 +167,13 @@ TEST(SimulationFile, PartFileNamesAreWrittenInLatin1WhenTheyFitAndReadBack)
     } cases[] = {
         {QString(), "geom_file_name= "},
         {QStringLiteral("/data/plate.brep"), "geom_file_name= /data/plate.brep"},
-        {QStringLiteral("/data/my pi\u00e8ce.brep"), "geom_file_name= /data/my pi\xe8" "ce.brep"},
+        {QStringLiteral("/data/my pi\u00e8ce.brep"),
+         "geom_file_name= /data/my pi\xe8"
+         "ce.brep"},
         // Not in Latin-1: UTF-8.
-        {QStringLiteral("/data/pi\u00e8ce \u03b1.brep"), "geom_file_name= /data/pi\xc3\xa8" "ce \xce\xb1.brep"},
+        {QStringLiteral("/data/pi\u00e8ce \u03b1.brep"),
+         "geom_file_name= /data/pi\xc3\xa8"
+         "ce \xce\xb1.brep"},
         // In Latin-1, but its Latin-1 bytes would read back as "\u00e9": UTF-8.
         {QStringLiteral("/data/\u00c3\u00a9.brep"), "geom_file_name= /data/\xc3\x83\xc2\xa9.brep"},
     };
@@ -235,13 +243,16 @@ TEST(SimulationFile, RefusesABadFileNamingTheLine)
         {replaced("diameter= 19.05", "diameter= -5"), 15,
          "diameter -5 is outside the range of the tool diameter, 0.1 to 100 mm"},
         {replaced("diameter= 19.05", "diameter= 1e308"), 15, "diameter 1e+308 is outside"},
-        {replaced("length= 161.366", "length= 0.5"), 16, "length 0.5 is outside the range of the tool length, 1 to 500 mm"},
+        {replaced("length= 161.366", "length= 0.5"), 16,
+         "length 0.5 is outside the range of the tool length, 1 to 500 mm"},
         {replaced("discretisation= 50", "discretisation= -1"), 26,
          "discretisation -1 is outside the range of the discretisation, 1 to 10000000"},
         {replaced("discretisation= 50", "discretisation= 0"), 26, "discretisation 0 is outside"},
-        {replaced("precision= 0.0001", "precision= -0.0001"), 27, "precision -0.0001 is outside the range of the precision, 0 to 10"},
+        {replaced("precision= 0.0001", "precision= -0.0001"), 27,
+         "precision -0.0001 is outside the range of the precision, 0 to 10"},
         {replaced("max_iter= 10000", "max_iter= 4294967296"), 30,
-         "max_iter 4294967296 is outside the range of the maximum number of iterations, 1 to 1000000000"},
+         "max_iter 4294967296 is outside the range of the maximum number of iterations, 1 to "
+         "1000000000"},
         {replaced("max_iter= 10000", "max_iter= 0"), 30, "max_iter 0 is outside"},
         {replaced("Xmin= -453.133", "Xmin= 400"), 3, "Xmin (400) is above Xmax (307.718)"},
         {replaced("Zmax= 513.969", "Zmax= 20000"), 5,
@@ -325,8 +336,7 @@ TEST(SimulationFile, ThePartPlacementIsWrittenWholeAndOnlyWhenThePartIsPlaced)
     // Values the other lines would round to six digits come back whole.
     record.partPlacement = {-300.12345678901234, 0.1, -50.0, 1.0 / 3.0};
     const QByteArray placed = simulationText(record);
-    EXPECT_EQ(placed,
-              unplaced + "part_placement= -300.1234567890123 0.1 -50 0.3333333333333333\n");
+    EXPECT_EQ(placed, unplaced + "part_placement= -300.1234567890123 0.1 -50 0.3333333333333333\n");
     const ReadResult<SimulationRecord> read = readSimulationText(placed);
     ASSERT_TRUE(read) << read.problem.toStdString();
     EXPECT_TRUE(read.value->partPlacement == record.partPlacement);
@@ -353,7 +363,8 @@ TEST(SimulationFile, OptionsAreReadByTheirLabelInAnyOrderAndUnknownOnesPassedOve
 {
     const QByteArray rows = simulationText(computedRecord());
     QByteArray oldLayout = rows;
-    oldLayout.replace("max_nb_iter= 4294967296\n", "max_nb_iter= 4294967296\nexact_angle_steps= 1\n");
+    oldLayout.replace("max_nb_iter= 4294967296\n",
+                      "max_nb_iter= 4294967296\nexact_angle_steps= 1\n");
     const struct
     {
         QByteArray text;
@@ -364,10 +375,12 @@ TEST(SimulationFile, OptionsAreReadByTheirLabelInAnyOrderAndUnknownOnesPassedOve
         {oldLayout, true, {}},
         {rows + "exact_angle_steps= 0\n", false, {}},
         {rows + "exact_angle_steps=1", true, {}},
-        {rows + "part_placement= 1 2 3 90\r\n  exact_angle_steps= 1\npath_edges= 3\n", true,
+        {rows + "part_placement= 1 2 3 90\r\n  exact_angle_steps= 1\npath_edges= 3\n",
+         true,
          {"Line 44: the option \"path_edges=\" is not one this program knows; its line was passed "
           "over."}},
-        {rows + "rotary= exact_angle_steps= 1\n", false,
+        {rows + "rotary= exact_angle_steps= 1\n",
+         false,
          {"Line 42: the option \"rotary=\" is not one this program knows; its line was passed "
           "over."}},
     };
@@ -390,8 +403,10 @@ TEST(SimulationFile, RefusesABadOptionLineNamingIt)
         QByteArray text;
         const char* problem;
     } cases[] = {
-        {rows + "exact_angle_steps= 2\n", "Line 42: expected 0 or 1 (exact_angle_steps=), found \"2\"."},
-        {rows + "exact_angle_steps=\n1\n", "Line 42: expected 0 or 1 (exact_angle_steps=), the line ends."},
+        {rows + "exact_angle_steps= 2\n",
+         "Line 42: expected 0 or 1 (exact_angle_steps=), found \"2\"."},
+        {rows + "exact_angle_steps=\n1\n",
+         "Line 42: expected 0 or 1 (exact_angle_steps=), the line ends."},
         {rows + "exact_angle_steps= 1 1\n",
          "Line 42: expected the end of the line (exact_angle_steps=), found \"1\"."},
         {rows + "exact_angle_steps= 1\nexact_angle_steps= 1\n",
@@ -434,9 +449,11 @@ TEST(SimulationFile, TheTraceOfTheBlockShowsTheFirstRowsOfEachTable)
     // Line 2 on, the first 100 rows of each table and the count of the others.
     const QList<QByteArray> trace = traced(100);
     QList<QByteArray> expected = whole.mid(1, 33 + 100);
-    expected << "... 150 more rows" << "joint_coordinates";
+    expected << "... 150 more rows"
+             << "joint_coordinates";
     expected += whole.mid(34 + 250 + 1, 100);
-    expected << "... 150 more rows" << "exact_angle_steps= 1";
+    expected << "... 150 more rows"
+             << "exact_angle_steps= 1";
     EXPECT_EQ(trace, expected);
     // Short tables are copied whole.
     EXPECT_EQ(traced(250), whole.mid(1));

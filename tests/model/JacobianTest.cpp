@@ -62,8 +62,8 @@ TEST(ResolvedRateJacobian, MatchesFiniteDifferencesOfForwardKinematics)
             const gp_XYZ omega = rotationBetween(rMinus, rPlus) / step;
             const gp_XYZ velocity = (pPlus - pMinus) / step;
             for (int r = 1; r <= 3; ++r) {
-                EXPECT_NEAR(J(r, j), omega.Coord(r), 1e-6) << "pose " << pose << " row " << r
-                                                           << " column " << j;
+                EXPECT_NEAR(J(r, j), omega.Coord(r), 1e-6)
+                    << "pose " << pose << " row " << r << " column " << j;
                 EXPECT_NEAR(J(r + 3, j), velocity.Coord(r), 1e-4)
                     << "pose " << pose << " row " << r + 3 << " column " << j;
             }

@@ -55,9 +55,9 @@ TEST(JointOrder, ARowIsFiniteOnlyWhenEveryJointIs)
 {
     EXPECT_TRUE(isFiniteRow(distinctRow));
     for (Joint joint : storedJoints)
-        for (double bad : {std::numeric_limits<double>::quiet_NaN(),
-                           std::numeric_limits<double>::infinity(),
-                           -std::numeric_limits<double>::infinity()}) {
+        for (double bad :
+             {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+              -std::numeric_limits<double>::infinity()}) {
             kinematics::Joints row = distinctRow;
             row[joint] = bad;
             EXPECT_FALSE(isFiniteRow(row)) << jointLetter(joint) << " = " << bad;

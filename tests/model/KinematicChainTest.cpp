@@ -32,8 +32,8 @@ gp_Trsf translation(const machinesizes::Offset& offset)
 void expectSamePoint(const gp_Pnt& actual, const gp_Pnt& expected, const char* what)
 {
     EXPECT_LT(actual.Distance(expected), 1e-9)
-        << what << ": (" << actual.X() << ", " << actual.Y() << ", " << actual.Z() << ") instead of ("
-        << expected.X() << ", " << expected.Y() << ", " << expected.Z() << ")";
+        << what << ": (" << actual.X() << ", " << actual.Y() << ", " << actual.Z()
+        << ") instead of (" << expected.X() << ", " << expected.Y() << ", " << expected.Z() << ")";
 }
 
 // The edge rows (A at 0 and at its limits, C across the half turn) and a seeded spread.
@@ -61,12 +61,13 @@ std::vector<Joints> jointRows()
 
 TEST(KinematicChain, PosedWorkpieceHoldsTheTipWhereTheToolIs)
 {
-    for (const kinematics::Geometry& geometry : {defaultGeometry, kinematics::Geometry{60.0, 100.0}}) {
+    for (const kinematics::Geometry& geometry :
+         {defaultGeometry, kinematics::Geometry{60.0, 100.0}}) {
         for (const Joints& joints : jointRows()) {
-            SCOPED_TRACE(testing::Message() << "K " << geometry.pivotOffset << " L "
-                                            << geometry.toolLength << " X " << joints.x << " Y "
-                                            << joints.y << " Z " << joints.z << " A " << joints.aDeg
-                                            << " C " << joints.cDeg);
+            SCOPED_TRACE(testing::Message()
+                         << "K " << geometry.pivotOffset << " L " << geometry.toolLength << " X "
+                         << joints.x << " Y " << joints.y << " Z " << joints.z << " A "
+                         << joints.aDeg << " C " << joints.cDeg);
             const kinematics::SolidMotions motions = kinematics::solidMotions(geometry, joints);
             const kinematics::RotaryTrig trig(joints.aDeg, joints.cDeg);
             const gp_Pnt toolTip = placed(motions.tool, gp_XYZ(0, 0, 0));
@@ -75,7 +76,8 @@ TEST(KinematicChain, PosedWorkpieceHoldsTheTipWhereTheToolIs)
             const gp_Dir axis(kinematics::rotationMatrix(trig).Column(3));
             EXPECT_LT(axis.Transformed(motions.part).Angle(gp::DZ()), 1e-12) << "tool axis";
             // The head carries the spindle nose on the tool's top, at height Z.
-            const gp_Trsf head = motions.head * translation(machinesizes::headBase(geometry.toolLength));
+            const gp_Trsf head =
+                motions.head * translation(machinesizes::headBase(geometry.toolLength));
             const gp_XYZ nose(machinesizes::spindleNose.x, machinesizes::spindleNose.y,
                               machinesizes::spindleNose.z);
             expectSamePoint(placed(head, nose), gp_Pnt(0, 0, joints.z), "spindle nose");
@@ -108,11 +110,14 @@ TEST(KinematicChain, RestPosesLeaveTheTablesAtRest)
         const Joints joints{0, 0, row.z, 0, 0};
         const kinematics::SolidMotions motions = kinematics::solidMotions(defaultGeometry, joints);
         for (const gp_XYZ& p : probes) {
-            for (const gp_Trsf* table : {&motions.part, &motions.cTable, &motions.trunnion, &motions.xyTable})
+            for (const gp_Trsf* table :
+                 {&motions.part, &motions.cTable, &motions.trunnion, &motions.xyTable})
                 expectSamePoint(placed(*table, p), gp_Pnt(p), "a table");
             for (const gp_Trsf* head : {&motions.head, &motions.tool})
-                expectSamePoint(placed(*head, p), gp_Pnt(p + gp_XYZ(0, 0, row.z - L)), "the head side");
+                expectSamePoint(placed(*head, p), gp_Pnt(p + gp_XYZ(0, 0, row.z - L)),
+                                "the head side");
         }
-        expectSamePoint(gp_Pnt(kinematics::tipPosition(defaultGeometry, joints, {0, 0})), row.tip, "tip");
+        expectSamePoint(gp_Pnt(kinematics::tipPosition(defaultGeometry, joints, {0, 0})), row.tip,
+                        "tip");
     }
 }

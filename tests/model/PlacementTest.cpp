@@ -59,7 +59,8 @@ TEST(KorlanObjectPlacement, TwelveValueMotionEqualsTheTransformation)
     byValues.move(1, 0, 0, 4, 0, 1, 0, -5, 0, 0, 1, 6);
     byTrsf.move(translation(4, -5, 6));
     const gp_Pnt probe(1, 2, 3);
-    expectSamePoint(placed(byValues.currentPlacement, probe), placed(byTrsf.currentPlacement, probe));
+    expectSamePoint(placed(byValues.currentPlacement, probe),
+                    placed(byTrsf.currentPlacement, probe));
 }
 
 TEST(KorlanObjectPlacement, ShowingTheBaseKeepsTheCurrentPlacement)

@@ -34,7 +34,7 @@ TEST(KorlanTool, OnlyABallAndAShankMakeASolid)
         double diameter, length;
         bool buildable;
     } cases[] = {
-        {19.05, 161.3662, true}, {10.0, 5.01, true}, {10.0, 5.0, false}, {10.0, 4.0, false},
+        {19.05, 161.3662, true}, {10.0, 5.01, true},  {10.0, 5.0, false}, {10.0, 4.0, false},
         {0.0, 10.0, false},      {-2.0, 10.0, false}, {nan, 10.0, false}, {10.0, nan, false},
     };
     for (const auto& c : cases)

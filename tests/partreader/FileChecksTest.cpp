@@ -20,7 +20,8 @@
 
 namespace {
 
-struct Refusal {
+struct Refusal
+{
     PartReadError error;
     QString message;
 };
@@ -39,8 +40,10 @@ Refusal readWithoutPrivileges(const QString& fileName)
         if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
             _exit(2);
         const PartReadResult result = readPartGuarded(fileName, nullptr);
-        const QByteArray reply = QByteArray::number(int(result.error)) + '\n' + result.message.toUtf8();
-        const bool written = write(channel[1], reply.constData(), std::size_t(reply.size())) == reply.size();
+        const QByteArray reply =
+            QByteArray::number(int(result.error)) + '\n' + result.message.toUtf8();
+        const bool written =
+            write(channel[1], reply.constData(), std::size_t(reply.size())) == reply.size();
         _exit(written ? 0 : 3);
     }
     close(channel[1]);
@@ -57,7 +60,8 @@ Refusal readWithoutPrivileges(const QString& fileName)
     return {PartReadError(reply.left(end).toInt()), QString::fromUtf8(reply.mid(end + 1))};
 }
 
-class NotAPartFile : public ::testing::Test {
+class NotAPartFile : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -81,18 +85,24 @@ protected:
 
 TEST_F(NotAPartFile, IsRefusedAtOnceWithItsReason)
 {
-    const struct {
+    const struct
+    {
         QString fileName;
         PartReadError error;
         QString words;
     } cases[] = {
-        {dir.filePath(QStringLiteral("absent.brep")), PartReadError::NoSuchFile, QStringLiteral("does not exist.")},
-        {dir.filePath(QStringLiteral("absent/part.brep")), PartReadError::NoSuchFile, QStringLiteral("does not exist.")},
+        {dir.filePath(QStringLiteral("absent.brep")), PartReadError::NoSuchFile,
+         QStringLiteral("does not exist.")},
+        {dir.filePath(QStringLiteral("absent/part.brep")), PartReadError::NoSuchFile,
+         QStringLiteral("does not exist.")},
         {dir.path(), PartReadError::NotRegularFile, QStringLiteral("is a folder, not a file.")},
         {fifo, PartReadError::NotRegularFile, QStringLiteral("is a FIFO, not a regular file.")},
-        {QStringLiteral("/dev/zero"), PartReadError::NotRegularFile, QStringLiteral("is a device, not a regular file.")},
-        {write(QStringLiteral("empty.brep"), {}), PartReadError::Empty, QStringLiteral("is empty.")},
-        {write(QStringLiteral("notes.brep"), "Parts to machine on Monday:\nplate, cap\n"), PartReadError::NotPartFile,
+        {QStringLiteral("/dev/zero"), PartReadError::NotRegularFile,
+         QStringLiteral("is a device, not a regular file.")},
+        {write(QStringLiteral("empty.brep"), {}), PartReadError::Empty,
+         QStringLiteral("is empty.")},
+        {write(QStringLiteral("notes.brep"), "Parts to machine on Monday:\nplate, cap\n"),
+         PartReadError::NotPartFile,
          QStringLiteral("is not a part file: it is neither B-rep nor STEP.")},
     };
     for (const auto& c : cases) {
@@ -123,15 +133,18 @@ TEST_F(NotAPartFile, AFileTheUserMayNotReadIsRefusedAsSuch)
 // The reader run on its own, as another program may start it, refuses them too.
 TEST_F(NotAPartFile, TheReaderItselfRefusesWhatIsNoRegularFile)
 {
-    const struct {
+    const struct
+    {
         QString fileName;
         int exitCode;
         QString words;
     } cases[] = {
-        {dir.filePath(QStringLiteral("absent.brep")), partreader::CannotOpen, QStringLiteral("there is no such file")},
+        {dir.filePath(QStringLiteral("absent.brep")), partreader::CannotOpen,
+         QStringLiteral("there is no such file")},
         {dir.path(), partreader::NotRegular, QStringLiteral("it is a folder, not a file")},
         {fifo, partreader::NotRegular, QStringLiteral("it is a FIFO, not a regular file")},
-        {QStringLiteral("/dev/zero"), partreader::NotRegular, QStringLiteral("it is a device, not a regular file")},
+        {QStringLiteral("/dev/zero"), partreader::NotRegular,
+         QStringLiteral("it is a device, not a regular file")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fileName.toStdString());

@@ -21,8 +21,12 @@ namespace {
 const QString plate = QStringLiteral(MIRELO_DATA_DIR "/parts/plate.brep");
 
 // Records what the reader reports, and cancels once asked after `cancelAfterMs`.
-struct RecordingProgress : PartReadProgress {
-    explicit RecordingProgress(qint64 cancelAtMs = -1) : cancelAfterMs(cancelAtMs) { clock.start(); }
+struct RecordingProgress : PartReadProgress
+{
+    explicit RecordingProgress(qint64 cancelAtMs = -1) : cancelAfterMs(cancelAtMs)
+    {
+        clock.start();
+    }
     void begin(int n) override { steps = n; }
     void advance(int step) override { seen.push_back(step); }
     bool cancelled() override
@@ -52,11 +56,13 @@ struct RecordingProgress : PartReadProgress {
 };
 
 // Each test sets the reader's fault; the reader is the usual one again afterwards.
-class ReaderGuard : public ::testing::Test {
+class ReaderGuard : public ::testing::Test
+{
 protected:
     void simulate(const char* fault)
     {
-        setPartReaderProgram(QStringLiteral(MIRELO_PART_READER), {QStringLiteral("--simulate-fault"), QString::fromLatin1(fault)});
+        setPartReaderProgram(QStringLiteral(MIRELO_PART_READER),
+                             {QStringLiteral("--simulate-fault"), QString::fromLatin1(fault)});
     }
     void TearDown() override { setPartReaderProgram({}); }
 };
@@ -73,7 +79,8 @@ TEST_F(ReaderGuard, HangingReaderIsStoppedAtTheTimeLimit)
     EXPECT_EQ(result.error, PartReadError::TookTooLong);
     EXPECT_GE(clock.elapsed(), 1000);
     EXPECT_LT(clock.elapsed(), 1500);
-    EXPECT_TRUE(result.message.contains(QStringLiteral("took more than 1 s"))) << result.message.toStdString();
+    EXPECT_TRUE(result.message.contains(QStringLiteral("took more than 1 s")))
+        << result.message.toStdString();
     EXPECT_LE(progress.longestGapMs(), 100);
     EXPECT_EQ(progress.ends, 1);
 }
@@ -85,8 +92,9 @@ TEST(ReaderOnItsOwn, AWaitingReaderEndsItselfAtItsTimeLimit)
     QProcess reader;
     QElapsedTimer clock;
     clock.start();
-    reader.start(QStringLiteral(MIRELO_PART_READER), {QStringLiteral("--simulate-fault"), QStringLiteral("wait"),
-                                                      QStringLiteral("--time-limit-s"), QStringLiteral("1"), plate});
+    reader.start(QStringLiteral(MIRELO_PART_READER),
+                 {QStringLiteral("--simulate-fault"), QStringLiteral("wait"),
+                  QStringLiteral("--time-limit-s"), QStringLiteral("1"), plate});
     ASSERT_TRUE(reader.waitForFinished(10000));
     EXPECT_GE(clock.elapsed(), 1000);
     EXPECT_LT(clock.elapsed(), 1800);
@@ -114,7 +122,8 @@ TEST_F(ReaderGuard, GrowingReaderIsStoppedAtTheMemoryLimit)
     simulate("memory");
     const PartReadResult result = readPartGuarded(plate, nullptr, {10000, 1024});
     EXPECT_EQ(result.error, PartReadError::TooLarge);
-    EXPECT_TRUE(result.message.contains(QStringLiteral("more than 1024 MB"))) << result.message.toStdString();
+    EXPECT_TRUE(result.message.contains(QStringLiteral("more than 1024 MB")))
+        << result.message.toStdString();
 }
 
 // The limit bounds the memory a reading writes, not the address space the mesher's threads
@@ -134,7 +143,8 @@ TEST_F(ReaderGuard, CrashingReaderIsADamagedFile)
     simulate("crash");
     const PartReadResult result = readPartGuarded(plate, nullptr);
     EXPECT_EQ(result.error, PartReadError::Damaged);
-    EXPECT_TRUE(result.message.contains(QStringLiteral("the reader crashed"))) << result.message.toStdString();
+    EXPECT_TRUE(result.message.contains(QStringLiteral("the reader crashed")))
+        << result.message.toStdString();
 }
 
 TEST_F(ReaderGuard, MissingReaderIsSaid)
@@ -142,7 +152,8 @@ TEST_F(ReaderGuard, MissingReaderIsSaid)
     setPartReaderProgram(QStringLiteral("/nonexistent/mirelo-part-reader"));
     const PartReadResult result = readPartGuarded(plate, nullptr);
     EXPECT_EQ(result.error, PartReadError::NoReader);
-    EXPECT_TRUE(result.message.contains(QStringLiteral("could not be started"))) << result.message.toStdString();
+    EXPECT_TRUE(result.message.contains(QStringLiteral("could not be started")))
+        << result.message.toStdString();
 }
 
 TEST_F(ReaderGuard, AReaderWithoutItsStepModuleStillReadsBrepAndSaysWhyNotStep)
@@ -152,9 +163,11 @@ TEST_F(ReaderGuard, AReaderWithoutItsStepModuleStillReadsBrepAndSaysWhyNotStep)
     ASSERT_TRUE(QFile::copy(QStringLiteral(MIRELO_PART_READER), alone));
     setPartReaderProgram(alone);
     EXPECT_TRUE(readPartGuarded(plate, nullptr).ok());
-    const PartReadResult step = readPartGuarded(QStringLiteral(MIRELO_DATA_DIR "/parts/plate.step"), nullptr);
+    const PartReadResult step =
+        readPartGuarded(QStringLiteral(MIRELO_DATA_DIR "/parts/plate.step"), nullptr);
     EXPECT_EQ(step.error, PartReadError::NoReader);
-    EXPECT_TRUE(step.message.contains(QStringLiteral("cannot read this file: its STEP module cannot be loaded")))
+    EXPECT_TRUE(step.message.contains(
+        QStringLiteral("cannot read this file: its STEP module cannot be loaded")))
         << step.message.toStdString();
 }
 

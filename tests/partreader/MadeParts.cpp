@@ -21,8 +21,8 @@ TopoDS_Shape turnedPart()
 {
     // The profile in the XZ half-plane x >= 0, from the axis at the bottom round to the axis
     // at the top: a flange, a rounded shoulder, a waisted neck drawn as a spline, a chamfer.
-    const gp_Pnt axisBottom(0, 0, 0), flangeOut(40, 0, 0), flangeTop(40, 0, 12), shoulder(25, 0, 20),
-        neckTop(18, 0, 70), chamferIn(12, 0, 76), axisTop(0, 0, 76);
+    const gp_Pnt axisBottom(0, 0, 0), flangeOut(40, 0, 0), flangeTop(40, 0, 12),
+        shoulder(25, 0, 20), neckTop(18, 0, 70), chamferIn(12, 0, 76), axisTop(0, 0, 76);
     TColgp_Array1OfPnt neck(1, 5);
     neck(1) = gp_Pnt(25, 0, 20);
     neck(2) = gp_Pnt(21, 0, 32);
@@ -32,7 +32,9 @@ TopoDS_Shape turnedPart()
     BRepBuilderAPI_MakeWire profile;
     profile.Add(BRepBuilderAPI_MakeEdge(axisBottom, flangeOut).Edge());
     profile.Add(BRepBuilderAPI_MakeEdge(flangeOut, flangeTop).Edge());
-    profile.Add(BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(flangeTop, gp_Pnt(35, 0, 18), shoulder).Value()).Edge());
+    profile.Add(
+        BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(flangeTop, gp_Pnt(35, 0, 18), shoulder).Value())
+            .Edge());
     profile.Add(BRepBuilderAPI_MakeEdge(GeomAPI_PointsToBSpline(neck).Curve()).Edge());
     profile.Add(BRepBuilderAPI_MakeEdge(neckTop, chamferIn).Edge());
     profile.Add(BRepBuilderAPI_MakeEdge(chamferIn, axisTop).Edge());
@@ -55,9 +57,11 @@ TopoDS_Shape freeformSkin(int n)
                 for (int v = 1; v <= poles; ++v) {
                     const double x = side * (i + (u - 1) / double(poles - 1));
                     const double y = side * (j + (v - 1) / double(poles - 1));
-                    points(u, v) = gp_Pnt(x, y, 8.0 * std::sin(x / 6.0) * std::cos(y / 5.0) + 0.002 * x * y);
+                    points(u, v) =
+                        gp_Pnt(x, y, 8.0 * std::sin(x / 6.0) * std::cos(y / 5.0) + 0.002 * x * y);
                 }
-            const Handle(Geom_BSplineSurface) surface = GeomAPI_PointsToBSplineSurface(points, 3, 3).Surface();
+            const Handle(Geom_BSplineSurface) surface =
+                GeomAPI_PointsToBSplineSurface(points, 3, 3).Surface();
             builder.Add(skin, BRepBuilderAPI_MakeFace(surface, 1e-6).Face());
         }
     return skin;

@@ -31,7 +31,8 @@ int facesMeshedHere(const TopoDS_Shape& shape)
     int count = 0;
     for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next()) {
         TopLoc_Location location;
-        const Handle(Poly_Triangulation) mesh = BRep_Tool::Triangulation(TopoDS::Face(it.Current()), location);
+        const Handle(Poly_Triangulation) mesh =
+            BRep_Tool::Triangulation(TopoDS::Face(it.Current()), location);
         count += !mesh.IsNull() && !mesh->Parameters().IsNull() ? 1 : 0;
     }
     return count;
@@ -55,7 +56,8 @@ TEST(PartDisplay, NewDrawsTheReadersMeshAndMeshesNothingMore)
         ASSERT_TRUE(doc.context->IsDisplayed(doc.part.aisShape));
         EXPECT_TRUE(StdPrs_ToolTriangulatedShape::IsTriangulated(doc.part.shape));
         // What made the display mesh again: a face whose mesh is coarser than it asks for.
-        EXPECT_FALSE(StdPrs_ToolTriangulatedShape::IsTessellated(doc.part.shape, new Prs3d_Drawer()));
+        EXPECT_FALSE(
+            StdPrs_ToolTriangulatedShape::IsTessellated(doc.part.shape, new Prs3d_Drawer()));
         EXPECT_EQ(facesMeshedHere(doc.part.shape), 0);
         // Drawn again in lines and shaded, it is still the reader's mesh.
         doc.context->SetDisplayMode(doc.part.aisShape, AIS_WireFrame, false);

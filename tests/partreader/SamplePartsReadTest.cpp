@@ -40,17 +40,19 @@ int meshedFaceCount(const TopoDS_Shape& shape)
     return n;
 }
 
-
 } // namespace
 
 TEST(SamplePartsRead, EachComesBackWholeAndMeshedForDisplay)
 {
-    struct Sample {
+    struct Sample
+    {
         const char* file;
         const char* sameAs;
     };
-    for (const Sample s : {Sample{"plate.brep", "plate.brep"}, Sample{"cylinder-cap.brep", "cylinder-cap.brep"},
-                           Sample{"plate-with-hole.brep", "plate-with-hole.brep"}, Sample{"plate.step", "plate.brep"}}) {
+    for (const Sample s :
+         {Sample{"plate.brep", "plate.brep"}, Sample{"cylinder-cap.brep", "cylinder-cap.brep"},
+          Sample{"plate-with-hole.brep", "plate-with-hole.brep"},
+          Sample{"plate.step", "plate.brep"}}) {
         SCOPED_TRACE(s.file);
         const PartReadResult result = readPartGuarded(samplePartFile(s.file), nullptr);
         ASSERT_TRUE(result.ok()) << result.message.toStdString();
@@ -92,6 +94,8 @@ TEST(SamplePartsRead, ShapeFailingTheCheckComesWithAWarning)
     const PartReadResult result = readPartGuarded(fileName, nullptr);
     ASSERT_TRUE(result.ok()) << result.message.toStdString();
     EXPECT_EQ(faceCount(result.shape), 5);
-    EXPECT_TRUE(result.warning.contains(QStringLiteral("is not a valid shape"))) << result.warning.toStdString();
-    EXPECT_TRUE(result.warning.contains(QStringLiteral("BRepCheck_"))) << result.warning.toStdString();
+    EXPECT_TRUE(result.warning.contains(QStringLiteral("is not a valid shape")))
+        << result.warning.toStdString();
+    EXPECT_TRUE(result.warning.contains(QStringLiteral("BRepCheck_")))
+        << result.warning.toStdString();
 }

@@ -21,7 +21,8 @@ gp_Dir axisAt(double aDeg, double cDeg)
 }
 
 // A pose: the tool's tip and axis.
-struct Pose {
+struct Pose
+{
     gp_Pnt tip;
     gp_Dir axis;
 };
@@ -35,13 +36,14 @@ std::vector<JointRow> continuousRows(const std::vector<Pose>& poses)
     std::vector<JointRow> rows(poses.size());
     for (std::size_t i = 0; i < poses.size(); ++i)
         kinematics::inverse(defaultMachine.geometry(), poses[i].tip, poses[i].axis, rows[i]);
-    continuousrotary::makeContinuous(
-        rows, defaultMachine.geometry(), {defaultMachine.Amin, defaultMachine.Amax});
+    continuousrotary::makeContinuous(rows, defaultMachine.geometry(),
+                                     {defaultMachine.Amin, defaultMachine.Amax});
     return rows;
 }
 
 // The tip's distance (mm) and the axis's angle (rad) between a row and a pose.
-struct Miss {
+struct Miss
+{
     double tipMm, axisRad;
 };
 Miss missOf(const JointRow& row, const Pose& pose)
@@ -58,40 +60,56 @@ Miss missOf(const JointRow& row, const Pose& pose)
 TEST(ContinuousRotary, TurnsTheShortWayAndKeepsEveryPose)
 {
     const gp_Pnt P(35.0, -20.0, 12.0);
-    const struct {
+    const struct
+    {
         const char* what;
         std::vector<Pose> poses;
         std::vector<double> a, c; // the rows' A and C expected
     } cases[] = {
         {"C crossing +-180 turns on past 180",
-            {{P, axisAt(30, 170)}, {P, axisAt(30, 179)}, {P, axisAt(30, -179)},
-                {P, axisAt(30, -170)}},
-            {30, 30, 30, 30}, {170, 179, 181, 190}},
+         {{P, axisAt(30, 170)}, {P, axisAt(30, 179)}, {P, axisAt(30, -179)}, {P, axisAt(30, -170)}},
+         {30, 30, 30, 30},
+         {170, 179, 181, 190}},
         {"C crossing -180 downwards",
-            {{P, axisAt(30, -170)}, {P, axisAt(30, 175)}, {P, axisAt(30, 100)}}, {30, 30, 30},
-            {-170, -185, -260}},
+         {{P, axisAt(30, -170)}, {P, axisAt(30, 175)}, {P, axisAt(30, 100)}},
+         {30, 30, 30},
+         {-170, -185, -260}},
         // Tilting through the vertical in one plane: A goes below 0 and C stays, and at A = 0
         // (where the inverse takes C = 0) C holds.
         {"through A = 0",
-            {{P, axisAt(2, 60)}, {P, axisAt(1, 60)}, {P, axisAt(0, 0)}, {P, axisAt(1, -120)},
-                {P, axisAt(2, -120)}},
-            {2, 1, 0, -1, -2}, {60, 60, 60, 60, 60}},
+         {{P, axisAt(2, 60)},
+          {P, axisAt(1, 60)},
+          {P, axisAt(0, 0)},
+          {P, axisAt(1, -120)},
+          {P, axisAt(2, -120)}},
+         {2, 1, 0, -1, -2},
+         {60, 60, 60, 60, 60}},
         {"the mirrored solution nearer and within the A travel",
-            {{P, axisAt(10, 0)}, {P, axisAt(10, 170)}}, {10, -10}, {0, -10}},
+         {{P, axisAt(10, 0)}, {P, axisAt(10, 170)}},
+         {10, -10},
+         {0, -10}},
         {"the mirrored solution nearer but past the A travel",
-            {{P, axisAt(20, 0)}, {P, axisAt(20, 170)}}, {20, 20}, {0, 170}},
+         {{P, axisAt(20, 0)}, {P, axisAt(20, 170)}},
+         {20, 20},
+         {0, 170}},
         // Mirrored through the vertical, the tables would have to come back at A = -15, turning
         // A by 30 degrees beside C's half turn: C turns its half turn at the vertical instead.
         {"the mirror that runs into the A travel later",
-         {{P, axisAt(2, 60)}, {P, axisAt(1, 60)}, {P, axisAt(1, -125)}, {P, axisAt(10, -125)},
+         {{P, axisAt(2, 60)},
+          {P, axisAt(1, 60)},
+          {P, axisAt(1, -125)},
+          {P, axisAt(10, -125)},
           {P, axisAt(20, -128)}},
          {2, 1, 1, 10, 20},
          {60, 60, 235, 235, 232}},
         // Vertical rows before and after the tilt stand at the C of the tilt.
         {"vertical at both ends",
-            {{P, axisAt(0, 0)}, {gp_Pnt(0, 0, 40), axisAt(0, 0)}, {P, axisAt(5, 40)},
-                {P, axisAt(0, 0)}},
-            {0, 0, 5, 0}, {40, 40, 40, 40}},
+         {{P, axisAt(0, 0)},
+          {gp_Pnt(0, 0, 40), axisAt(0, 0)},
+          {P, axisAt(5, 40)},
+          {P, axisAt(0, 0)}},
+         {0, 0, 5, 0},
+         {40, 40, 40, 40}},
     };
     for (const auto& c : cases) {
         const std::vector<JointRow> rows = continuousRows(c.poses);
@@ -126,7 +144,7 @@ TEST(ContinuousRotary, EveryMethodKeepsItsPosesOnTheCurvedFaces)
                     gp_XYZ tip;
                     gp_Mat orientation;
                     kinematics::forward(sample.machine.geometry(), asSolved[i], tip, orientation);
-                    return Pose {gp_Pnt(tip), gp_Dir(orientation.Column(3))};
+                    return Pose{gp_Pnt(tip), gp_Dir(orientation.Column(3))};
                 }();
                 const Miss miss = missOf(rows[i], solved);
                 EXPECT_LT(miss.tipMm, 1e-9) << where << ", row " << i + 1;

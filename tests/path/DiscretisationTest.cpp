@@ -78,8 +78,8 @@ TEST(Discretisation, LongEdgesSampledInBlocksGiveThePosesOfOneSampleAfterTheOthe
             gp_Dir N;
             path.pointAndNormalAt(i, curve.FirstParameter(), P, N);
             const bool forward = P.IsEqual(path.points[pose], 0.0);
-            const double step = (curve.LastParameter() - curve.FirstParameter()) * (forward ? 1 : -1)
-                              / (d - 1);
+            const double step =
+                (curve.LastParameter() - curve.FirstParameter()) * (forward ? 1 : -1) / (d - 1);
             double U = forward ? curve.FirstParameter() : curve.LastParameter();
             for (int k = 0; k < d; ++k, ++pose, U += step) {
                 path.pointAndNormalAt(i, U, P, N);
@@ -87,10 +87,10 @@ TEST(Discretisation, LongEdgesSampledInBlocksGiveThePosesOfOneSampleAfterTheOthe
                 fixture.machine.orientationMatrix(N, R, 0.0);
                 const gp_Mat& sampled = path.orientations[pose];
                 mismatches += !same(P.XYZ(), path.points[pose].XYZ())
-                           || !same(N.XYZ(), path.normals[pose].XYZ())
-                           || !same(R.Column(1), sampled.Column(1))
-                           || !same(R.Column(2), sampled.Column(2))
-                           || !same(R.Column(3), sampled.Column(3));
+                    || !same(N.XYZ(), path.normals[pose].XYZ())
+                    || !same(R.Column(1), sampled.Column(1))
+                    || !same(R.Column(2), sampled.Column(2))
+                    || !same(R.Column(3), sampled.Column(3));
             }
         }
         EXPECT_EQ(mismatches, 0);
@@ -102,14 +102,10 @@ TEST(Discretisation, PoseCountsPerMethod)
 {
     using enum SolverMethod;
     const CountCase cases[] = {
-        {InverseKinematics, 1, 4, 4 + 2 * 5},
-        {ResolvedMotionRate, 1, 4, 4 + 2 * 5},
-        {ResolvedMotionRateCriteria, 1, 4, 4 + 5},
-        {ResolvedMotionRate, 3, 50, 252},
-        {InverseKinematics, 3, 50, 252},
-        {ResolvedMotionRateCriteria, 3, 50, 155},
-        {ResolvedMotionRate, 2, 1, 2 + 2 * 2},
-        {ResolvedMotionRateCriteria, 2, 1, 2 + 5},
+        {InverseKinematics, 1, 4, 4 + 2 * 5},      {ResolvedMotionRate, 1, 4, 4 + 2 * 5},
+        {ResolvedMotionRateCriteria, 1, 4, 4 + 5}, {ResolvedMotionRate, 3, 50, 252},
+        {InverseKinematics, 3, 50, 252},           {ResolvedMotionRateCriteria, 3, 50, 155},
+        {ResolvedMotionRate, 2, 1, 2 + 2 * 2},     {ResolvedMotionRateCriteria, 2, 1, 2 + 5},
     };
     for (const CountCase& c : cases) {
         PlanePath fixture;
@@ -122,8 +118,8 @@ TEST(Discretisation, PoseCountsPerMethod)
         EXPECT_EQ(fixture.path.poseCount(), (long long)c.expectedPoses) << "known before sampling";
         fixture.path.discretise();
         EXPECT_EQ(fixture.path.points.size(), c.expectedPoses)
-            << "method " << toInt(c.method) << ", " << c.edgeCount << " edges, d = "
-            << c.discretisation;
+            << "method " << toInt(c.method) << ", " << c.edgeCount
+            << " edges, d = " << c.discretisation;
         EXPECT_EQ(fixture.path.normals.size(), fixture.path.points.size());
         EXPECT_EQ(fixture.path.orientations.size(),
                   c.method == ResolvedMotionRate ? c.expectedPoses : 0u);
@@ -151,8 +147,8 @@ TEST(Discretisation, ChainingChoosesTheDirectionOfTravel)
          gp_Pnt(10, 0, 0), gp_Pnt(0, 0, 0)},
         {"tail to head", PlanePath::segment(0, 0, 10, 0), PlanePath::segment(0, 10, 0, 0), 1e-4,
          gp_Pnt(10, 0, 0), gp_Pnt(0, 0, 0)},
-        {"gap below precision", PlanePath::segment(0, 0, 10, 0), PlanePath::segment(20, 0, 10.25, 0),
-         0.5, gp_Pnt(0, 0, 0), gp_Pnt(10.25, 0, 0)},
+        {"gap below precision", PlanePath::segment(0, 0, 10, 0),
+         PlanePath::segment(20, 0, 10.25, 0), 0.5, gp_Pnt(0, 0, 0), gp_Pnt(10.25, 0, 0)},
         {"gap of exactly precision", PlanePath::segment(0, 0, 10, 0),
          PlanePath::segment(20, 0, 10.5, 0), 0.5, gp_Pnt(0, 0, 0), gp_Pnt(20, 0, 0)},
     };
@@ -219,10 +215,12 @@ TEST(Discretisation, OppositeAxesTurnSteadilyAboutAPerpendicularAxis)
         const int d = 10;
         fixture.path.discretisation = d;
         const gp_Dir end = start.Reversed();
-        fixture.path.face = BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, 0), end), -500, 500, -500, 500);
+        fixture.path.face =
+            BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, 0), end), -500, 500, -500, 500);
         fixture.path.firstNormal = start;
-        fixture.setEdges({BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 0).Translated(
-                                                                  gp_Vec(end).Crossed(gp_Vec(0, 1, 0)) * 40))});
+        fixture.setEdges({BRepBuilderAPI_MakeEdge(
+            gp_Pnt(0, 0, 0),
+            gp_Pnt(0, 0, 0).Translated(gp_Vec(end).Crossed(gp_Vec(0, 1, 0)) * 40))});
         fixture.path.discretise();
         const auto& N = fixture.path.normals;
         const gp_Vec turnAxis = gp_Vec(N[0]).Crossed(gp_Vec(N[1]));

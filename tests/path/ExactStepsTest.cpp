@@ -38,8 +38,8 @@ std::uint64_t digest(const std::vector<JointRow>& rows)
 
 } // namespace
 
-// Digests of the tables that the steps added as they come gave before the exact option existed, on the
-// first face of each sample part, discretisation 5.
+// Digests of the tables that the steps added as they come gave before the exact option existed, on
+// the first face of each sample part, discretisation 5.
 TEST(ExactAngleSteps, OffKeepsEveryTableBitIdentical)
 {
     const struct
@@ -78,11 +78,11 @@ std::vector<std::pair<std::string, TopoDS_Face>> exactStepFaces()
     }
     const gp_Ax3 up(gp_Pnt(0, 0, 20), gp_Dir(0, 0, 1));
     faces.emplace_back("sphere cap",
-        BRepBuilderAPI_MakeFace(gp_Sphere(up, 80), 0, 2 * M_PI, 0.6, 1.3).Face());
+                       BRepBuilderAPI_MakeFace(gp_Sphere(up, 80), 0, 2 * M_PI, 0.6, 1.3).Face());
     faces.emplace_back("cone",
-        BRepBuilderAPI_MakeFace(gp_Cone(up, 0.5, 60), 0, 2 * M_PI, -30, 20).Face());
+                       BRepBuilderAPI_MakeFace(gp_Cone(up, 0.5, 60), 0, 2 * M_PI, -30, 20).Face());
     faces.emplace_back("torus",
-        BRepBuilderAPI_MakeFace(gp_Torus(up, 70, 25), 0, 1.5, 0.2, 1.4).Face());
+                       BRepBuilderAPI_MakeFace(gp_Torus(up, 70, 25), 0, 1.5, 0.2, 1.4).Face());
     return faces;
 }
 
@@ -125,7 +125,8 @@ TEST(ExactAngleSteps, Method1ConvergesInAFewNewtonStepsOnEveryEdgePose)
             EXPECT_TRUE(row.x == replayed.x && row.y == replayed.y && row.z == replayed.z
                         && row.aDeg == replayed.aDeg && row.cDeg == replayed.cDeg)
                 << name << ": the replay is the run, pose " << i;
-            const PoseErrors errors = poseErrors(sample.machine, q, path.points[i], path.normals[i]);
+            const PoseErrors errors =
+                poseErrors(sample.machine, q, path.points[i], path.normals[i]);
             most = std::max(most, k);
             worstTip = std::max(worstTip, errors.positionMm);
             worstAxis = std::max(worstAxis, errors.axisRad);
@@ -143,12 +144,12 @@ struct CriteriaReplay
 {
     CriteriaReplay(FacePath& sample, bool exactAngleSteps)
         : path(sample.path)
-        , target(path.criteria == CriteriaKind::MiddleOfRanges ? middleOfRangesTarget(sample.machine)
-                                    : meanPoseTarget(sample.machine, path.points, path.normals))
+        , target(path.criteria == CriteriaKind::MiddleOfRanges
+                     ? middleOfRangesTarget(sample.machine)
+                     : meanPoseTarget(sample.machine, path.points, path.normals))
         , solver(sample.machine, path.pivotOffset, path.toolLength, target,
                  sample.machine.orientationWeight, exactAngleSteps)
-    {
-    }
+    {}
 
     // Solves pose i from where pose i - 1 left q; the iterations it took.
     unsigned long next(std::size_t i)
@@ -183,7 +184,9 @@ TEST(ExactAngleSteps, Method2KeepsTheTipOnThePathAndConverges)
                     continue;
                 ++converged;
                 worstTip = std::max(worstTip,
-                    poseErrors(sample.machine, replay.q, sample.path.points[i], sample.path.normals[i]).positionMm);
+                                    poseErrors(sample.machine, replay.q, sample.path.points[i],
+                                               sample.path.normals[i])
+                                        .positionMm);
             }
             EXPECT_LT(worstTip, 1e-3) << name << " criteria " << criteria;
             EXPECT_EQ(converged, n) << name << " criteria " << criteria;
@@ -234,13 +237,12 @@ TopoDS_Face exactStepFace(const std::string& name)
 }
 
 class ExactAngleStepsCriterion : public ::testing::TestWithParam<CriteriaComparison>
-{
-};
+{};
 
 } // namespace
 
-// Pose by pose, the exact steps end with a criterion no worse than the steps added as they come reach
-// (these stop at maxIter on most poses, with the tip up to about 0.01 mm off the path there,
+// Pose by pose, the exact steps end with a criterion no worse than the steps added as they come
+// reach (these stop at maxIter on most poses, with the tip up to about 0.01 mm off the path there,
 // which lowers their criterion by some 1e-8: hence the margin). Where the normal passes
 // the vertical, two runs may carry on in the two mirror branches (C half a turn apart, A of
 // the other sign), which the weights rank differently; such poses are not compared.
@@ -297,14 +299,16 @@ TEST(ExactAngleSteps, Method2ConvergesOnEveryPoseOfTurnedAndHelicalFaces)
             double worstTip = 0, worstDrop = 0;
             for (std::size_t i = 0; i < path.points.size(); ++i) {
                 const math_Vector q = solverVector((*path.jointCoordinates)[i]);
-                worstTip = std::max(worstTip,
-                                    poseErrors(sample.machine, q, path.points[i], path.normals[i]).positionMm);
+                worstTip = std::max(
+                    worstTip,
+                    poseErrors(sample.machine, q, path.points[i], path.normals[i]).positionMm);
                 const double reached = replay.solver.criterion(q, path.normals[i]);
                 for (SolverJoint joint : rotaryJoints)
                     for (double turn : {-turnDeg, turnDeg}) {
                         math_Vector turned = q;
                         at(turned, joint) += turn;
-                        const double there = replay.solver.criterionOnPath(turned, path.points[i], path.normals[i]);
+                        const double there =
+                            replay.solver.criterionOnPath(turned, path.points[i], path.normals[i]);
                         worstDrop = std::max(worstDrop, reached - there);
                     }
             }

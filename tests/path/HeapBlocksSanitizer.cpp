@@ -7,8 +7,9 @@
 
 // The sanitizer runtime's interface (sanitizer/allocator_interface.h, which not every compiler
 // ships).
-extern "C" int __sanitizer_install_malloc_and_free_hooks(
-    void (*mallocHook)(const volatile void*, std::size_t), void (*freeHook)(const volatile void*));
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*,
+                                                                            std::size_t),
+                                                         void (*freeHook)(const volatile void*));
 
 namespace {
 std::atomic<long> blocks{0};

@@ -12,8 +12,7 @@
 
 namespace {
 // Heap blocks taken while `work` runs.
-template <class Work>
-long allocationsOf(Work&& work)
+template <class Work> long allocationsOf(Work&& work)
 {
     const long before = heapBlocksTaken();
     work();
@@ -50,11 +49,12 @@ TEST(SolverIterations, AllocateOnlyWhatTheSvdTakes)
     });
     ASSERT_GT(svd6x5, 0) << "the counter sees the kernel's allocations";
     EXPECT_EQ(allocationsOf([&] { rate.iterate(q, gp_Pnt(20, -30, 40), target); }), svd6x5);
-    EXPECT_EQ(allocationsOf([&] { criteria.iterate(q, gp_Pnt(20, -30, 40), gp_Dir(0.3, -0.2, 0.9)); }),
-              svd3x5);
+    EXPECT_EQ(
+        allocationsOf([&] { criteria.iterate(q, gp_Pnt(20, -30, 40), gp_Dir(0.3, -0.2, 0.9)); }),
+        svd3x5);
     EXPECT_EQ(allocationsOf([&] { exactRate.iterate(q, gp_Pnt(20, -30, 40), target); }), svd6x5);
     // The exact criteria step solves the tip without the SVD: nothing at all.
-    EXPECT_EQ(allocationsOf([&] {
-        exactCriteria.iterate(q, gp_Pnt(20, -30, 40), gp_Dir(0.3, -0.2, 0.9));
-    }), 0);
+    EXPECT_EQ(allocationsOf(
+                  [&] { exactCriteria.iterate(q, gp_Pnt(20, -30, 40), gp_Dir(0.3, -0.2, 0.9)); }),
+              0);
 }

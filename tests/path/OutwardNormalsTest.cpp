@@ -35,10 +35,12 @@ TEST(OutwardNormals, EverySampleOfEveryBoxFacePointsOutOfTheSolid)
                 sample.discretise(method, false);
                 const KorlanPath& path = sample.path;
                 const std::size_t first = path.leadPoses();
-                const std::size_t end = first + std::size_t(path.edges.Length() * path.discretisation);
+                const std::size_t end =
+                    first + std::size_t(path.edges.Length() * path.discretisation);
                 bool pointsIn = false;
                 for (std::size_t i = first; i < end; ++i) {
-                    classifier.Perform(path.points[i].Translated(offset * gp_Vec(path.normals[i])), 1e-7);
+                    classifier.Perform(path.points[i].Translated(offset * gp_Vec(path.normals[i])),
+                                       1e-7);
                     // The samples lie on the box's edges: an axis into the box runs along the
                     // neighbouring face, ON the solid.
                     const bool out = classifier.State() == TopAbs_OUT;

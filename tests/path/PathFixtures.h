@@ -22,7 +22,8 @@ struct PlanePath
         path.machine = &machine;
         path.pivotOffset = machine.pivotOffset;
         path.toolLength = machine.tool->length;
-        path.face = BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, 0), planeNormal), -500, 500, -500, 500);
+        path.face =
+            BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, 0), planeNormal), -500, 500, -500, 500);
     }
 
     static TopoDS_Edge segment(double x0, double y0, double x1, double y1)

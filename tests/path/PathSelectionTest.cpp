@@ -80,7 +80,8 @@ TEST(PathSelection, PickedEdgesJoinInOrderAndLeaveWhenPickedAgain)
     expectPath(selection, {e[2], e[0]}, {1, 2});
 
     // A reversed copy is the same edge: it leaves the path.
-    EXPECT_EQ(selection.addOrRemoveEdge(TopoDS::Edge(e[2].Reversed())), SelectionOutcome::EdgeRemoved);
+    EXPECT_EQ(selection.addOrRemoveEdge(TopoDS::Edge(e[2].Reversed())),
+              SelectionOutcome::EdgeRemoved);
     expectPath(selection, {e[0]}, {2});
 
     // Numbers follow the count, so the new edge is a second number 2.
@@ -208,8 +209,8 @@ TEST(PathSelection, RemovingByPositionTakesThatVisitOfASeam)
         SCOPED_TRACE(c.name);
         PathSelection selection;
         selection.setOrUnsetFace(face, true);
-        const SelectionOutcome outcome =
-            c.position < 0 ? selection.addOrRemoveEdge(wire[1]) : selection.removeEdgeAt(c.position);
+        const SelectionOutcome outcome = c.position < 0 ? selection.addOrRemoveEdge(wire[1])
+                                                        : selection.removeEdgeAt(c.position);
         EXPECT_EQ(outcome, SelectionOutcome::EdgeRemoved);
         ASSERT_EQ(selection.edges().size(), 3u);
         for (size_t i = 0; i < 3; ++i)
@@ -225,4 +226,4 @@ TEST(PathSelection, RemovingByPositionTakesThatVisitOfASeam)
     }
 }
 
-}
+} // namespace

@@ -168,7 +168,8 @@ TEST(RunFrame, PosesSampledForAnotherMethodAreRefused)
     fixture.path.discretise();
     EXPECT_FALSE(fixture.path.sampledFor.has_value());
     EXPECT_FALSE(fixture.path.compute());
-    EXPECT_EQ(fixture.path.refusal, "The poses were sampled by no method, not for \"Resolve motion "
-                                    "rate\": discretise the path again");
+    EXPECT_EQ(fixture.path.refusal,
+              "The poses were sampled by no method, not for \"Resolve motion "
+              "rate\": discretise the path again");
     EXPECT_FALSE(fixture.path.jointCoordinates.has_value());
 }

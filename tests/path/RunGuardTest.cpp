@@ -122,8 +122,8 @@ TEST(RunGuard, ExtremeSettingsAreRefusedWithTheirRangeOrComputed)
          },
          ""},
         // A point far off the machine: no tool length reaches it.
-        {"a pose 1e6 mm away", InverseKinematics,
-         [](PlanePath& f) { f.path.points[3].SetX(1e6); }, "Pose 4 needs X = "},
+        {"a pose 1e6 mm away", InverseKinematics, [](PlanePath& f) { f.path.points[3].SetX(1e6); },
+         "Pose 4 needs X = "},
     };
     for (const auto& c : cases) {
         PlanePath fixture;

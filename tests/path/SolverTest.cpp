@@ -1,7 +1,7 @@
 // The three solvers on the curved face of a sample part: the stored rows put the tool where the
 // poses say, as closely as each method's stopping rule allows.
-#include "KorlanMachine.h"
 #include "CriteriaSolver.h"
+#include "KorlanMachine.h"
 #include "KorlanPath.h"
 #include "SampleParts.h"
 
@@ -57,7 +57,8 @@ struct SolvedCap : ::testing::Test
         path.pivotOffset = machine.pivotOffset;
         path.toolLength = machine.tool->length;
         path.face = capCurvedFace();
-        for (TopExp_Explorer edges(BRepTools::OuterWire(path.face), TopAbs_EDGE); edges.More(); edges.Next())
+        for (TopExp_Explorer edges(BRepTools::OuterWire(path.face), TopAbs_EDGE); edges.More();
+             edges.Next())
             path.edges.Append(edges.Current());
         path.discretisation = 10;
     }
@@ -78,8 +79,8 @@ struct SolvedCap : ::testing::Test
     std::size_t firstEdgePose() const
     {
         return path.method == SolverMethod::ResolvedMotionRateCriteria
-                 ? 5
-                 : std::size_t(path.discretisation) + 1;
+            ? 5
+            : std::size_t(path.discretisation) + 1;
     }
     std::size_t endOfEdgePoses() const
     {

@@ -67,16 +67,17 @@ PoseCheck checkedEdges(const PathSelection& selection)
     const std::size_t first = discretisation + 1;
     const std::size_t count = std::size_t(path.edges.Length()) * discretisation;
     return checkPoses(checkedMachine(machine), std::span(path.points).subspan(first, count),
-        std::span(path.normals).subspan(first, count),
-        std::span(*path.jointCoordinates).subspan(first, count), path.method, {},
-        PoseCheckSettings {});
+                      std::span(path.normals).subspan(first, count),
+                      std::span(*path.jointCoordinates).subspan(first, count), path.method, {},
+                      PoseCheckSettings{});
 }
 
 } // namespace
 
 TEST(WireOrder, AWireVisitedOutOfOrderBecomesOneLoopFromTheExplorersFirstEdge)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         TopoDS_Face face;
     } cases[] = {
@@ -99,8 +100,8 @@ TEST(WireOrder, AWireVisitedOutOfOrderBecomesOneLoopFromTheExplorersFirstEdge)
         EXPECT_TRUE(meet(path.back(), path.front())) << "the loop closes";
         for (const TopoDS_Edge& edge : explored)
             EXPECT_EQ(std::count_if(path.begin(), path.end(),
-                          [&](const TopoDS_Edge& e) { return e.IsSame(edge); }),
-                1);
+                                    [&](const TopoDS_Edge& e) { return e.IsSame(edge); }),
+                      1);
         for (std::size_t i = 0; i < path.size(); ++i)
             EXPECT_TRUE(selection.connectedEdges()[i].IsEqual(path[i])) << "edge " << i + 1;
 

@@ -1,8 +1,8 @@
 // The plot's data through the charts' series: values, travel bands, stripes outside the travel,
 // the cursor, clicks, decimation that keeps spikes, export; and the findings panel.
+#include "JointPlot.h"
 #include "Decimation.h"
 #include "FindingsPanel.h"
-#include "JointPlot.h"
 #include "PlotRows.h"
 
 #include <QAreaSeries>
@@ -25,8 +25,7 @@
 
 namespace {
 
-template <class Series>
-Series* seriesNamed(QChart* chart, const char* name)
+template <class Series> Series* seriesNamed(QChart* chart, const char* name)
 {
     for (QAbstractSeries* series : chart->series())
         if (series->name() == QLatin1String(name))
@@ -73,7 +72,10 @@ TEST(JointPlot, ShowsEveryRowWithItsTravelBand)
     EXPECT_LT(axis->min(), 63.5);
     EXPECT_GT(axis->max(), 190.0);
     EXPECT_LT(axis->max(), 513.969); // the upper bound is far off: not in view
-    EXPECT_TRUE(seriesNamed<QAreaSeries>(plot.chart(Joint::Z), "outside")->upperSeries()->points().isEmpty());
+    EXPECT_TRUE(seriesNamed<QAreaSeries>(plot.chart(Joint::Z), "outside")
+                    ->upperSeries()
+                    ->points()
+                    .isEmpty());
 }
 
 // A limit within the values' range of them, or within a quarter of the travel, is a line in
@@ -103,12 +105,16 @@ TEST(JointPlot, ShowsTheLimitsNearTheValuesAndNamesTheOthers)
         EXPECT_GE(axis->max(), std::max(c.firstA, c.lastA)) << c.name;
         EXPECT_EQ(axis->min() < -15.0, c.lowerInView) << c.name;
         EXPECT_EQ(axis->max() > 90.0, c.upperInView) << c.name;
-        EXPECT_EQ(seriesNamed<QLineSeries>(chart, "lower limit")->isVisible(), c.lowerInView) << c.name;
-        EXPECT_EQ(seriesNamed<QLineSeries>(chart, "upper limit")->isVisible(), c.upperInView) << c.name;
+        EXPECT_EQ(seriesNamed<QLineSeries>(chart, "lower limit")->isVisible(), c.lowerInView)
+            << c.name;
+        EXPECT_EQ(seriesNamed<QLineSeries>(chart, "upper limit")->isVisible(), c.upperInView)
+            << c.name;
         EXPECT_EQ(plot.lowerLimitNote(Joint::A),
-                  c.lowerInView ? QString() : QString::fromUtf8("lower limit -15° below")) << c.name;
+                  c.lowerInView ? QString() : QString::fromUtf8("lower limit -15° below"))
+            << c.name;
         EXPECT_EQ(plot.upperLimitNote(Joint::A),
-                  c.upperInView ? QString() : QString::fromUtf8("upper limit 90° above")) << c.name;
+                  c.upperInView ? QString() : QString::fromUtf8("upper limit 90° above"))
+            << c.name;
     }
 
     // X swings over 200 mm, 208 mm short of its upper limit and 353 mm off its lower one.
@@ -117,8 +123,9 @@ TEST(JointPlot, ShowsTheLimitsNearTheValuesAndNamesTheOthers)
     EXPECT_EQ(plot.lowerLimitNote(Joint::X), QStringLiteral("lower limit -453.133 mm below"));
     EXPECT_EQ(plot.upperLimitNote(Joint::X), QStringLiteral("upper limit 307.718 mm above"));
     // The charts share one pose axis, named under the lowest.
-    EXPECT_EQ(qobject_cast<QValueAxis*>(plot.chart(Joint::C)->axes(Qt::Horizontal).first())->titleText(),
-              QStringLiteral("Pose"));
+    EXPECT_EQ(
+        qobject_cast<QValueAxis*>(plot.chart(Joint::C)->axes(Qt::Horizontal).first())->titleText(),
+        QStringLiteral("Pose"));
 }
 
 TEST(JointPlot, MarksEachStretchOutsideTheTravel)
@@ -136,7 +143,10 @@ TEST(JointPlot, MarksEachStretchOutsideTheTravel)
     EXPECT_EQ(stripes[2].x(), 6.5);
     EXPECT_EQ(stripes[4].x(), 8.5);
     EXPECT_EQ(stripes[6].x(), 9.5);
-    EXPECT_TRUE(seriesNamed<QAreaSeries>(plot.chart(Joint::X), "outside")->upperSeries()->points().isEmpty());
+    EXPECT_TRUE(seriesNamed<QAreaSeries>(plot.chart(Joint::X), "outside")
+                    ->upperSeries()
+                    ->points()
+                    .isEmpty());
 }
 
 TEST(JointPlot, CursorFollowsTheFrameAndAClickChoosesOne)
@@ -145,7 +155,8 @@ TEST(JointPlot, CursorFollowsTheFrameAndAClickChoosesOne)
     plot.setRows(smoothRows(50), defaultLimits());
     plot.setFrame(7);
     for (Joint joint : {Joint::X, Joint::Y, Joint::Z, Joint::A, Joint::C}) {
-        const QList<QPointF> cursor = seriesNamed<QLineSeries>(plot.chart(joint), "cursor")->points();
+        const QList<QPointF> cursor =
+            seriesNamed<QLineSeries>(plot.chart(joint), "cursor")->points();
         ASSERT_EQ(cursor.size(), 2);
         EXPECT_EQ(cursor[0].x(), 8.0) << "frame 7 is pose 8";
         EXPECT_EQ(cursor[1].x(), 8.0);
@@ -206,7 +217,8 @@ TEST(FindingsPanel, ListsTheFindingsAndADoubleClickChoosesTheWorstFrame)
 {
     PoseCheck check;
     check.poses = check.rows = 205;
-    check.findings.push_back({FindingKind::OutsideTravel, Measure::A, 47, 12, 58, -32.1, 12, -17.1});
+    check.findings.push_back(
+        {FindingKind::OutsideTravel, Measure::A, 47, 12, 58, -32.1, 12, -17.1});
     check.findings.push_back({FindingKind::IterationLimit, Measure::None, 3, 3, 204, 0.0, 3, 0.0});
     FindingsPanel panel;
     panel.setCheck(check);
@@ -214,7 +226,8 @@ TEST(FindingsPanel, ListsTheFindingsAndADoubleClickChoosesTheWorstFrame)
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("A outside its limits"));
     EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("47 poses, 13 to 59"));
-    EXPECT_EQ(list->topLevelItem(0)->text(2), QString::fromUtf8("-32.1° (17.1° past its limit) at pose 13"));
+    EXPECT_EQ(list->topLevelItem(0)->text(2),
+              QString::fromUtf8("-32.1° (17.1° past its limit) at pose 13"));
     EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("Stopped at the iteration limit"));
     EXPECT_TRUE(list->topLevelItem(1)->text(2).isEmpty());
 

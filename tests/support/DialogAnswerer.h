@@ -11,8 +11,7 @@
 
 // Answers the next modal dialog of type Dialog as a user would: `answer` fills its edits and
 // presses a button (or closes it). Lives until the dialog has been answered.
-template <class Dialog>
-class DialogAnswerer
+template <class Dialog> class DialogAnswerer
 {
 public:
     explicit DialogAnswerer(std::function<void(Dialog&)> answering) : answer(std::move(answering))

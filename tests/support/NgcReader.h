@@ -14,10 +14,10 @@ struct NgcProgram
 {
     struct Move
     {
-        int motion = 0;                 // 0 rapid, 1 feed
-        std::array<double, 5> end{};    // X, Y, Z, A, C after the move
-        double feed = 0.0;              // the feed rate in force during the move
-        int line = 0;                   // 1-based
+        int motion = 0;              // 0 rapid, 1 feed
+        std::array<double, 5> end{}; // X, Y, Z, A, C after the move
+        double feed = 0.0;           // the feed rate in force during the move
+        int line = 0;                // 1-based
     };
     std::vector<Move> moves;
     QStringList comments;
@@ -28,11 +28,17 @@ struct NgcProgram
     int numbersWithOtherDecimals = 0;
 
     // The links where the tool leaves the part between two rows, by their comments.
-    int linkCount() const { return int(comments.filter(QRegularExpression(QStringLiteral("^link: "))).size()); }
+    int linkCount() const
+    {
+        return int(comments.filter(QRegularExpression(QStringLiteral("^link: "))).size());
+    }
     // The moves of a program of `rows` rows: three rapids to the first, one feed move per row,
     // and five moves at each link (up, to the safe height, across, down to the clearance, onto
     // the row).
-    std::size_t movesExpected(std::size_t rows) const { return rows + 3 + 5 * std::size_t(linkCount()); }
+    std::size_t movesExpected(std::size_t rows) const
+    {
+        return rows + 3 + 5 * std::size_t(linkCount());
+    }
 };
 
 NgcProgram readNgc(const QString& text, int decimals = 4);

@@ -25,8 +25,7 @@ int runTestsInApplication(int argc, char** argv, Prepare prepare)
     return RUN_ALL_TESTS();
 }
 
-template <class Application>
-int runTestsInApplication(int argc, char** argv)
+template <class Application> int runTestsInApplication(int argc, char** argv)
 {
     return runTestsInApplication<Application>(argc, argv, [] {});
 }

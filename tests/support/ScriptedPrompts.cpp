@@ -6,8 +6,7 @@
 namespace {
 
 // The next answer of a script, or the cancelled one when the script has run out.
-template <class Answer>
-Answer next(std::deque<Answer>& script, Answer cancelled)
+template <class Answer> Answer next(std::deque<Answer>& script, Answer cancelled)
 {
     if (script.empty())
         return cancelled;
@@ -17,8 +16,7 @@ Answer next(std::deque<Answer>& script, Answer cancelled)
 }
 
 // Hands the edited values to the script's next edit answer; cancelled when there is none.
-template <class Values>
-bool edit(std::deque<std::function<bool(Values&)>>& script, Values& values)
+template <class Values> bool edit(std::deque<std::function<bool(Values&)>>& script, Values& values)
 {
     const auto answer = next(script, std::function<bool(Values&)>());
     return answer && answer(values);
@@ -29,9 +27,9 @@ class ScriptedProgress final : public ComputeProgress
 {
 public:
     ScriptedProgress(const ScriptedPrompts& script, KorlanPath& shownPath)
-        : prompts(script), path(shownPath)
-    {
-    }
+        : prompts(script)
+        , path(shownPath)
+    {}
     void begin(int) override {}
     void advance(int step) override
     {
@@ -119,16 +117,18 @@ QString ScriptedPrompts::askSaveFileName(const QString& filter)
 std::optional<int> ScriptedPrompts::askNumber(const QString& caption, const QString& label,
                                               int value, int minimum, int maximum)
 {
-    questions.push_back({Ask::Number, caption,
-                         QStringLiteral("%1 = %2 in [%3, %4]").arg(label).arg(value).arg(minimum).arg(maximum)});
+    questions.push_back(
+        {Ask::Number, caption,
+         QStringLiteral("%1 = %2 in [%3, %4]").arg(label).arg(value).arg(minimum).arg(maximum)});
     return next(numbers, std::optional<int>());
 }
 
 std::optional<double> ScriptedPrompts::askLength(const QString& caption, const QString& label,
                                                  double value, double minimum, double maximum)
 {
-    questions.push_back({Ask::Length, caption,
-                         QStringLiteral("%1 = %2 in [%3, %4]").arg(label).arg(value).arg(minimum).arg(maximum)});
+    questions.push_back(
+        {Ask::Length, caption,
+         QStringLiteral("%1 = %2 in [%3, %4]").arg(label).arg(value).arg(minimum).arg(maximum)});
     return next(lengths, std::optional<double>());
 }
 
@@ -136,7 +136,8 @@ std::optional<int> ScriptedPrompts::askChoice(const QString& caption, const QStr
                                               const QStringList& items, int current)
 {
     questions.push_back({Ask::Choice, caption,
-                         QStringLiteral("%1 = %2 of %3").arg(label, items.value(current), items.join(QStringLiteral(", ")))});
+                         QStringLiteral("%1 = %2 of %3")
+                             .arg(label, items.value(current), items.join(QStringLiteral(", ")))});
     return next(choices, std::optional<int>());
 }
 
@@ -173,7 +174,8 @@ bool ScriptedPrompts::editTool(ToolSize& tool)
 bool ScriptedPrompts::editPlacement(PartPlacement& placement, const OnTheTable& onTheTable)
 {
     questions.push_back({Ask::EditPlacement, QStringLiteral("Placement"), QString()});
-    const auto answer = next(placementEdits, std::function<bool(PartPlacement&, const OnTheTable&)>());
+    const auto answer =
+        next(placementEdits, std::function<bool(PartPlacement&, const OnTheTable&)>());
     return answer && answer(placement, onTheTable);
 }
 

@@ -14,8 +14,22 @@ class ScriptedPrompts final : public UserPrompts
 {
 public:
     enum class Ask {
-        Warn, Inform, Confirm, OpenFileName, SaveFileName, Number, Length, Choice, Colour,
-        EditMachine, EditOptions, EditPoint, EditTool, EditPlacement, Progress, PartReadProgress,
+        Warn,
+        Inform,
+        Confirm,
+        OpenFileName,
+        SaveFileName,
+        Number,
+        Length,
+        Choice,
+        Colour,
+        EditMachine,
+        EditOptions,
+        EditPoint,
+        EditTool,
+        EditPlacement,
+        Progress,
+        PartReadProgress,
     };
     // What was asked. Questions with no caption of their own carry their kind's name ("Open
     // file", "Options"...); a file question's text is its filter, a number's its label and range.

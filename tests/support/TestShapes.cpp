@@ -81,8 +81,8 @@ TopoDS_Face polygonFace(int sides)
 std::vector<TopoDS_Face> turnedPartFaces()
 {
     BRepBuilderAPI_MakePolygon profile;
-    for (const auto& [r, z] : {std::pair{0., 0.}, {40., 0.}, {40., 10.}, {30., 20.}, {30., 40.},
-                               {20., 45.}, {0., 45.}})
+    for (const auto& [r, z] :
+         {std::pair{0., 0.}, {40., 0.}, {40., 10.}, {30., 20.}, {30., 40.}, {20., 45.}, {0., 45.}})
         profile.Add(gp_Pnt(r, 0., z));
     BRepPrimAPI_MakeRevol turned(profile.Wire(), gp_Ax1(gp_Pnt(), gp_Dir(0., 0., 1.)));
     std::vector<TopoDS_Face> faces;
@@ -100,7 +100,8 @@ TopoDS_Edge helix(double radius, double pitch, double turns)
         new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(), gp_Dir(0., 0., 1.)), radius);
     // A straight line on the cylinder's (angle, height) parameters.
     const Handle(Geom2d_Line) line = new Geom2d_Line(gp_Pnt2d(0., 0.), gp_Dir2d(2. * M_PI, pitch));
-    TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(line, cylinder, 0., turns * std::hypot(2. * M_PI, pitch));
+    TopoDS_Edge edge =
+        BRepBuilderAPI_MakeEdge(line, cylinder, 0., turns * std::hypot(2. * M_PI, pitch));
     BRepLib::BuildCurves3d(edge);
     return edge;
 }
@@ -141,4 +142,4 @@ TopoDS_Face flatFaceAt(const TopoDS_Shape& shape, double z)
     return {};
 }
 
-}
+} // namespace testshapes

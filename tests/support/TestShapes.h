@@ -36,4 +36,4 @@ TopoDS_Face flatFaceAt(const TopoDS_Shape& shape, double z);
 // The edges of the face's outer wire, in the order an explorer visits them.
 std::vector<TopoDS_Edge> outerEdges(const TopoDS_Face& face);
 
-}
+} // namespace testshapes

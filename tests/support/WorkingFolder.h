@@ -14,8 +14,7 @@ public:
     explicit WorkingFolder(const QString& folder)
         : previous(QDir::currentPath())
         , entered(QDir::setCurrent(folder))
-    {
-    }
+    {}
     ~WorkingFolder() { QDir::setCurrent(previous); }
     WorkingFolder(const WorkingFolder&) = delete;
     WorkingFolder& operator=(const WorkingFolder&) = delete;

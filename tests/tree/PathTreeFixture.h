@@ -126,4 +126,4 @@ private:
     bool opened = false;
 };
 
-}
+} // namespace treetest

@@ -162,7 +162,8 @@ TEST_F(PathTreeMenus, DeleteRemovesTheFaceOrTheChosenEdge)
     ASSERT_TRUE(wire[1].IsSame(wire[3]));
     pickFace(cylinder, true);
     choose("Edge4", "Delete");
-    EXPECT_EQ(shown(), (QStringList{"1-Start", "2-Face", "  Edge1", "  Edge2", "  Edge3", "3-End"}));
+    EXPECT_EQ(shown(),
+              (QStringList{"1-Start", "2-Face", "  Edge1", "  Edge2", "  Edge3", "3-End"}));
     ASSERT_EQ(doc.selection.edges().size(), 3u);
     EXPECT_TRUE(doc.selection.edges()[1].edge.IsEqual(wire[1]));
     EXPECT_TRUE(doc.selection.edges()[2].edge.IsEqual(wire[2]));
@@ -209,4 +210,4 @@ TEST_F(PathTreeMenus, RightClickRunsTheMenuAtTheCursor)
         << boxes[0].toStdString();
 }
 
-}
+} // namespace

@@ -29,11 +29,13 @@ TEST_F(PathTreePartLine, ShowsThePartsFileAndItsPlacementWhileItIsPlaced)
     const QStringList unplaced{"0-Part", "  Start Face Edge End.brep", "1-Start", "3-End"};
     EXPECT_EQ(shown(), unplaced);
     ASSERT_NE(tree.partLine(), nullptr);
-    EXPECT_EQ(tree.partLine()->child(0)->toolTip(0), QStringLiteral("/parts/Start Face Edge End.brep"));
+    EXPECT_EQ(tree.partLine()->child(0)->toolTip(0),
+              QStringLiteral("/parts/Start Face Edge End.brep"));
 
     ASSERT_TRUE(doc.placePart({300, 0, -50.5, 90}));
-    EXPECT_EQ(shown(), (QStringList{"0-Part", "  Start Face Edge End.brep",
-                                    "  Part at X 300  Y 0  Z -50.5 mm, C 90\u00B0", "1-Start", "3-End"}));
+    EXPECT_EQ(shown(),
+              (QStringList{"0-Part", "  Start Face Edge End.brep",
+                           "  Part at X 300  Y 0  Z -50.5 mm, C 90\u00B0", "1-Start", "3-End"}));
     ASSERT_TRUE(doc.placePart({}));
     EXPECT_EQ(shown(), unplaced);
 
@@ -52,14 +54,16 @@ TEST_F(PathTreePartLine, ItsMenuPlacesThePartAndDeleteIsRefused)
         tree.setCurrentItem(line);
         QTest::keyClick(&tree, Qt::Key_Delete);
     }
-    EXPECT_EQ(takeMessages(), (QStringList{"Warning: Suppression not allowed !",
-                                           "Warning: Suppression not allowed !"}));
+    EXPECT_EQ(
+        takeMessages(),
+        (QStringList{"Warning: Suppression not allowed !", "Warning: Suppression not allowed !"}));
     EXPECT_EQ(shown(), (QStringList{"0-Part", "  Start Face Edge End.brep", "1-Start", "3-End"}));
 
     // The entry reaches the document's command, which has no part read to place.
     tree.fillContextMenu(tree.partLine())->actions().first()->trigger();
-    EXPECT_EQ(takeMessages(),
-              QStringList{"Warning: There is no part to place !\nChoose one with File > New first."});
+    EXPECT_EQ(
+        takeMessages(),
+        QStringList{"Warning: There is no part to place !\nChoose one with File > New first."});
 }
 
 } // namespace

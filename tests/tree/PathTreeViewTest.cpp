@@ -10,14 +10,15 @@ using namespace treetest;
 
 namespace {
 
-const QString wrongSelection = QStringLiteral(
-    "Warning: Wrong selection !\nOnly edges belonging to the selected face\n"
-    "could be added to the path.");
+const QString wrongSelection =
+    QStringLiteral("Warning: Wrong selection !\nOnly edges belonging to the selected face\n"
+                   "could be added to the path.");
 const QString suppressionRefused = QStringLiteral("Warning: Suppression not allowed !");
 
 // Same edges in the same order, each compared as the selection compares them (orientation
 // ignored).
-void expectSameEdges(const std::vector<TopoDS_Edge>& actual, const std::vector<TopoDS_Edge>& expected)
+void expectSameEdges(const std::vector<TopoDS_Edge>& actual,
+                     const std::vector<TopoDS_Edge>& expected)
 {
     ASSERT_EQ(actual.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
@@ -38,8 +39,8 @@ TEST_F(PathTree, StartsWithStartAndEndOnly)
 
 TEST_F(PathTree, ShowsWhatTheDocumentSelects)
 {
-    const QStringList fourEdges{"1-Start", "2-Face", "  Edge1", "  Edge2", "  Edge3", "  Edge4",
-                                "3-End"};
+    const QStringList fourEdges{"1-Start", "2-Face",  "  Edge1", "  Edge2",
+                                "  Edge3", "  Edge4", "3-End"};
     const QStringList faceAlone{"1-Start", "2-Face", "3-End"};
     const TopoDS_Face rectangle = boxFace();
     const TopoDS_Face cylinder = cylinderLateralFace();
@@ -151,7 +152,8 @@ TEST_F(PathTree, KeepsTheCurrentItemWhenTheSelectionGrows)
     doc.addOrRemovePathEdge(e[2]);
     EXPECT_EQ(tree.currentItem(), current);
     EXPECT_EQ(tree.currentItem()->text(0), "Edge1");
-    EXPECT_EQ(shown(), (QStringList{"1-Start", "2-Face", "  Edge1", "  Edge2", "  Edge3", "3-End"}));
+    EXPECT_EQ(shown(),
+              (QStringList{"1-Start", "2-Face", "  Edge1", "  Edge2", "  Edge3", "3-End"}));
 }
 
 TEST_F(PathTree, ShowsEdgesByTextButKeepsTheirAdditionOrder)
@@ -162,23 +164,25 @@ TEST_F(PathTree, ShowsEdgesByTextButKeepsTheirAdditionOrder)
     std::vector<TopoDS_Edge> added(e.rbegin(), e.rend());
     for (const TopoDS_Edge& edge : added)
         pickEdge(edge);
-    EXPECT_EQ(shown(), (QStringList{"1-Start", "2-Face", "  Edge1", "  Edge10", "  Edge11",
-                                    "  Edge2", "  Edge3", "  Edge4", "  Edge5", "  Edge6",
-                                    "  Edge7", "  Edge8", "  Edge9", "3-End"}));
+    EXPECT_EQ(
+        shown(),
+        (QStringList{"1-Start", "2-Face", "  Edge1", "  Edge10", "  Edge11", "  Edge2", "  Edge3",
+                     "  Edge4", "  Edge5", "  Edge6", "  Edge7", "  Edge8", "  Edge9", "3-End"}));
     expectSameEdges(pathEdges(), added);
 }
 
 TEST_F(PathTree, OnlyDeleteActsOnTheCurrentItem)
 {
-    const QStringList full{"1-Start", "2-Face", "  Edge1", "  Edge2", "  Edge3", "  Edge4", "3-End"};
+    const QStringList full{"1-Start", "2-Face",  "  Edge1", "  Edge2",
+                           "  Edge3", "  Edge4", "3-End"};
     struct Case
     {
         const char* name;
-        QString current;    // text of the current item; empty for none
+        QString current; // text of the current item; empty for none
         Qt::Key key;
         QStringList shown;
         QStringList warnings;
-        QString currentAfter;  // checked when the current item survives
+        QString currentAfter; // checked when the current item survives
     };
     const Case cases[] = {
         {"Delete on Start", "1-Start", Qt::Key_Delete, full, {suppressionRefused}, "1-Start"},
@@ -224,7 +228,8 @@ TEST_F(PathTree, DeleteRemovesTheChosenVisitOfASeam)
     pickFace(face, true);
     tree.setCurrentItem(item("Edge4"));
     QTest::keyClick(&tree, Qt::Key_Delete);
-    EXPECT_EQ(shown(), (QStringList{"1-Start", "2-Face", "  Edge1", "  Edge2", "  Edge3", "3-End"}));
+    EXPECT_EQ(shown(),
+              (QStringList{"1-Start", "2-Face", "  Edge1", "  Edge2", "  Edge3", "3-End"}));
     ASSERT_EQ(doc.selection.edges().size(), 3u);
     EXPECT_TRUE(doc.selection.edges()[1].edge.IsEqual(wire[1]));
 }
@@ -273,4 +278,4 @@ TEST_F(PathTree, AHeaderClickKeepsThePathOrder)
     EXPECT_EQ(inOrder.last(), "3-End");
 }
 
-}
+} // namespace

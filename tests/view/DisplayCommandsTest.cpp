@@ -23,8 +23,9 @@ TEST(DisplayCommands, ActOnThePickedObjectOnly)
     std::vector<gp_Pnt> column;
     for (double z = 200; z <= 900; z += 50)
         column.emplace_back(0, 600, z);
-    const auto at = sceneprobe::findPixel(view, doc.context, column,
-                                          [&](const Handle(AIS_InteractiveObject)& o) { return o == frame; });
+    const auto at =
+        sceneprobe::findPixel(view, doc.context, column,
+                              [&](const Handle(AIS_InteractiveObject) & o) { return o == frame; });
     ASSERT_TRUE(at.has_value());
     sceneprobe::click(view, *at);
 

@@ -33,8 +33,10 @@ TEST(MachineImport, AnyMissingFileGivesTheBoxAndNoPartialMachine)
 
         MessageBoxCatcher catcher;
         doc.importMachineShapes();
-        EXPECT_EQ(catcher.summary(),
-                  QStringList{"Importing machine shapes: Shape(s) not found.\nCheck the Machine directory path!"})
+        EXPECT_EQ(
+            catcher.summary(),
+            QStringList{
+                "Importing machine shapes: Shape(s) not found.\nCheck the Machine directory path!"})
             << missing.toStdString();
         AIS_ListOfInteractive shown;
         doc.context->DisplayedObjects(shown);

@@ -48,7 +48,8 @@ TEST(Navigation, GesturesDoWhatTheyAreFor)
         {"plain left click-drag", none, Qt::LeftButton, Qt::NoModifier, false, false, false, 1},
         {"right drag", none, Qt::RightButton, Qt::NoModifier, false, false, false, 0},
         {"middle drag", none, Qt::MiddleButton, Qt::NoModifier, false, false, false, 0},
-        {"Ctrl+left zooms, and picks nothing", none, Qt::LeftButton, Qt::ControlModifier, false, false, true, 0},
+        {"Ctrl+left zooms, and picks nothing", none, Qt::LeftButton, Qt::ControlModifier, false,
+         false, true, 0},
         {"Ctrl+middle pans", none, Qt::MiddleButton, Qt::ControlModifier, false, true, false, 0},
         {"Ctrl+right rotates", none, Qt::RightButton, Qt::ControlModifier, true, false, false, 0},
         {"Pan armed", [](MireloView& v) { v.slotCasPan(); }, Qt::LeftButton, Qt::NoModifier, false,
@@ -96,9 +97,12 @@ TEST(Navigation, StandardViewsResetAndHiddenLines)
         void (MireloView::*command)();
         gp_Dir eyeSide; // where the eye sits, seen from the scene
     } views[] = {
-        {&MireloView::slotCasFront, gp_Dir(1, 0, 0)},  {&MireloView::slotCasTop, gp_Dir(0, 0, 1)},
-        {&MireloView::slotCasLeft, gp_Dir(0, 1, 0)},   {&MireloView::slotCasBack, gp_Dir(-1, 0, 0)},
-        {&MireloView::slotCasRight, gp_Dir(0, -1, 0)}, {&MireloView::slotCasBottom, gp_Dir(0, 0, -1)},
+        {&MireloView::slotCasFront, gp_Dir(1, 0, 0)},
+        {&MireloView::slotCasTop, gp_Dir(0, 0, 1)},
+        {&MireloView::slotCasLeft, gp_Dir(0, 1, 0)},
+        {&MireloView::slotCasBack, gp_Dir(-1, 0, 0)},
+        {&MireloView::slotCasRight, gp_Dir(0, -1, 0)},
+        {&MireloView::slotCasBottom, gp_Dir(0, 0, -1)},
         {&MireloView::slotCasReset, gp_Dir(1, -1, 1)},
     };
     for (const auto& v : views) {

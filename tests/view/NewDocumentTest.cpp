@@ -27,8 +27,9 @@ TEST(NewDocument, TheChosenPartSitsOnTheTable)
     ASSERT_TRUE(sceneprobe::startWindow(window));
     const QString plate = QStringLiteral(MIRELO_DATA_DIR "/parts/plate.step");
     QSignalSpy changed(&doc, &MireloDoc::documentChanged);
-    doc.setOrUnsetPathFace(TopoDS::Face(TopExp_Explorer(BRepPrimAPI_MakeBox(1, 1, 1).Shape(), TopAbs_FACE).Current()),
-                           true);
+    doc.setOrUnsetPathFace(
+        TopoDS::Face(TopExp_Explorer(BRepPrimAPI_MakeBox(1, 1, 1).Shape(), TopAbs_FACE).Current()),
+        true);
 
     DialogAnswerer<QFileDialog> user([&](QFileDialog& dialog) {
         EXPECT_TRUE(dialog.nameFilters().contains(QStringLiteral("File (*.brep *.step *.stp)")));
@@ -76,14 +77,16 @@ TEST(NewDocument, CancelledKeepsThePartAndThePath)
     keptAsItWas();
 
     // A reader that never ends: the progress shows, and its Cancel stops the reading.
-    setPartReaderProgram(partReaderProgram(), {QStringLiteral("--simulate-fault"), QStringLiteral("hang")});
+    setPartReaderProgram(partReaderProgram(),
+                         {QStringLiteral("--simulate-fault"), QStringLiteral("hang")});
     DialogAnswerer<QProgressDialog> progress([](QProgressDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("New"));
         EXPECT_EQ(dialog.labelText(), partReadStepLabel(0));
         EXPECT_TRUE(dialog.isModal());
         dialog.cancel();
     });
-    EXPECT_FALSE(doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/cylinder-cap.brep")));
+    EXPECT_FALSE(
+        doc.newDocumentFromFile(QStringLiteral(MIRELO_DATA_DIR "/parts/cylinder-cap.brep")));
     setPartReaderProgram({});
     EXPECT_TRUE(progress.answered());
     keptAsItWas();

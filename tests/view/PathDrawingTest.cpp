@@ -33,7 +33,8 @@ TEST(PathDrawing, ShowHideAndRebuildOnlyOnChange)
     ASSERT_TRUE(sceneprobe::startWindow(window));
     QTemporaryDir dir;
     const QString partFile = dir.filePath(QStringLiteral("box.brep"));
-    ASSERT_TRUE(sceneprobe::writePart(BRepPrimAPI_MakeBox(gp_Pnt(-40, -30, 0), 80, 60, 20).Solid(), partFile));
+    ASSERT_TRUE(sceneprobe::writePart(BRepPrimAPI_MakeBox(gp_Pnt(-40, -30, 0), 80, 60, 20).Solid(),
+                                      partFile));
     ASSERT_TRUE(doc.newDocumentFromFile(partFile));
     doc.slotPathOuterWire();
     TopoDS_Face face = faceAt(doc.part.shape, 0);

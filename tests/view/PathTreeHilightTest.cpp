@@ -19,11 +19,11 @@ namespace {
 
 // The display object in the context, shown or erased, that draws exactly this edge; null
 // when there is none.
-Handle(AIS_Shape) objectOf(const Handle(AIS_InteractiveContext)& context, const TopoDS_Shape& edge)
+Handle(AIS_Shape) objectOf(const Handle(AIS_InteractiveContext) & context, const TopoDS_Shape& edge)
 {
     AIS_ListOfInteractive objects;
     context->ObjectsInside(objects);
-    for (const Handle(AIS_InteractiveObject)& object : objects) {
+    for (const Handle(AIS_InteractiveObject) & object : objects) {
         const Handle(AIS_Shape) shape = Handle(AIS_Shape)::DownCast(object);
         if (!shape.IsNull() && shape->Shape().IsSame(edge))
             return shape;
@@ -48,7 +48,8 @@ protected:
 
     TopoDS_Edge hilight(const QString& itemText)
     {
-        QTreeWidgetItem* item = tree.findItems(itemText, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        QTreeWidgetItem* item =
+            tree.findItems(itemText, Qt::MatchExactly | Qt::MatchRecursive).value(0);
         EXPECT_NE(item, nullptr) << itemText.toStdString();
         tree.setCurrentItem(item);
         tree.slotHilight();
@@ -109,4 +110,4 @@ TEST_F(PathTreeHilight, ANewDocumentKeepsNoLitEdge)
     EXPECT_TRUE(objectOf(doc.context, edge).IsNull());
 }
 
-}
+} // namespace

@@ -9,10 +9,10 @@
 #include <AIS_Trihedron.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Bnd_Box.hxx>
-#include <V3d_View.hxx>
-#include <TColStd_ListOfInteger.hxx>
 #include <StdSelect_BRepOwner.hxx>
+#include <TColStd_ListOfInteger.hxx>
 #include <TopAbs.hxx>
+#include <V3d_View.hxx>
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -32,14 +32,15 @@ struct PickFixture : ::testing::Test
         window.resize(1200, 900);
         EXPECT_TRUE(sceneprobe::startWindow(window));
         partFile = dir.filePath(QStringLiteral("box.brep"));
-        EXPECT_TRUE(sceneprobe::writePart(BRepPrimAPI_MakeBox(gp_Pnt(-80, -50, 0), 160, 100, 20).Solid(),
-                                          partFile));
+        EXPECT_TRUE(sceneprobe::writePart(
+            BRepPrimAPI_MakeBox(gp_Pnt(-80, -50, 0), 160, 100, 20).Solid(), partFile));
         QObject::connect(&doc(), &MireloDoc::pathSelectionChanged, [this] {
             const TopoDS_Face& face = doc().selection.face();
             if (!face.IsNull() && (faces.empty() || !faces.back().IsEqual(face)))
                 faces.push_back(face);
         });
-        QObject::connect(&doc(), &MireloDoc::hasSelected, [this](bool picked) { selected.push_back(picked); });
+        QObject::connect(&doc(), &MireloDoc::hasSelected,
+                         [this](bool picked) { selected.push_back(picked); });
     }
 
     MireloDoc& doc() { return *window.document(); }
@@ -56,7 +57,10 @@ struct PickFixture : ::testing::Test
         return points;
     }
 
-    bool isPart(const Handle(AIS_InteractiveObject)& object) { return object == doc().part.aisShape; }
+    bool isPart(const Handle(AIS_InteractiveObject) & object)
+    {
+        return object == doc().part.aisShape;
+    }
 
     // Points of the part's top face, spread over it.
     static std::vector<gp_Pnt> topFacePoints()
@@ -97,8 +101,9 @@ TEST_F(PickFixture, FacePickInOuterWireModeReachesTheTree)
     view().slotCasTop();
     view().slotCasZoomAll();
 
-    const auto at = sceneprobe::findPixel(view(), doc().context, placed(topFacePoints()),
-                                          [&](const Handle(AIS_InteractiveObject)& o) { return isPart(o); });
+    const auto at =
+        sceneprobe::findPixel(view(), doc().context, placed(topFacePoints()),
+                              [&](const Handle(AIS_InteractiveObject) & o) { return isPart(o); });
     ASSERT_TRUE(at.has_value()) << "no visible point of the part's top face";
     sceneprobe::click(view(), *at);
 
@@ -121,8 +126,9 @@ TEST_F(PickFixture, FacePickInCustomModeSwitchesToEdges)
     clearOfTheHead();
     view().slotCasTop();
     view().slotCasZoomAll();
-    const auto at = sceneprobe::findPixel(view(), doc().context, placed(topFacePoints()),
-                                          [&](const Handle(AIS_InteractiveObject)& o) { return isPart(o); });
+    const auto at =
+        sceneprobe::findPixel(view(), doc().context, placed(topFacePoints()),
+                              [&](const Handle(AIS_InteractiveObject) & o) { return isPart(o); });
     ASSERT_TRUE(at.has_value());
     sceneprobe::click(view(), *at);
     ASSERT_EQ(faces.size(), 1u);
@@ -133,8 +139,9 @@ TEST_F(PickFixture, FacePickInCustomModeSwitchesToEdges)
     std::vector<gp_Pnt> frontEdge;
     for (double x = -70; x <= 70; x += 5)
         frontEdge.emplace_back(x, -50, 20);
-    const auto edgeAt = sceneprobe::findPixel(view(), doc().context, placed(frontEdge),
-                                              [&](const Handle(AIS_InteractiveObject)& o) { return isPart(o); });
+    const auto edgeAt =
+        sceneprobe::findPixel(view(), doc().context, placed(frontEdge),
+                              [&](const Handle(AIS_InteractiveObject) & o) { return isPart(o); });
     ASSERT_TRUE(edgeAt.has_value());
     // A click a few pixels off the edge, outside the face, still takes it.
     sceneprobe::hover(view(), *edgeAt + QPoint(0, 3));
@@ -149,8 +156,8 @@ TEST_F(PickFixture, AxisMarkersGiveWayToTheWorkpiece)
 {
     // A plate whose top face holds its marker's X and Y axes.
     const QString flatFile = dir.filePath(QStringLiteral("flat.brep"));
-    ASSERT_TRUE(sceneprobe::writePart(BRepPrimAPI_MakeBox(gp_Pnt(-80, -50, -20), 160, 100, 20).Solid(),
-                                      flatFile));
+    ASSERT_TRUE(sceneprobe::writePart(
+        BRepPrimAPI_MakeBox(gp_Pnt(-80, -50, -20), 160, 100, 20).Solid(), flatFile));
     {
         // Sunk into the table, the plate is offered its place on it: it stays where it is.
         MessageBoxCatcher catcher;
@@ -169,7 +176,7 @@ TEST_F(PickFixture, AxisMarkersGiveWayToTheWorkpiece)
     for (double x = 2; x <= 30; x += 2)
         xAxis.emplace_back(x, 0, 0);
     const auto at = sceneprobe::findPixel(view(), doc().context, placed(xAxis),
-                                          [](const Handle(AIS_InteractiveObject)& o) {
+                                          [](const Handle(AIS_InteractiveObject) & o) {
                                               return o->IsKind(STANDARD_TYPE(AIS_Trihedron));
                                           });
     ASSERT_TRUE(at.has_value()) << "no visible point of the part's axis marker";
@@ -179,8 +186,9 @@ TEST_F(PickFixture, AxisMarkersGiveWayToTheWorkpiece)
     EXPECT_FALSE(selected.back());
     EXPECT_EQ(topLevelTexts(*window.pathTree()), (QStringList{"0-Part", "1-Start", "3-End"}));
 
-    for (void (MireloDoc::*mode)() : {&MireloDoc::slotVertexSelection, &MireloDoc::slotEdgeSelection,
-                                      &MireloDoc::slotFaceSelection}) {
+    for (void (MireloDoc::*mode)() :
+         {&MireloDoc::slotVertexSelection, &MireloDoc::slotEdgeSelection,
+          &MireloDoc::slotFaceSelection}) {
         (doc().*mode)();
         sceneprobe::hover(view(), *at + QPoint(1, 0));
         sceneprobe::hover(view(), *at);
@@ -268,7 +276,8 @@ TEST_F(PickFixture, EdgesAreTakenFromAFewPixelsOnEitherSide)
         sceneprobe::hover(view(), at);
         if (!doc().context->HasDetected() || !isPart(doc().context->DetectedInteractive()))
             return false;
-        const Handle(StdSelect_BRepOwner) owner = Handle(StdSelect_BRepOwner)::DownCast(doc().context->DetectedOwner());
+        const Handle(StdSelect_BRepOwner) owner =
+            Handle(StdSelect_BRepOwner)::DownCast(doc().context->DetectedOwner());
         return !owner.IsNull() && owner->Shape().ShapeType() == TopAbs_EDGE;
     };
     const auto reach = [&](QPoint direction) {

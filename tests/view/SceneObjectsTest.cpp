@@ -43,10 +43,7 @@ int hiddenStructures(MireloView& view)
 
 struct Scene : ::testing::Test
 {
-    Scene()
-    {
-        EXPECT_TRUE(sceneprobe::startWindow(window));
-    }
+    Scene() { EXPECT_TRUE(sceneprobe::startWindow(window)); }
     MireloDoc& doc() { return *window.document(); }
     MireloView& view() { return *window.view3d(); }
 
@@ -62,7 +59,8 @@ TEST_F(Scene, HiddenLinesShowOnlyWhatIsShown)
     ASSERT_TRUE(doc().newDocumentFromFile(capFile));
     ASSERT_TRUE(doc().newDocumentFromFile(capFile));
     doc().slotPathOuterWire();
-    doc().setOrUnsetPathFace(TopoDS::Face(TopExp_Explorer(doc().part.shape, TopAbs_FACE).Current()), true);
+    doc().setOrUnsetPathFace(TopoDS::Face(TopExp_Explorer(doc().part.shape, TopAbs_FACE).Current()),
+                             true);
     doc().path.discretisation = 5;
     doc().slotShowCartesianDrawing();
     doc().slotHideCartesianDrawing();
@@ -113,8 +111,7 @@ TEST_F(Scene, ThePathSelectionIsShownOnThePart)
 TEST_F(Scene, AxisMarkersAreSizedToTheirSolids)
 {
     ASSERT_TRUE(doc().newDocumentFromFile(capFile));
-    for (const KorlanObject* solid : {&doc().part, &doc().machine.tableC,
-                                      &doc().machine.frame}) {
+    for (const KorlanObject* solid : {&doc().part, &doc().machine.tableC, &doc().machine.frame}) {
         Bnd_Box box;
         BRepBndLib::Add(solid->shape, box);
         double xMin, yMin, zMin, xMax, yMax, zMax;
@@ -132,13 +129,14 @@ TEST_F(Scene, FacesTurnedAlikeReadApart)
 {
     QTemporaryDir dir;
     const QString boxFile = dir.filePath(QStringLiteral("box.brep"));
-    ASSERT_TRUE(sceneprobe::writePart(BRepPrimAPI_MakeBox(gp_Pnt(-40, -40, 0), 80, 80, 40).Solid(), boxFile));
+    ASSERT_TRUE(sceneprobe::writePart(BRepPrimAPI_MakeBox(gp_Pnt(-40, -40, 0), 80, 80, 40).Solid(),
+                                      boxFile));
     ASSERT_TRUE(doc().newDocumentFromFile(boxFile));
     view().slotCasReset();
     view().getView()->FitAll(doc().part.aisShape->BoundingBox(), 0.3);
     const auto brightness = [&](const gp_Pnt& p) {
         const QPoint at = sceneprobe::pixelOf(view(), p.Transformed(doc().part.currentPlacement))
-                          * view().devicePixelRatioF();
+            * view().devicePixelRatioF();
         int width = 0, height = 0;
         view().getView()->Window()->Size(width, height);
         Image_AlienPixMap image;
@@ -164,14 +162,16 @@ TEST_F(Scene, TheToolMadeAtStartUpCarriesTheDisplaysOwnMesh)
     }
     doc().context->Redisplay(doc().machine.tool->aisShape, false);
 
-    const TopoDS_Shape displayMeshed = KorlanTool::solid(KorlanTool::defaultDiameter, KorlanTool::defaultLength);
+    const TopoDS_Shape displayMeshed =
+        KorlanTool::solid(KorlanTool::defaultDiameter, KorlanTool::defaultLength);
     const Handle(AIS_Shape) shown = new AIS_Shape(displayMeshed);
     doc().context->Display(shown, AIS_Shaded, -1, false);
     std::size_t i = 0;
-    for (TopExp_Explorer a(startUpTool, TopAbs_FACE), b(displayMeshed, TopAbs_FACE); a.More() && b.More();
-         a.Next(), b.Next(), ++i) {
+    for (TopExp_Explorer a(startUpTool, TopAbs_FACE), b(displayMeshed, TopAbs_FACE);
+         a.More() && b.More(); a.Next(), b.Next(), ++i) {
         TopLoc_Location location;
-        const Handle(Poly_Triangulation) made = BRep_Tool::Triangulation(TopoDS::Face(b.Current()), location);
+        const Handle(Poly_Triangulation) made =
+            BRep_Tool::Triangulation(TopoDS::Face(b.Current()), location);
         ASSERT_FALSE(made.IsNull()) << i;
         EXPECT_EQ(BRep_Tool::Triangulation(TopoDS::Face(a.Current()), location), carried[i]) << i;
         EXPECT_EQ(carried[i]->NbNodes(), made->NbNodes()) << i;

@@ -59,9 +59,9 @@ inline void drag(MireloView& view, QPoint from, QPoint offset, Qt::MouseButton b
 // Hovers the candidates in turn and returns the first pixel where `wanted` holds for the
 // object under the cursor.
 inline std::optional<QPoint> findPixel(
-    MireloView& view, const Handle(AIS_InteractiveContext)& context,
+    MireloView& view, const Handle(AIS_InteractiveContext) & context,
     const std::vector<gp_Pnt>& candidates,
-    const std::function<bool(const Handle(AIS_InteractiveObject)&)>& wanted)
+    const std::function<bool(const Handle(AIS_InteractiveObject) &)>& wanted)
 {
     for (const gp_Pnt& candidate : candidates) {
         const QPoint at = pixelOf(view, candidate);

@@ -14,7 +14,7 @@
 #include <iostream>
 
 namespace {
-int displayedCount(const Handle(AIS_InteractiveContext)& context)
+int displayedCount(const Handle(AIS_InteractiveContext) & context)
 {
     AIS_ListOfInteractive objects;
     context->DisplayedObjects(objects);
@@ -45,9 +45,9 @@ TEST(Startup, FirstPaintCreatesViewerAndMachineOnce)
     ASSERT_FALSE(context.IsNull());
     // Five solids and the tool, each with its axis marker.
     EXPECT_EQ(displayedCount(context), 12);
-    for (KorlanObject* solid : {&doc.machine.frame, &doc.machine.tableXY, &doc.machine.tableZ,
-                                &doc.machine.tableA, &doc.machine.tableC,
-                                static_cast<KorlanObject*>(doc.machine.tool.get())})
+    for (KorlanObject* solid :
+         {&doc.machine.frame, &doc.machine.tableXY, &doc.machine.tableZ, &doc.machine.tableA,
+          &doc.machine.tableC, static_cast<KorlanObject*>(doc.machine.tool.get())})
         EXPECT_TRUE(context->IsDisplayed(solid->aisShape));
     const Handle(AIS_Shape) frameShape = doc.machine.frame.aisShape;
 

@@ -20,7 +20,7 @@ void visibleCube(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xe4, 0xec, 0xf6));
     p.drawPolygon(QPolygonF({cubeCorner(0), cubeCorner(4), cubeCorner(5), cubeCorner(6),
-        cubeCorner(2), cubeCorner(3)}));
+                             cubeCorner(2), cubeCorner(3)}));
     visibleEdges(p);
 }
 

@@ -5,7 +5,8 @@
 #include <vector>
 
 // Every toolbar image: its file name (without .xpm) and the function that paints it.
-struct IconEntry {
+struct IconEntry
+{
     const char* name;
     void (*paint)(QPainter&);
 };

@@ -10,10 +10,10 @@ namespace iconstyle {
 
 constexpr int kSize = 24;
 
-QColor ink(); // outlines
-QColor accent(); // the main fill (blue)
+QColor ink();       // outlines
+QColor accent();    // the main fill (blue)
 QColor highlight(); // what an image points at (orange)
-QColor faint(); // hidden or secondary lines
+QColor faint();     // hidden or secondary lines
 
 // A round-capped pen of the given colour and width.
 QPen pen(const QColor& color, double width = 1.5);

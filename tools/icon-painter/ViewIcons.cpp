@@ -28,18 +28,12 @@ enum class Side { Front, Top, Right, Back, Left, Bottom };
 QPolygonF sidePolygon(Side side)
 {
     switch (side) {
-    case Side::Front:
-        return cubeFace(0, 1, 2, 3);
-    case Side::Top:
-        return cubeFace(0, 4, 5, 1);
-    case Side::Right:
-        return cubeFace(1, 5, 6, 2);
-    case Side::Back:
-        return cubeFace(4, 5, 6, 7);
-    case Side::Left:
-        return cubeFace(0, 4, 7, 3);
-    case Side::Bottom:
-        return cubeFace(3, 7, 6, 2);
+    case Side::Front: return cubeFace(0, 1, 2, 3);
+    case Side::Top: return cubeFace(0, 4, 5, 1);
+    case Side::Right: return cubeFace(1, 5, 6, 2);
+    case Side::Back: return cubeFace(4, 5, 6, 7);
+    case Side::Left: return cubeFace(0, 4, 7, 3);
+    case Side::Bottom: return cubeFace(3, 7, 6, 2);
     }
     return {};
 }

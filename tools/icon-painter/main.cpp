@@ -27,9 +27,9 @@ QImage flattenAlpha(const QImage& painted)
                 continue;
             }
             out.setPixelColor(x, y,
-                QColor::fromRgbF(c.redF() * a + toolbar.redF() * (1 - a),
-                    c.greenF() * a + toolbar.greenF() * (1 - a),
-                    c.blueF() * a + toolbar.blueF() * (1 - a)));
+                              QColor::fromRgbF(c.redF() * a + toolbar.redF() * (1 - a),
+                                               c.greenF() * a + toolbar.greenF() * (1 - a),
+                                               c.blueF() * a + toolbar.blueF() * (1 - a)));
         }
     }
     return out;

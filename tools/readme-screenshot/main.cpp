@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
     window.view3d()->getView()->SetZoom(2.2);
     window.view3d()->getView()->Redraw();
     settle(1500);
-    const QPixmap picture = window.screen()->grabWindow(0, window.x(), window.y(), window.width(),
-                                                        window.height());
+    const QPixmap picture =
+        window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height());
     return picture.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

@@ -8,8 +8,8 @@ using namespace schemastyle;
 void paintChain(QPainter& p)
 {
     caption(p, QPointF(3, 2), QStringLiteral("kinematic chain"));
-    constexpr double ax = 50;   // the chain's vertical axis
-    constexpr double tx = 92;   // left edge of the parts' names
+    constexpr double ax = 50; // the chain's vertical axis
+    constexpr double tx = 92; // left edge of the parts' names
 
     // The parts pulled apart along the axis, joined by a dashed line.
     p.save();

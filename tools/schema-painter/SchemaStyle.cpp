@@ -38,17 +38,50 @@ double valueWidth(const QString& value)
 
 } // namespace
 
-QColor ink() { return QColor(0x20, 0x26, 0x2e); }
-QColor dimension() { return QColor(0x14, 0x4e, 0xb4); }
-QColor frameInk() { return QColor(0xb0, 0x10, 0x60); }
-QColor rotation() { return QColor(0xd0, 0x5a, 0x00); }
-QColor frameSolid() { return QColor(0x3c, 0x8c, 0x3c); }
-QColor headSolid() { return QColor(0x5c, 0xc8, 0x5c); }
-QColor xyTable() { return QColor(0xf0, 0xd2, 0x30); }
-QColor trunnion() { return QColor(0xf5, 0x96, 0x28); }
-QColor cTable() { return QColor(0x46, 0x78, 0xe6); }
-QColor workpiece() { return QColor(0xdc, 0x32, 0x32); }
-QColor tool() { return QColor(0x9a, 0xa2, 0xac); }
+QColor ink()
+{
+    return QColor(0x20, 0x26, 0x2e);
+}
+QColor dimension()
+{
+    return QColor(0x14, 0x4e, 0xb4);
+}
+QColor frameInk()
+{
+    return QColor(0xb0, 0x10, 0x60);
+}
+QColor rotation()
+{
+    return QColor(0xd0, 0x5a, 0x00);
+}
+QColor frameSolid()
+{
+    return QColor(0x3c, 0x8c, 0x3c);
+}
+QColor headSolid()
+{
+    return QColor(0x5c, 0xc8, 0x5c);
+}
+QColor xyTable()
+{
+    return QColor(0xf0, 0xd2, 0x30);
+}
+QColor trunnion()
+{
+    return QColor(0xf5, 0x96, 0x28);
+}
+QColor cTable()
+{
+    return QColor(0x46, 0x78, 0xe6);
+}
+QColor workpiece()
+{
+    return QColor(0xdc, 0x32, 0x32);
+}
+QColor tool()
+{
+    return QColor(0x9a, 0xa2, 0xac);
+}
 
 QPen pen(const QColor& color, double width)
 {

@@ -8,10 +8,10 @@ using namespace schemastyle;
 void paintSide(QPainter& p)
 {
     caption(p, QPointF(3, 2), QStringLiteral("side"));
-    constexpr double ax = 78;    // the tool axis
-    constexpr double nose = 30;  // spindle nose
-    constexpr double tip = 62;   // tool tip T
-    constexpr double part = 82;  // workpiece origin P, on the C table
+    constexpr double ax = 78;     // the tool axis
+    constexpr double nose = 30;   // spindle nose
+    constexpr double tip = 62;    // tool tip T
+    constexpr double part = 82;   // workpiece origin P, on the C table
     constexpr double pivot = 104; // A axis, P1, seen end on
 
     solid(p, QRectF(8, 126, 132, 8), frameSolid());

@@ -50,7 +50,8 @@ QImage paintSchema()
 
     p.setPen(schemastyle::pen(QColor(0xb8, 0xbe, 0xc6), 1.0));
     p.drawLine(QPointF(kPanelWidth + 0.5, 4), QPointF(kPanelWidth + 0.5, schemastyle::kHeight - 4));
-    p.drawLine(QPointF(4, kPanelHeight - 0.5), QPointF(schemastyle::kWidth - 4, kPanelHeight - 0.5));
+    p.drawLine(QPointF(4, kPanelHeight - 0.5),
+               QPointF(schemastyle::kWidth - 4, kPanelHeight - 0.5));
     return image;
 }
 
@@ -62,8 +63,9 @@ QByteArray xpmSource(const QImage& image, const char* name)
     if (!image.save(&buffer, "XPM"))
         return {};
     QString text = QString::fromLatin1(buffer.data());
-    text.replace(QRegularExpression(QStringLiteral("static (const )?char\\s*\\*\\s*(const\\s*)?\\w+\\[\\]")),
-                 QStringLiteral("static const char* const %1[]").arg(QLatin1String(name)));
+    text.replace(
+        QRegularExpression(QStringLiteral("static (const )?char\\s*\\*\\s*(const\\s*)?\\w+\\[\\]")),
+        QStringLiteral("static const char* const %1[]").arg(QLatin1String(name)));
     return text.toLatin1();
 }
 
@@ -79,9 +81,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    const QByteArray source = xpmSource(withFewColours(paintSchema(), kColours), "machineSchemaXpm");
+    const QByteArray source =
+        xpmSource(withFewColours(paintSchema(), kColours), "machineSchemaXpm");
     QFile file(QString::fromLocal8Bit(argv[1]));
-    if (source.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(source) != source.size()) {
+    if (source.isEmpty() || !file.open(QIODevice::WriteOnly)
+        || file.write(source) != source.size()) {
         std::fprintf(stderr, "mirelo-schema-painter: cannot write %s\n", argv[1]);
         return 1;
     }

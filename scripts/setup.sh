@@ -14,7 +14,7 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libocct-visualization-dev libocct-data-exchange-dev libtbb-dev libfontconfig-dev
   libgl1-mesa-dri fonts-dejavu-core fonts-liberation2 libfcl-dev
-  qt6-charts-dev qt6-svg-dev clang libclang-rt-14-dev
+  qt6-charts-dev qt6-svg-dev clang clang-format libclang-rt-14-dev
   libgtest-dev libbenchmark-dev xvfb xauth
 )
 

@@ -3,11 +3,17 @@
 # (a build of its own with clang's sanitizers), the tests of the work done on several cores
 # under the thread sanitizer (another build of their own), the whole test suite under the
 # address and undefined-behaviour sanitizers (a third build), then the whole test suite with
-# ctest. Every one of these builds stops on a compiler warning. Tests that open the 3D view
+# ctest. Every one of these builds stops on a compiler warning, and the run stops first on a
+# source file laid out otherwise than .clang-format says. Tests that open the 3D view
 # start their own virtual X server.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 MIRELO_WERROR=ON bash "$root/scripts/setup.sh"
+
+# Every source file keeps the layout .clang-format states: a file it would change stops the
+# run (clang-format -i on the file mends it).
+find "$root" \( -path "$root/build*" -o -path "$root/.git" \) -prune -o \
+  \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
 
 # Configures a build folder of its own, or brings one made before to these options.
 configure() {

@@ -32,8 +32,9 @@ CriteriaTarget meanPoseTarget(MachineSettings& machine, const std::vector<gp_Pnt
 // Steps that keep the tool tip on the point and spend the two spare freedoms, in the null
 // space of the 3 x 5 position Jacobian, on turning the tool towards the normal and pulling the
 // joints towards the target. Its matrices are made once.
-// As written, the tip correction goes through the Jacobian's pseudo-inverse and the null-space
-// step is one gradient step of unit length, its angular entries added to degrees unchanged.
+// By default the tip correction goes through the Jacobian's pseudo-inverse and the null-space
+// step is one gradient step of unit length, its angular entries (radians) added to the degrees
+// unchanged.
 // With exact angle steps the tip is held on the point by X, Y, Z alone, which makes the
 // criterion a function of C and A; the turn is a Newton step on that function in radians,
 // turned into degrees before it is added and halved until the criterion, with the tip put

@@ -106,7 +106,7 @@ CollisionFindings collisionFindings(const collision::Scene& scene,
     findings.clearanceRangeMm = settings.clearanceRange;
     findings.uncheckedPoses = int(result.uncheckedRows);
     for (const collision::SceneProblem& problem : scene.problems())
-        findings.problems.push_back(problem.text);
+        findings.problems.push_back(problem);
     if (result.cancelled || !result.refusal.empty())
         return findings;
     addStretches(scene, result, findings);

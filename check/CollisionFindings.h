@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CollisionBodies.h"
+#include "ShapeProblem.h"
 
 #include <cstddef>
 #include <string>
@@ -67,7 +68,7 @@ struct CollisionFindings
     int uncheckedPoses = 0; // a joint that is not a number
     // The shapes the scene could not use, whole or in part ("the part: it has no faces, it is
     // not checked").
-    std::vector<std::string> problems;
+    std::vector<collision::SceneProblem> problems;
 
     bool collides() const { return !stretches.empty(); }
     // The solids touching at this pose (a bit per collision::Body), 0 when none.

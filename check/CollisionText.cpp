@@ -113,6 +113,52 @@ QString nearMissText(const CollisionFindings& f)
         .arg(poses(f.nearMisses), millimetres(f.nearMissMm));
 }
 
+// What is wrong with a shape the check could not use whole, in the words the engine uses in
+// English: "the part: it has no faces, it is not checked".
+QString problemText(const collision::SceneProblem& p)
+{
+    using collision::ShapeProblem;
+    switch (p.kind) {
+    case ShapeProblem::NoPart:
+        return translated(QT_TRANSLATE_NOOP(
+            "PoseCheck", "no part: the workpiece is left out of the collision check"));
+    case ShapeProblem::UnusableTool:
+        return translated(QT_TRANSLATE_NOOP("PoseCheck",
+                                            "the tool: a diameter of %1 mm and a length "
+                                            "of %2 mm make no ball-end mill, it is not "
+                                            "checked"))
+            .arg(QString::number(p.toolDiameter, 'g', 6), QString::number(p.toolLength, 'g', 6));
+    case ShapeProblem::None: return QString::fromStdString(p.text);
+    default: break;
+    }
+    QString what;
+    switch (p.kind) {
+    case ShapeProblem::Empty:
+        what = translated(QT_TRANSLATE_NOOP("PoseCheck", "it is empty"));
+        break;
+    case ShapeProblem::NoFaces:
+        what = translated(QT_TRANSLATE_NOOP("PoseCheck", "it has no faces"));
+        break;
+    case ShapeProblem::FacesNotMeshed:
+        what = translated(QT_TRANSLATE_NOOP("PoseCheck", "%1 of its %2 faces could not be meshed"))
+                   .arg(p.facesNotMeshed)
+                   .arg(p.faces);
+        break;
+    case ShapeProblem::Degenerate:
+        what = translated(
+            QT_TRANSLATE_NOOP("PoseCheck", "it has no triangle with an area (a degenerate solid)"));
+        break;
+    default:
+        what = translated(QT_TRANSLATE_NOOP("PoseCheck", "the geometry kernel failed on it: %1"))
+                   .arg(QString::fromStdString(p.kernelMessage));
+        break;
+    }
+    const char* rest = p.restChecked
+        ? QT_TRANSLATE_NOOP("PoseCheck", "%1: %2, the rest of it is checked")
+        : QT_TRANSLATE_NOOP("PoseCheck", "%1: %2, it is not checked");
+    return translated(rest).arg(objectName(p.body), what);
+}
+
 } // namespace
 
 QString collisionSummary(const CollisionFindings& f, RowLines rowLines)
@@ -139,8 +185,8 @@ QString collisionSummary(const CollisionFindings& f, RowLines rowLines)
         clauses << nearMissText(f);
     if (f.uncheckedPoses > 0)
         clauses << notCheckedText(f.uncheckedPoses);
-    for (const std::string& problem : f.problems)
-        clauses << QString::fromStdString(problem);
+    for (const collision::SceneProblem& problem : f.problems)
+        clauses << problemText(problem);
     return clauses.join(translated("; "));
 }
 
@@ -175,7 +221,7 @@ std::vector<FindingLine> collisionLines(const CollisionFindings& f, RowLines row
     }
     if (f.uncheckedPoses > 0)
         lines.push_back({notCheckedText(f.uncheckedPoses), {}, {}, -1});
-    for (const std::string& problem : f.problems)
-        lines.push_back({QString::fromStdString(problem), {}, {}, -1});
+    for (const collision::SceneProblem& problem : f.problems)
+        lines.push_back({problemText(problem), {}, {}, -1});
     return lines;
 }

@@ -45,10 +45,13 @@ Scene::Scene(const SceneShapes& shapes, const SceneSettings& settings)
         bodies_->toolRadius = shapes.toolDiameter * 0.5;
         bodies_->toolLength = shapes.toolLength;
     } else {
-        problems_.push_back({Body::Tool,
-                             "the tool: a diameter of " + number(shapes.toolDiameter)
+        problems_.push_back({.body = Body::Tool,
+                             .text = "the tool: a diameter of " + number(shapes.toolDiameter)
                                  + " mm and a length of " + number(shapes.toolLength)
-                                 + " mm make no ball-end mill, it is not checked"});
+                                 + " mm make no ball-end mill, it is not checked",
+                             .kind = ShapeProblem::UnusableTool,
+                             .toolDiameter = shapes.toolDiameter,
+                             .toolLength = shapes.toolLength});
     }
     findPairs(settings);
 }
@@ -58,15 +61,23 @@ void Scene::addMesh(Body body, const TopoDS_Shape& shape, const MeshingSettings&
     // A program may be checked with no part at all: no solid is at fault then, the check goes on
     // without the workpiece and says so.
     if (body == Body::Part && shape.IsNull()) {
-        problems_.push_back({body, "no part: the workpiece is left out of the collision check"});
+        problems_.push_back({.body = body,
+                             .text = "no part: the workpiece is left out of the collision check",
+                             .kind = ShapeProblem::NoPart});
         return;
     }
     SolidTriangles triangles = solidTriangles(shape, meshing);
-    if (!triangles.problem.empty())
-        problems_.push_back({body,
-                             std::string("the ") + bodyName(body) + ": " + triangles.problem
+    if (!triangles.problem.empty()) {
+        problems_.push_back({.body = body,
+                             .text = std::string("the ") + bodyName(body) + ": " + triangles.problem
                                  + (triangles.triangles.empty() ? ", it is not checked"
-                                                                : ", the rest of it is checked")});
+                                                                : ", the rest of it is checked"),
+                             .kind = triangles.kind,
+                             .restChecked = !triangles.triangles.empty(),
+                             .facesNotMeshed = triangles.facesNotMeshed,
+                             .faces = triangles.faces,
+                             .kernelMessage = triangles.kernelMessage});
+    }
     if (triangles.triangles.empty())
         return;
     const std::size_t i = std::size_t(body);

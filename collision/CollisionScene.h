@@ -5,6 +5,7 @@
 #include "MachineSizes.h"
 #include "MeshingSettings.h"
 #include "MotionBound.h"
+#include "ShapeProblem.h"
 
 #include <TopoDS_Shape.hxx>
 
@@ -44,13 +45,6 @@ struct SceneSettings
     // its travel, so that the tool is clear of the tables (at the solids' rest placements its
     // tip sits on the C table).
     JointRow home{0.0, 0.0, machinesizes::zMax, 0.0, 0.0};
-};
-
-// A shape the scene could not use, or used only in part.
-struct SceneProblem
-{
-    Body body;
-    std::string text; // "the part: it has no faces"
 };
 
 // A checked pair and what it takes part in.

@@ -77,6 +77,7 @@ SolidTriangles solidTriangles(const TopoDS_Shape& shape, const MeshingSettings& 
     SolidTriangles out;
     if (shape.IsNull()) {
         out.problem = "it is empty";
+        out.kind = ShapeProblem::Empty;
         return out;
     }
     try {
@@ -84,6 +85,7 @@ SolidTriangles solidTriangles(const TopoDS_Shape& shape, const MeshingSettings& 
         FaceCount count = countFaces(source);
         if (count.faces == 0) {
             out.problem = "it has no faces";
+            out.kind = ShapeProblem::NoFaces;
             return out;
         }
         // A display's triangulation may be far coarser than the check's tolerances.
@@ -94,15 +96,21 @@ SolidTriangles solidTriangles(const TopoDS_Shape& shape, const MeshingSettings& 
         }
         for (TopExp_Explorer it(source, TopAbs_FACE); it.More(); it.Next())
             addFace(TopoDS::Face(it.Current()), out);
-        if (count.untriangulated > 0)
+        if (count.untriangulated > 0) {
             out.problem = std::to_string(count.untriangulated) + " of its "
                 + std::to_string(count.faces) + " faces could not be meshed";
-        else if (out.triangles.empty())
+            out.kind = ShapeProblem::FacesNotMeshed;
+            out.facesNotMeshed = count.untriangulated;
+            out.faces = count.faces;
+        } else if (out.triangles.empty()) {
             out.problem = "it has no triangle with an area (a degenerate solid)";
+            out.kind = ShapeProblem::Degenerate;
+        }
     } catch (const Standard_Failure& failure) {
         out = SolidTriangles();
-        out.problem =
-            std::string("the geometry kernel failed on it: ") + failure.GetMessageString();
+        out.kernelMessage = failure.GetMessageString();
+        out.problem = "the geometry kernel failed on it: " + out.kernelMessage;
+        out.kind = ShapeProblem::KernelFailure;
     }
     return out;
 }

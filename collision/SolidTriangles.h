@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MeshingSettings.h"
+#include "ShapeProblem.h"
 
 #include <TopoDS_Shape.hxx>
 
@@ -23,6 +24,11 @@ struct SolidTriangles
     std::vector<fcl::Triangle> triangles;
     double deflection = 0.0; // the coarsest of the faces' triangulations, mm
     std::string problem;
+    // The problem as values, for a window that words it in the user's language.
+    ShapeProblem kind = ShapeProblem::None;
+    int facesNotMeshed = 0;
+    int faces = 0;
+    std::string kernelMessage;
 };
 
 // The triangles of `shape`: from the triangulation its faces carry when every face has one as

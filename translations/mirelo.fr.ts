@@ -1067,6 +1067,42 @@ La poser sur la table, centrée sur l&apos;axe C&#xa0;?</translation>
         <source>%1 mm at pose %2 (%3)</source>
         <translation>%1 mm à la pose %2 (%3)</translation>
     </message>
+    <message>
+        <source>no part: the workpiece is left out of the collision check</source>
+        <translation>pas de pièce&#xa0;: la pièce usinée est laissée hors de la vérification des collisions</translation>
+    </message>
+    <message>
+        <source>the tool: a diameter of %1 mm and a length of %2 mm make no ball-end mill, it is not checked</source>
+        <translation>l&apos;outil&#xa0;: un diamètre de %1 mm et une longueur de %2 mm ne font pas une fraise à bout sphérique, il n&apos;est pas vérifié</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>la forme est vide</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>la forme n&apos;a aucune face</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 faces could not be meshed</source>
+        <translation>%1 de ses %2 faces n&apos;ont pas pu être maillées</translation>
+    </message>
+    <message>
+        <source>it has no triangle with an area (a degenerate solid)</source>
+        <translation>la forme n&apos;a aucun triangle d&apos;aire non nulle (un solide dégénéré)</translation>
+    </message>
+    <message>
+        <source>the geometry kernel failed on it: %1</source>
+        <translation>le noyau géométrique a échoué sur la forme&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, the rest of it is checked</source>
+        <translation>%1&#xa0;: %2, le reste est vérifié</translation>
+    </message>
+    <message>
+        <source>%1: %2, it is not checked</source>
+        <translation>%1&#xa0;: %2, hors de la vérification</translation>
+    </message>
 </context>
 <context>
     <name>machineDlg</name>

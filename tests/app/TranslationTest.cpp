@@ -1,6 +1,7 @@
 // The window in French: the translation found from the locale's name in the run folder, with
 // the menus, commands, messages, dialogs, the check's texts and the plot it translates.
 #include "Translation.h"
+#include "CollisionText.h"
 #include "CommandTable.h"
 #include "FindingsPanel.h"
 #include "JointPlot.h"
@@ -169,4 +170,43 @@ TEST(Translation, TheCheckItsPanelAndThePlotAreFrenchWithPointDecimals)
     QLocale::setDefault(systemLocale);
     EXPECT_TRUE(checkSummary(check).startsWith(
         QStringLiteral("205 poses: A outside its limits at 47 poses")));
+}
+
+// The shapes the collision check cannot use are named in French, with the numbers the check
+// found; without the translation they read as the engine writes them.
+TEST(Translation, ShapesTheCollisionCheckCannotUseAreNamedInFrench)
+{
+    using collision::Body;
+    using collision::ShapeProblem;
+    const WorkingFolder runFolder(QStringLiteral(MIRELO_RUN_DIR));
+    ASSERT_TRUE(runFolder.isEntered());
+    CollisionFindings findings;
+    findings.run = true;
+    findings.problems = {
+        {.body = Body::Part,
+         .text = "the part: 2 of its 6 faces could not be meshed, the rest of it is checked",
+         .kind = ShapeProblem::FacesNotMeshed,
+         .restChecked = true,
+         .facesNotMeshed = 2,
+         .faces = 6},
+        {.body = Body::Tool,
+         .text = "the tool: a diameter of 20 mm and a length of 5 mm make no ball-end mill, it "
+                 "is not checked",
+         .kind = ShapeProblem::UnusableTool,
+         .toolDiameter = 20.0,
+         .toolLength = 5.0}};
+    const std::vector<FindingLine> english = collisionLines(findings);
+    ASSERT_EQ(english.size(), 2u);
+    EXPECT_EQ(english[0].title.toStdString(), findings.problems[0].text);
+    EXPECT_EQ(english[1].title.toStdString(), findings.problems[1].text);
+    const Translation french(QStringLiteral("fr_FR"));
+    ASSERT_TRUE(french.isLoaded());
+    const std::vector<FindingLine> lines = collisionLines(findings);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].title,
+              QString::fromUtf8("la pièce\u00a0: 2 de ses 6 faces n'ont pas pu être maillées, le "
+                                "reste est vérifié"));
+    EXPECT_EQ(lines[1].title,
+              QString::fromUtf8("l'outil\u00a0: un diamètre de 20 mm et une longueur de 5 mm ne "
+                                "font pas une fraise à bout sphérique, il n'est pas vérifié"));
 }

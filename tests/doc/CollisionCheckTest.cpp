@@ -152,8 +152,8 @@ TEST_F(CollisionCheck, APartWithNothingToMeasureIsNamedAndTheRestChecked)
     ASSERT_TRUE(doc.computed);
     const CollisionFindings& found = doc.check.collisions;
     ASSERT_TRUE(found.run);
-    EXPECT_EQ(found.problems,
-              std::vector<std::string>{"the part: it has no faces, it is not checked"});
+    ASSERT_EQ(found.problems.size(), 1u);
+    EXPECT_EQ(found.problems[0].text, "the part: it has no faces, it is not checked");
     EXPECT_TRUE(checkSummary(doc.check).endsWith(
         QStringLiteral("; the part: it has no faces, it is not checked")))
         << checkSummary(doc.check).toStdString();

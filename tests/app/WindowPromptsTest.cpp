@@ -165,19 +165,29 @@ TEST(WindowPrompts, ColourDialogStartsAtBlack)
     EXPECT_TRUE(user.answered());
 }
 
+namespace {
+
+// The options a new document starts with, for the options dialog to show.
+SolverOptions startingOptions()
+{
+    return {SolverMethod::ResolvedMotionRate,
+            CriteriaKind::MiddleOfRanges,
+            0.0001,
+            50,
+            10000,
+            15.0,
+            0.8,
+            false,
+            false,
+            false};
+}
+
+} // namespace
+
 TEST(WindowPrompts, OptionsDialogGivesTheChoicesMade)
 {
     WindowPrompts prompts;
-    SolverOptions options{SolverMethod::ResolvedMotionRate,
-                          CriteriaKind::MiddleOfRanges,
-                          0.0001,
-                          50,
-                          10000,
-                          15.0,
-                          0.8,
-                          false,
-                          false,
-                          false};
+    SolverOptions options = startingOptions();
     DialogAnswerer<optionDlg> user([](optionDlg& dialog) {
         dialog.findChild<QRadioButton*>(QStringLiteral("rmr2Radio"))->click();
         dialog.findChild<QRadioButton*>(QStringLiteral("criteria2Radio"))->click();
@@ -236,16 +246,7 @@ TEST(WindowPrompts, PointAndToolDialogsGiveWhatWasTyped)
 TEST(WindowPrompts, EditDialogsClosedWithoutOkChangeNothing)
 {
     WindowPrompts prompts;
-    SolverOptions options{SolverMethod::ResolvedMotionRate,
-                          CriteriaKind::MiddleOfRanges,
-                          0.0001,
-                          50,
-                          10000,
-                          15.0,
-                          0.8,
-                          false,
-                          false,
-                          false};
+    SolverOptions options = startingOptions();
     {
         DialogAnswerer<optionDlg> user([](optionDlg& dialog) {
             dialog.findChild<QRadioButton*>(QStringLiteral("invkinRadio"))->click();

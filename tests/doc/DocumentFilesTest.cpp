@@ -1,6 +1,7 @@
 // The document's files as the user meets them: Save As then Open gives the same document, a
 // bad file changes nothing, the joint-coordinates file replaces what the animation plays.
 #include "DocumentRecord.h"
+#include "FileBytes.h"
 #include "FileRecords.h"
 #include "MemoryBudget.h"
 #include "MireloDoc.h"
@@ -20,18 +21,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray contentOf(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool write(const QString& fileName, const QByteArray& text)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
 
 // A document at start-up, answered by a script, with no 3D view.
 struct DocumentFiles : ::testing::Test, ScriptedDocument
@@ -160,7 +149,7 @@ TEST_F(DocumentFiles, ABadSimulationFileChangesNothingAndNamesTheLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = dir.filePath(QStringLiteral("bad.sim"));
-        ASSERT_TRUE(write(name, c.text));
+        ASSERT_TRUE(writeBytes(name, c.text));
         prompts = ScriptedPrompts();
         EXPECT_FALSE(doc.openDocument(name));
         ASSERT_EQ(warnings().size(), 1);
@@ -178,7 +167,7 @@ TEST_F(DocumentFiles, OnlyARegularFileThatFitsInTheMemoryIsRead)
     const QString sim = dir.filePath(QStringLiteral("job.sim"));
     ASSERT_TRUE(doc.saveDocumentAs(sim));
     const QString rows = dir.filePath(QStringLiteral("rows.txt"));
-    ASSERT_TRUE(write(rows, "2\n1 2 200 0 0\n4 5 210 10 20\n"));
+    ASSERT_TRUE(writeBytes(rows, "2\n1 2 200 0 0\n4 5 210 10 20\n"));
     const QString fifo = dir.filePath(QStringLiteral("pipe"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const SimulationRecord before = doc.currentRecord();
@@ -230,7 +219,7 @@ TEST_F(DocumentFiles, AReadOfMoreThanAFewSecondsIsAskedFirst)
     const QString sim = dir.filePath(QStringLiteral("job.sim"));
     ASSERT_TRUE(doc.saveDocumentAs(sim));
     const QString rows = dir.filePath(QStringLiteral("rows.txt"));
-    ASSERT_TRUE(write(rows, "2\n1 2 200 0 0\n4 5 210 10 20\n"));
+    ASSERT_TRUE(writeBytes(rows, "2\n1 2 200 0 0\n4 5 210 10 20\n"));
     doc.fileReading.askAboveBytes = 20;
     const auto question = [](const QString& file) {
         return QStringLiteral("Large file: %1 holds %2: reading it may take 1 s or more.\nGo on?")
@@ -270,7 +259,7 @@ TEST_F(DocumentFiles, AnOptionOfANewerProgramIsNamedAndTheFileOpens)
     // An option of a newer program before the one this program knows.
     text.insert(text.size() - qsizetype(sizeof "exact_angle_steps= 1\n" - 1),
                 "rotary_table= 2 0.5\n");
-    ASSERT_TRUE(write(name, text));
+    ASSERT_TRUE(writeBytes(name, text));
 
     doc.path.exactAngleSteps = false;
     ASSERT_TRUE(doc.openDocument(name));
@@ -299,7 +288,7 @@ TEST_F(DocumentFiles, AJointFileReplacesTheRowsTheAnimationPlays)
     const int points = int(doc.path.points.size());
     const QString rows = dir.filePath(QStringLiteral("rows.txt"));
     // Written by hand: blanks instead of tabs, all rows on one line.
-    ASSERT_TRUE(write(rows, "3\n1 2 200 0 0   4 5 210 10 20 7 8 220 30 -40\n"));
+    ASSERT_TRUE(writeBytes(rows, "3\n1 2 200 0 0   4 5 210 10 20 7 8 220 30 -40\n"));
     prompts.openFileNames = {rows};
     doc.slotOpenJointCoordinatesFile();
     EXPECT_TRUE(warnings().isEmpty());
@@ -311,7 +300,7 @@ TEST_F(DocumentFiles, AJointFileReplacesTheRowsTheAnimationPlays)
 
     // A bad one leaves the table, the frames and the frame shown as they were.
     const QString bad = dir.filePath(QStringLiteral("bad.txt"));
-    ASSERT_TRUE(write(bad, "3\n1 2 200 0 0\n4 5 x 10 20\n"));
+    ASSERT_TRUE(writeBytes(bad, "3\n1 2 200 0 0\n4 5 x 10 20\n"));
     prompts.openFileNames = {bad};
     doc.slotOpenJointCoordinatesFile();
     EXPECT_EQ(warnings().size(), 1);
@@ -418,7 +407,7 @@ TEST_F(DocumentFiles, PointsThatCannotBeSavedChangeNothing)
     const int findings = int(doc.check.findings.size());
     const int checkedRows = doc.check.rows;
     const QString old = dir.filePath(QStringLiteral("old.txt"));
-    ASSERT_TRUE(write(old, "old points\n"));
+    ASSERT_TRUE(writeBytes(old, "old points\n"));
     const struct
     {
         const char* name;

@@ -1,5 +1,6 @@
 // The picked path goes with the simulation file: Save As stores the face and the edges on the
 // part, Open picks them again on the same part, and says so when the part changed.
+#include "FileBytes.h"
 #include "MireloDoc.h"
 #include "SampleParts.h"
 #include "ScriptedDocument.h"
@@ -17,18 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray contentOf(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool write(const QString& fileName, const QByteArray& text)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
 
 QByteArray lastLine(const QByteArray& text)
 {
@@ -157,7 +146,7 @@ TEST_F(PathOnPart, AWholeWireSavedInTheExplorersOrderOpensInThatOrder)
         older += ' ' + QByteArray::number(edges.FindIndex(edge));
     ASSERT_NE(older, lastLine(text)) << "the face's explorer order connects already";
     text.replace(lastLine(text), older);
-    ASSERT_TRUE(write(sim, text));
+    ASSERT_TRUE(writeBytes(sim, text));
 
     Session opening;
     ASSERT_TRUE(opening.doc.openDocument(sim));
@@ -186,7 +175,7 @@ TEST_F(PathOnPart, AFileWithoutTheLineOpensWithNoPath)
     const QString sim = saveComputedPath(saving, part, PathKind::OuterWire, 2, {});
     QByteArray text = contentOf(sim);
     text.chop(lastLine(text).size() + 1);
-    ASSERT_TRUE(write(sim, text));
+    ASSERT_TRUE(writeBytes(sim, text));
 
     Session opening;
     ASSERT_TRUE(opening.doc.openDocument(sim));
@@ -269,7 +258,7 @@ TEST_F(PathOnPart, ABadLineIsRefusedNamingWhatIsWrong)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.constData());
-        ASSERT_TRUE(write(sim, rows + c.line + '\n'));
+        ASSERT_TRUE(writeBytes(sim, rows + c.line + '\n'));
         Session opening;
         EXPECT_FALSE(opening.doc.openDocument(sim));
         ASSERT_EQ(opening.prompts.warnings().size(), 1);

@@ -1,5 +1,6 @@
 // What the readers refuse before reading: anything but a regular file, and a file or a count of
 // rows larger than the memory they may take.
+#include "FileBytes.h"
 #include "FileRecords.h"
 #include "ResultFiles.h"
 #include "SimulationFile.h"
@@ -47,12 +48,6 @@ ReadControl limited(double memoryBytes, double bytesPerRow)
     return control;
 }
 
-bool write(const QString& fileName, const QByteArray& text)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
 } // namespace
 
 TEST(ReadLimits, OnlyARegularFileIsRead)
@@ -94,8 +89,8 @@ TEST(ReadLimits, AFileOrACountLargerThanTheMemoryIsRefusedWithItsSize)
     ASSERT_FALSE(saveSimulationFile(sim, computedRecord()).has_value());
     const QString joints = dir.filePath(QStringLiteral("rows.txt"));
     const QString points = dir.filePath(QStringLiteral("points.txt"));
-    ASSERT_TRUE(write(joints, "3\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n"));
-    ASSERT_TRUE(write(points, "2\n1 2 3 0 0 1\n1 2 3 0 0 1\n"));
+    ASSERT_TRUE(writeBytes(joints, "3\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n"));
+    ASSERT_TRUE(writeBytes(points, "2\n1 2 3 0 0 1\n1 2 3 0 0 1\n"));
     const qint64 simSize = QFileInfo(sim).size();
     const struct
     {

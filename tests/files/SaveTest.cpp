@@ -1,5 +1,6 @@
 // A save that fails leaves the old file as it was and says why; reading can be stopped.
 #include "ComputeProgress.h"
+#include "FileBytes.h"
 #include "FileRecords.h"
 #include "ResultFiles.h"
 #include "SimulationFile.h"
@@ -18,12 +19,6 @@
 using namespace filerecords;
 
 namespace {
-
-QByteArray contentOf(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A record big enough that writing it takes several blocks.
 SimulationRecord bigRecord(int n)
